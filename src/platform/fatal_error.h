@@ -1,0 +1,34 @@
+// The run-time error report: a failed operation on one of the program's own
+// files ends the process with the run-time error number as its exit code,
+// after the terminal has been given back.
+#pragma once
+
+#include <string_view>
+
+namespace rumo {
+
+enum class IoOperation { kOpen, kCreate, kRead, kWrite, kClose, kErase, kRename, kSeek };
+
+// Run-time error numbers of the original's run time.
+enum RunTimeError : int {
+  kFileNotFound = 2,
+  kPathNotFound = 3,
+  kTooManyOpenFiles = 4,
+  kAccessDenied = 5,
+  kDiskReadError = 100,
+  kDiskWriteError = 101,
+};
+
+// The run-time error number for a failed system call's errno, as the
+// original's run time would have reported it.
+int RunTimeErrorFromErrno(int errnoValue, IoOperation operation);
+
+// Prints "Runtime error N: <operation> <file>: <reason>" on standard error,
+// restores the terminal and exits with N.
+[[noreturn]] void FatalIoError(IoOperation operation, std::string_view file, int runTimeError,
+                               std::string_view reason);
+
+// Shorthand for a failed system call: reason and number from errno.
+[[noreturn]] void FatalIoErrorFromErrno(IoOperation operation, std::string_view file);
+
+}  // namespace rumo

@@ -1,0 +1,68 @@
+#include "platform/sjis_text.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace rumo {
+namespace {
+
+// One iconv descriptor for a direction, opened on first use.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+      std::fprintf(stderr, "rumo: the C library has no %s to %s conversion\n", from, to);
+      std::exit(1);
+    }
+  }
+  ~Converter() { iconv_close(cd_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts text; on an invalid or incomplete sequence calls onBad, which
+  // may append a replacement, and skips one input byte.
+  template <typename OnBad>
+  std::string Run(std::string_view text, OnBad onBad) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::string out;
+    out.reserve(text.size() * 2);
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char buffer[256];
+    while (inLeft > 0) {
+      char* outPtr = buffer;
+      std::size_t outLeft = sizeof buffer;
+      const std::size_t rc = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+      out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+      if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+        onBad(out, static_cast<unsigned char>(*in));
+        ++in;
+        --inLeft;
+      }
+    }
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+}  // namespace
+
+std::string Sjis(std::string_view utf8) {
+  static Converter toSjis("CP932", "UTF-8");
+  return toSjis.Run(utf8, [&](std::string&, unsigned char) {
+    throw std::logic_error("text not representable in Shift-JIS: " + std::string(utf8));
+  });
+}
+
+std::string SjisToUtf8(std::string_view sjis) {
+  static Converter toUtf8("UTF-8", "CP932");
+  return toUtf8.Run(sjis, [](std::string& out, unsigned char) { out += "\xEF\xBF\xBD"; });
+}
+
+}  // namespace rumo

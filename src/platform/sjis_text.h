@@ -1,0 +1,19 @@
+// Conversion between the program's Shift-JIS (CP932) bytes and UTF-8: message
+// texts are written as UTF-8 literals and turned into Shift-JIS once; only
+// output for the user's terminal goes the other way.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rumo {
+
+// UTF-8 to Shift-JIS. A character CP932 cannot hold is a fault in the source
+// text and stops the program.
+std::string Sjis(std::string_view utf8);
+
+// Shift-JIS to UTF-8 for the terminal; a byte that is no valid character
+// becomes U+FFFD, so untrusted host text never stops the conversion.
+std::string SjisToUtf8(std::string_view sjis);
+
+}  // namespace rumo
