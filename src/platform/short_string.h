@@ -25,6 +25,7 @@ class ShortString {
   // Cut at capacity, as an assignment to a short string is.
   ShortString(std::string_view text) { bytes_.fill(0); Assign(text); }  // NOLINT(google-explicit-constructor)
   ShortString(const char* text) : ShortString(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
+  ShortString(const std::string& text) : ShortString(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
 
   template <std::size_t M>
   ShortString(const ShortString<M>& other) : ShortString(other.View()) {}  // NOLINT(google-explicit-constructor)

@@ -1,0 +1,37 @@
+// The configuration held in memory for the whole run: the ConfigRecord, the
+// ten access points, and the names of the five record files.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "config/config_record.h"
+#include "config/host_record.h"
+#include "platform/program_path.h"
+
+namespace rumo {
+
+struct ConfigFileNames {
+  std::string programDir;  // ends in "/"
+  std::string cfg, hos, frm, sev, apt;
+};
+
+// The five names: program directory + base name + ".CFG" and so on.
+ConfigFileNames MakeConfigFileNames(const ProgramPath& program);
+
+struct ConfigState {
+  ConfigFileNames files;
+  ConfigRecord config;
+  std::array<HostRecord, kAccessPoints> hosts;  // access points 1..10
+  int configFilesCreated = 0;                   // 5 means a first run
+};
+
+// Access point n, 1..10.
+HostRecord& AccessPoint(ConfigState& state, int n);
+
+// Rewrites record 0 of RUMO.CFG from memory.
+void WriteConfigRecord(const ConfigState& state);
+// Rewrites all ten records of RUMO.HOS from memory.
+void WriteHostRecords(const ConfigState& state);
+
+}  // namespace rumo

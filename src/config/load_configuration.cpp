@@ -1,0 +1,86 @@
+#include "config/load_configuration.h"
+
+#include <array>
+
+#include "config/create_config_files.h"
+#include "config/record_file.h"
+#include "platform/file_tests.h"
+#include "platform/sjis_text.h"
+
+namespace rumo {
+namespace {
+
+// The fastest speed index of the 8 MHz family (9600 bps).
+constexpr std::uint8_t kFastestSpeedOnClock8 = 6;
+
+// Opens a record file for reading, creating it first when it cannot be
+// opened; an open after creation that fails again is fatal.
+RecordFile OpenCreatingIfMissing(ConfigState& state, const std::string& path,
+                                 void (*create)(const ConfigFileNames&, ConsoleOutput&), ConsoleOutput& console) {
+  if (auto file = RecordFile::Open(path, RecordFile::Access::kRead)) return std::move(*file);
+  ++state.configFilesCreated;
+  create(state.files, console);
+  return OpenRecordFile(path, RecordFile::Access::kRead);
+}
+
+void LimitSpeedToMachine(ConfigRecord& config, const MachineSettings& machine) {
+  if (ClockType(machine) != 8) return;
+  for (auto& index : config.speedIndex) {
+    if (index > kFastestSpeedOnClock8) index = kFastestSpeedOnClock8;
+  }
+}
+
+// All five working directories go back to the program directory when one of
+// them cannot be written.
+void RepairDirectories(ConfigState& state, ConsoleOutput& console) {
+  ConfigRecord& c = state.config;
+  const std::array<ShortString<80>*, 5> tested = {&c.logDir, &c.downDir, &c.upDir, &c.telDir, &c.wallDir};
+  bool allWritable = true;
+  for (const auto* dir : tested) {
+    if (!DirWritable(dir->View())) {
+      allWritable = false;
+      break;
+    }
+  }
+  if (allWritable) return;
+  for (auto* dir : tested) dir->Assign(state.files.programDir);
+  static const std::string message = Sjis("ﾃﾞｨﾚｸﾄﾘ 設定が不正です、ｶﾚﾝﾄ･ﾃﾞｨﾚｸﾄﾘを設定します");
+  PrintLine(console, message);
+  WriteConfigRecord(state);
+}
+
+}  // namespace
+
+void LoadConfiguration(ConfigState& state, const ProgramPath& program, const MachineSettings& machine,
+                       ConsoleOutput& console) {
+  state.configFilesCreated = 0;
+  state.files = MakeConfigFileNames(program);
+
+  if (auto file = RecordFile::Open(state.files.cfg, RecordFile::Access::kRead)) {
+    state.config = file->ReadRecord<ConfigRecord>(0);
+    LimitSpeedToMachine(state.config, machine);
+    file->Close();
+  } else {
+    ++state.configFilesCreated;
+    CreateConfigFile(state.files, console);
+    RecordFile created = OpenRecordFile(state.files.cfg, RecordFile::Access::kRead);
+    state.config = created.ReadRecord<ConfigRecord>(0);
+    created.Close();
+  }
+
+  RepairDirectories(state, console);
+
+  RecordFile hosts = OpenCreatingIfMissing(state, state.files.hos, CreateHostFile, console);
+  // Read whole before it replaces memory: a short file must not leave a
+  // half-read table behind.
+  std::array<HostRecord, kAccessPoints> loaded;
+  for (std::size_t i = 0; i < loaded.size(); ++i) loaded[i] = hosts.ReadRecord<HostRecord>(i);
+  hosts.Close();
+  state.hosts = loaded;
+
+  OpenCreatingIfMissing(state, state.files.frm, CreateForumFile, console).Close();
+  OpenCreatingIfMissing(state, state.files.sev, CreateServiceFile, console).Close();
+  OpenCreatingIfMissing(state, state.files.apt, CreateAptFile, console).Close();
+}
+
+}  // namespace rumo

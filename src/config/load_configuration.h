@@ -1,0 +1,17 @@
+// Start-up loading of the configuration: the file names from the program's
+// path, every missing record file created, the line speed limited to what
+// the machine can do, unusable directories replaced, RUMO.CFG and RUMO.HOS
+// read into memory.
+#pragma once
+
+#include "config/config_state.h"
+#include "platform/console_output.h"
+#include "platform/machine_type.h"
+#include "platform/program_path.h"
+
+namespace rumo {
+
+void LoadConfiguration(ConfigState& state, const ProgramPath& program, const MachineSettings& machine,
+                       ConsoleOutput& console);
+
+}  // namespace rumo

@@ -1,0 +1,12 @@
+#include "config/unused_entry.h"
+
+#include "platform/sjis_text.h"
+
+namespace rumo {
+
+const std::string& UnusedEntryName() {
+  static const std::string name = Sjis("登録されていません");
+  return name;
+}
+
+}  // namespace rumo

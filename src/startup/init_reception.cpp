@@ -1,0 +1,22 @@
+#include "startup/init_reception.h"
+
+namespace rumo {
+
+void InitReception(Program& program) {
+  ReceptionState& r = program.reception;
+  r.captureCount = 0;
+  r.currentLine.Clear();
+  r.lastLine.Clear();
+  r.globalCapture = true;
+  r.mailCapture = false;
+  r.newsCapture = false;
+  program.run.scrollBackMode = false;
+  r.profileCapture = false;
+  program.run.clubLibraryCapture = false;
+  r.padLogOpen = false;
+  r.titleListMode = false;
+  program.run.patrolRunning = false;
+  r.showHostText = false;
+}
+
+}  // namespace rumo

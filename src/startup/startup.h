@@ -1,0 +1,28 @@
+// The program's start-up and shutdown in their fixed order.
+#pragma once
+
+#include <string_view>
+
+#include "platform/console_output.h"
+#include "platform/machine_type.h"
+#include "platform/program_path.h"
+#include "startup/program.h"
+
+namespace rumo {
+
+// What start-up reads from outside: the environment variable RUMO and the
+// program's own path.
+struct StartupInput {
+  const char* rumoVariable = nullptr;  // null when unset
+  ProgramPath program;
+  MachineSettings machine;
+};
+
+// False when the program may not run: the two lines are printed and the
+// process ends with exit code 0 before anything is touched.
+bool CheckRumoVariable(const StartupInput& input, ConsoleOutput& console);
+
+// Runs start-up, the interactive phase and shutdown; returns the exit code.
+int RunProgram(Program& program, const StartupInput& input, ConsoleOutput& console);
+
+}  // namespace rumo

@@ -1,0 +1,40 @@
+#include "platform/program_path.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "temp_dir.h"
+
+namespace rumo {
+namespace {
+
+TEST(ProgramPath, DirectoryAndCapitalBaseNameWithoutResolvingLinks) {
+  test::TempDir dir;
+  const std::string bin = dir.File("rumo");
+  std::ofstream(bin) << "#!/bin/sh\n";
+  chmod(bin.c_str(), 0755);
+  struct Case {
+    const char* argv0;
+    std::string path;
+    std::string cwd;
+    std::string directory;
+    std::string baseName;
+  };
+  const Case cases[] = {
+      {"/opt/van/rumo", "", "/", "/opt/van/", "RUMO"},
+      {"./x", "", "/home/u", "/home/u/./", "X"},
+      {"bin/Rumo.exe", "", "/home/u/", "/home/u/bin/", "RUMO"},
+      {"rumo", "/nowhere:" + dir.Dir(), "/", dir.Dir(), "RUMO"},  // searched on PATH
+      {"rumo", "/nowhere", "/cwd", "/cwd/", "RUMO"},               // not found: as if relative
+  };
+  for (const Case& c : cases) {
+    const ProgramPath p = LocateProgram(c.argv0, c.path, c.cwd);
+    EXPECT_EQ(p.directory, c.directory) << c.argv0;
+    EXPECT_EQ(p.baseName, c.baseName) << c.argv0;
+  }
+}
+
+}  // namespace
+}  // namespace rumo
