@@ -1,15 +1,25 @@
 // The received-text state: the line being received, the line just
-// completed, and the flags that route completed lines into the logs.
+// completed, the block of lines held for the global log, and the flags that
+// route completed lines into the logs.
 #pragma once
+
+#include <array>
+#include <cstdint>
 
 #include "platform/short_string.h"
 
 namespace rumo {
 
+// The global log is written in blocks of this many lines.
+inline constexpr int kCaptureLines = 21;
+
 struct ReceptionState {
-  String255 currentLine;
-  String255 lastLine;  // with its CR LF
-  int captureCount = 0;
+  String255 currentLine;  // without NUL, LF and CR
+  String255 lastLine;     // with its CR LF; empty when no completed line is pending
+  std::array<String255, kCaptureLines> captureLines;
+  int captureCount = 0;           // lines held in captureLines, 0..20
+  std::uint8_t previousByte = 0;  // the byte taken before the current one
+  bool flowStopped = false;       // RTS dropped because the ring is nearly full
   bool globalCapture = true;
   bool serviceCapture = false;
   bool serviceLogOpen = false;

@@ -1,6 +1,11 @@
-// The rumo program's entry point.
+// The rumo program's entry point: the checks that need no terminal, then the
+// terminal and the line taken for the run.
+#include <cstdio>
 #include <cstdlib>
 
+#include "platform/make_line_backend.h"
+#include "platform/real_clock.h"
+#include "platform/terminal.h"
 #include "startup/startup.h"
 
 int main(int /*argc*/, char** argv) {
@@ -8,6 +13,27 @@ int main(int /*argc*/, char** argv) {
   input.rumoVariable = std::getenv("RUMO");
   input.program = rumo::LocateThisProgram(argv[0]);
   rumo::StdoutConsole console;
-  rumo::Program program;
-  return rumo::RunProgram(program, input, console);
+  if (!rumo::CheckRumoVariable(input, console)) return 0;
+
+  const char* lineSetting = std::getenv("RUMO_LINE");
+  rumo::LineBackendChoice line =
+      rumo::MakeLineBackend(lineSetting != nullptr ? lineSetting : "", rumo::PhonebookPath(input.program));
+  if (!line.backend) {
+    std::fprintf(stderr, "rumo: %s\n", line.error.c_str());
+    return 1;
+  }
+  std::string problem;
+  auto terminal = rumo::Terminal::Take(problem);
+  if (!terminal) {
+    std::fprintf(stderr, "rumo: %s\n", problem.c_str());
+    return 1;
+  }
+
+  rumo::RealClock clock;
+  rumo::Machine machine(clock);
+  machine.display = terminal.get();
+  machine.keys = &terminal->Keys();
+  machine.line.backend = line.backend.get();
+  rumo::Program program(machine);
+  return rumo::RunProgram(program, input);
 }

@@ -1,25 +1,51 @@
 // Everything the program keeps for a run, owned by subsystem: a test builds
-// a fresh Program, the entry point builds one for the process.
+// a fresh Program around a test Machine, the entry point builds one for the
+// process.
 #pragma once
 
+#include <cstdint>
+
 #include "config/config_state.h"
+#include "dialogue/dialogue_state.h"
+#include "dialogue/log_sinks.h"
 #include "dialogue/reception_state.h"
-#include "platform/short_string.h"
+#include "line/call_state.h"
+#include "platform/machine.h"
+#include "startup/scroll_back.h"
 
 namespace rumo {
 
-// Run flags of the terminal and the patrol that start-up resets.
+struct Program;
+
+// Run flags of the terminal and the patrol.
 struct RunFlags {
   std::uint8_t lastKey = 0;
   bool scrollBackMode = false;
+  bool quitRequested = false;
   bool patrolRunning = false;
+  bool logoutAfterPatrol = false;
   bool clubLibraryCapture = false;
 };
 
+// Where reception reaches up into the terminal: the scroll keys and the F9
+// toggle work while text arrives. The terminal installs it; tests may leave
+// it empty.
+using KeysDuringReceptionHook = void (*)(Program&);
+
 struct Program {
+  explicit Program(Machine& machine_) : machine(machine_) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Machine& machine;
   ConfigState config;
   ReceptionState reception;
+  LogSinks logs;
+  DialogueState dialogue;
+  CallState call;
+  ScrollBack scrollBack;
   RunFlags run;
+  KeysDuringReceptionHook keysDuringReception = nullptr;
 };
 
 }  // namespace rumo

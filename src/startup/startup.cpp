@@ -1,10 +1,33 @@
 #include "startup/startup.h"
 
 #include "config/load_configuration.h"
+#include "line/welcome_screen.h"
+#include "platform/keyboard.h"
+#include "platform/machine_takeover.h"
+#include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
 #include "startup/init_reception.h"
+#include "startup/main_screen.h"
+#include "startup/quit_dialog.h"
 
 namespace rumo {
+namespace {
+
+// The interactive phase until the terminal loop takes it over: keys are
+// read until F10 is answered with yes.
+void Interact(Program& program) {
+  Machine& machine = program.machine;
+  while (!program.run.quitRequested) {
+    if (ReadKey(machine) == kProgramKey && machine.keyboard.flags.f10) {
+      machine.keyboard.flags.f10 = false;
+      program.run.quitRequested = QuitDialog(machine);
+    }
+  }
+}
+
+void ClearScrollBack(ScrollBack& store) { store = ScrollBack{}; }
+
+}  // namespace
 
 bool CheckRumoVariable(const StartupInput& input, ConsoleOutput& console) {
   if (input.rumoVariable != nullptr && input.rumoVariable[0] != '\0') return true;
@@ -13,10 +36,20 @@ bool CheckRumoVariable(const StartupInput& input, ConsoleOutput& console) {
   return false;
 }
 
-int RunProgram(Program& program, const StartupInput& input, ConsoleOutput& console) {
-  if (!CheckRumoVariable(input, console)) return 0;
+std::string PhonebookPath(const ProgramPath& program) { return program.directory + program.baseName + ".PHN"; }
+
+int RunProgram(Program& program, const StartupInput& input) {
+  Machine& machine = program.machine;
+  machine.settings = input.machine;
+  TakeScreenAndKeys(machine);
   InitReception(program);
-  LoadConfiguration(program.config, input.program, input.machine, console);
+  LoadConfiguration(program.config, input.program, machine.settings, machine.console);
+  TakeTimerAndLine(machine, program.config.config.speedIndex[0]);
+  ClearScrollBack(program.scrollBack);
+  ShowTitle(machine, true);
+  if (program.config.configFilesCreated == 5) WelcomeScreen(machine);
+  Interact(program);
+  GiveBackMachine(machine);
   return 0;
 }
 

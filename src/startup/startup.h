@@ -1,7 +1,7 @@
 // The program's start-up and shutdown in their fixed order.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "platform/console_output.h"
 #include "platform/machine_type.h"
@@ -19,10 +19,15 @@ struct StartupInput {
 };
 
 // False when the program may not run: the two lines are printed and the
-// process ends with exit code 0 before anything is touched.
+// process is to end with exit code 0 before anything is touched.
 bool CheckRumoVariable(const StartupInput& input, ConsoleOutput& console);
 
-// Runs start-up, the interactive phase and shutdown; returns the exit code.
-int RunProgram(Program& program, const StartupInput& input, ConsoleOutput& console);
+// The file beside the configuration that maps dialled digits to HOST:PORT.
+std::string PhonebookPath(const ProgramPath& program);
+
+// Start-up from the key definitions on, the interactive phase and shutdown,
+// on a machine whose terminal and line seams are in place; returns the exit
+// code.
+int RunProgram(Program& program, const StartupInput& input);
 
 }  // namespace rumo

@@ -4,35 +4,90 @@
 
 #include <filesystem>
 
+#include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
+#include "platform/test_machine.h"
 #include "startup/init_reception.h"
 #include "temp_dir.h"
 
 namespace rumo {
 namespace {
 
+constexpr std::string_view kEsc = "\x1b";
+constexpr std::string_view kF10 = "\x1b[21~";
+
 TEST(Startup, WithoutRumoVariableTheTwoLinesAndNothingTouched) {
   test::TempDir dir;
   for (const char* value : {static_cast<const char*>(nullptr), ""}) {
     StartupInput input{.rumoVariable = value, .program = {dir.Dir(), "RUMO"}};
     CapturedConsole console;
-    Program program;
-    EXPECT_EQ(RunProgram(program, input, console), 0);
+    EXPECT_FALSE(CheckRumoVariable(input, console));
     EXPECT_EQ(console.text, Sjis("環境変数 RUMO が設定されていません。") + "\r\n" +
                                 Sjis(" RUMO.EXE のディレクトリを設定して下さい") + "\r\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir.Dir()));
   }
 }
 
+class StartupRunTest : public ::testing::Test {
+ protected:
+  int Run() {
+    StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}};
+    Program program(t.machine);
+    const int code = RunProgram(program, input);
+    created = program.config.configFilesCreated;
+    return code;
+  }
+
+  test::TempDir dir;
+  TestMachine t;
+  int created = -1;
+};
+
+TEST_F(StartupRunTest, FirstRunShowsTheWelcomeAndQuitsOnF10Yes) {
+  t.keys.TypeAt(30 * kSecond, kEsc);
+  t.keys.TypeAt(31 * kSecond, kF10);
+  t.keys.TypeAt(32 * kSecond, "y");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(created, 5);
+  // The welcome screen held the run until ESC: time went past it.
+  EXPECT_GE(t.clock.Now(), 32 * kSecond);
+  // Given back: the whole screen scrolls again, keys are the terminal's.
+  EXPECT_EQ(ScrollBottom(t.machine.screen), 23);
+  EXPECT_FALSE(t.machine.keyboard.functionKeysDefined);
+  EXPECT_FALSE(t.machine.line.open);
+}
+
+TEST_F(StartupRunTest, LaterRunsGoStraightToTheTerminalAndNoIsNotQuit) {
+  t.keys.Type(kEsc);
+  t.keys.TypeAt(1 * kSecond, kF10);
+  t.keys.TypeAt(2 * kSecond, "y");
+  ASSERT_EQ(Run(), 0);
+
+  TestMachine again;
+  Program program(again.machine);
+  again.keys.TypeAt(1 * kSecond, kF10);
+  again.keys.TypeAt(2 * kSecond, "n");
+  again.keys.TypeAt(3 * kSecond, kF10);
+  again.keys.TypeAt(4 * kSecond, " ");
+  again.keys.TypeAt(5 * kSecond, kF10);
+  again.keys.TypeAt(6 * kSecond, "\r");
+  StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}};
+  EXPECT_EQ(RunProgram(program, input), 0);
+  EXPECT_EQ(program.config.configFilesCreated, 0);
+  // "n" and Space kept it running; Return ended it.
+  EXPECT_GE(again.clock.Now(), 6 * kSecond);
+}
+
 TEST(Startup, InitReceptionLeavesTheRestingForm) {
-  Program program;
+  TestMachine t;
+  Program program(t.machine);
   program.reception.currentLine = "abc";
   program.reception.lastLine = "x\r\n";
   program.reception.captureCount = 7;
   program.reception.globalCapture = false;
   program.reception.newsCapture = program.reception.mailCapture = program.reception.profileCapture = true;
   program.reception.padLogOpen = program.reception.titleListMode = program.reception.showHostText = true;
-  program.run = {.lastKey = 0, .scrollBackMode = true, .patrolRunning = true, .clubLibraryCapture = true};
+  program.run.scrollBackMode = program.run.patrolRunning = program.run.clubLibraryCapture = true;
   InitReception(program);
   const ReceptionState& r = program.reception;
   EXPECT_TRUE(r.currentLine.Empty());

@@ -1,0 +1,89 @@
+// Idle cost of the pump: the built-in modem on line to a loopback far end
+// that sends nothing, the call clock shown, as CPU time over real time.
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include <string>
+
+#include "platform/machine.h"
+#include "platform/real_clock.h"
+#include "platform/unique_fd.h"
+#include "platform/virtual_modem.h"
+
+namespace rumo {
+namespace {
+
+constexpr Micros kSecond = 1000000;
+constexpr Micros kIdle = 3 * kSecond;
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// A loopback socket that takes calls; its port through port (0 on failure).
+UniqueFd ListenOnLoopback(int& port) {
+  UniqueFd fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  const bool listening = bind(fd.Get(), reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                         listen(fd.Get(), 1) == 0 &&
+                         getsockname(fd.Get(), reinterpret_cast<sockaddr*>(&address), &length) == 0;
+  port = listening ? ntohs(address.sin_port) : 0;
+  return fd;
+}
+
+void PumpIdleOnLine(benchmark::State& state) {
+  int port = 0;
+  const UniqueFd listener = ListenOnLoopback(port);
+  if (port == 0) {
+    state.SkipWithError("no loopback socket");
+    return;
+  }
+  RealClock clock;
+  Machine machine(clock);
+  VirtualModem modem("", false);
+  NullDisplay display;
+  machine.line.backend = &modem;
+  machine.display = &display;
+  StartTimer(machine.timer, clock.Now());
+  OpenLine(machine.line);
+  SendLine(machine, String255("ATDT127.0.0.1:" + std::to_string(port)));
+  const Micros dialEnd = clock.Now() + 5 * kSecond;
+  while (!CarrierDetect(machine.line) && clock.Now() < dialEnd) Pump(machine, kSecond / 10);
+  if (!CarrierDetect(machine.line)) {
+    state.SkipWithError("the modem did not connect");
+    return;
+  }
+  const UniqueFd call(accept(listener.Get(), nullptr, nullptr));
+  machine.timer.clockShown = true;
+
+  for (auto _ : state) {
+    const double cpuBefore = CpuSeconds();
+    const Micros start = clock.Now();
+    int pumps = 0;
+    while (clock.Now() - start < kIdle) {
+      Pump(machine, kIdle - (clock.Now() - start));
+      machine.line.ring.DiscardUnread();
+      ++pumps;
+    }
+    const double elapsed = static_cast<double>(clock.Now() - start) / kSecond;
+    state.counters["cpu_percent"] = 100 * (CpuSeconds() - cpuBefore) / elapsed;
+    state.counters["wakeups_per_s"] = pumps / elapsed;
+  }
+}
+BENCHMARK(PumpIdleOnLine)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace rumo
+
+BENCHMARK_MAIN();

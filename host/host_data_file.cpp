@@ -1,0 +1,275 @@
+// The data file's schema: which keys each section has, their types and
+// ranges, and the conversion of its UTF-8 texts to the host's Shift-JIS.
+#include "host/host_data_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "host/json_lines.h"
+#include "platform/sjis_text.h"
+
+namespace rumo::host {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::size_t kMaxIdBytes = 32;
+constexpr std::size_t kMaxPasswordBytes = 64;
+
+struct RefusalName {
+  std::string_view name;
+  Refusal refusal;
+};
+constexpr std::array kRefusalNames = {
+    RefusalName{"none", Refusal::kNone},
+    RefusalName{"wrongPassword", Refusal::kWrongPassword},
+    RefusalName{"maintenance", Refusal::kMaintenance},
+    RefusalName{"doubleLogin", Refusal::kDoubleLogin},
+    RefusalName{"congestion", Refusal::kCongestion},
+    RefusalName{"logonFailure", Refusal::kLogonFailure},
+};
+
+// A value as the file gives it, cut short for a message.
+std::string Shown(const json& value) {
+  constexpr std::size_t kMaxShown = 40;
+  std::string text = value.dump();
+  if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
+  return text;
+}
+
+// Reads values out of the parsed document; every fault ends the reading
+// with a DataFileError naming the file, the line and the path.
+class SchemaReader {
+ public:
+  SchemaReader(std::string_view fileName, const JsonLines& lines) : fileName_(fileName), lines_(lines) {}
+
+  [[noreturn]] void Fail(const std::string& path, const std::string& problem) const {
+    std::ostringstream message;
+    message << fileName_ << ':' << lines_.LineOf(path) << ": " << (path.empty() ? "/" : path) << ": "
+            << problem;
+    throw DataFileError(message.str());
+  }
+
+  // value must be an object whose keys are all among known.
+  void Object(const json& value, const std::string& path,
+              std::initializer_list<std::string_view> known) const {
+    if (!value.is_object()) Fail(path, "expected an object");
+    for (const auto& [key, member] : value.items()) {
+      if (std::find(known.begin(), known.end(), key) == known.end()) {
+        Fail(PointerTo(path, key), "unknown key \"" + key + "\"");
+      }
+    }
+  }
+
+  [[nodiscard]] const json& Member(const json& object, const std::string& path, const char* key) const {
+    if (!object.contains(key)) Fail(path, std::string("missing \"") + key + "\"");
+    return object.at(key);
+  }
+
+  [[nodiscard]] const json& Array(const json& value, const std::string& path) const {
+    if (!value.is_array()) Fail(path, "expected an array");
+    return value;
+  }
+
+  // A text of the file as the host sends it.
+  [[nodiscard]] std::string Text(const json& value, const std::string& path) const {
+    if (!value.is_string()) Fail(path, "expected a string");
+    try {
+      return Sjis(value.get<std::string>());
+    } catch (const std::logic_error&) {
+      Fail(path, "text not representable in Shift-JIS");
+    }
+  }
+
+  // Printable ASCII of at most maxBytes, as IDs and passwords are typed.
+  [[nodiscard]] std::string Ascii(const json& value, const std::string& path, std::size_t maxBytes,
+                                  bool allowEmpty) const {
+    if (!value.is_string()) Fail(path, "expected a string");
+    std::string text = value.get<std::string>();
+    if (text.empty() && !allowEmpty) Fail(path, "must not be empty");
+    if (text.size() > maxBytes) Fail(path, "longer than " + std::to_string(maxBytes) + " bytes");
+    for (const char c : text) {
+      if (c <= ' ' || c > '~') Fail(path, "only printable ASCII without blanks is allowed");
+    }
+    return text;
+  }
+
+  [[nodiscard]] int Integer(const json& value, const std::string& path, int min, int max) const {
+    if (!value.is_number_integer()) Fail(path, "expected an integer");
+    const auto number = value.get<std::int64_t>();
+    if (number < min || number > max) {
+      Fail(path, "out of range " + std::to_string(min) + ".." + std::to_string(max));
+    }
+    return static_cast<int>(number);
+  }
+
+  [[nodiscard]] bool Boolean(const json& value, const std::string& path) const {
+    if (!value.is_boolean()) Fail(path, "expected true or false");
+    return value.get<bool>();
+  }
+
+  [[nodiscard]] std::string Point(const json& value, const std::string& path) const {
+    if (!value.is_string() || !IsFaultPoint(value.get<std::string>())) {
+      std::string names;
+      for (const std::string_view name : kFaultPoints)
+        names += (names.empty() ? "" : ", ") + std::string(name);
+      Fail(path, "unknown fault point " + Shown(value) + "; expected one of " + names);
+    }
+    return value.get<std::string>();
+  }
+
+  [[nodiscard]] Refusal RefusalOf(const json& value, const std::string& path) const {
+    std::string names;
+    for (const RefusalName& entry : kRefusalNames) {
+      if (value.is_string() && value.get<std::string>() == entry.name) return entry.refusal;
+      names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    }
+    Fail(path, "unknown refusal " + Shown(value) + "; expected one of " + names);
+  }
+
+ private:
+  std::string_view fileName_;
+  const JsonLines& lines_;
+};
+
+FaultPlan ReadFaults(const SchemaReader& reader, const json& value, const std::string& path) {
+  reader.Object(
+      value, path,
+      {"dropAt", "dropAfterLines", "silentAt", "silentAfterLines", "splitPrompts", "paceBytesPerSecond"});
+  constexpr int kMaxLines = 1000000;
+  FaultPlan plan;
+  if (value.contains("dropAt")) plan.dropAt = reader.Point(value["dropAt"], PointerTo(path, "dropAt"));
+  if (value.contains("dropAfterLines")) {
+    plan.dropAfterLines =
+        reader.Integer(value["dropAfterLines"], PointerTo(path, "dropAfterLines"), 1, kMaxLines);
+  }
+  if (value.contains("silentAt"))
+    plan.silentAt = reader.Point(value["silentAt"], PointerTo(path, "silentAt"));
+  if (value.contains("silentAfterLines")) {
+    plan.silentAfterLines =
+        reader.Integer(value["silentAfterLines"], PointerTo(path, "silentAfterLines"), 1, kMaxLines);
+  }
+  if (value.contains("splitPrompts")) {
+    const std::string splitPath = PointerTo(path, "splitPrompts");
+    const json& split = value["splitPrompts"];
+    reader.Object(split, splitPath, {"pieces", "gapMs"});
+    plan.promptPieces =
+        reader.Integer(reader.Member(split, splitPath, "pieces"), PointerTo(splitPath, "pieces"), 2, 64);
+    if (split.contains("gapMs")) {
+      plan.pieceGap =
+          kMicrosPerMilli * reader.Integer(split["gapMs"], PointerTo(splitPath, "gapMs"), 0, 600000);
+    }
+  }
+  if (value.contains("paceBytesPerSecond")) {
+    plan.bytesPerSecond =
+        reader.Integer(value["paceBytesPerSecond"], PointerTo(path, "paceBytesPerSecond"), 1, 1000000);
+  }
+  return plan;
+}
+
+HostSettings ReadHost(const SchemaReader& reader, const json& value, const std::string& path) {
+  reader.Object(value, path, {"pageLines", "faults"});
+  HostSettings settings;
+  if (value.contains("pageLines")) {
+    settings.pageLines = reader.Integer(value["pageLines"], PointerTo(path, "pageLines"), 2, 1000);
+  }
+  if (value.contains("faults"))
+    settings.faults = ReadFaults(reader, value["faults"], PointerTo(path, "faults"));
+  return settings;
+}
+
+UserRecord ReadUser(const SchemaReader& reader, const json& value, const std::string& path) {
+  reader.Object(value, path, {"id", "password", "refusal", "mailArrived", "faults"});
+  UserRecord user;
+  user.id = reader.Ascii(reader.Member(value, path, "id"), PointerTo(path, "id"), kMaxIdBytes, false);
+  user.password = reader.Ascii(reader.Member(value, path, "password"), PointerTo(path, "password"),
+                               kMaxPasswordBytes, true);
+  if (value.contains("refusal"))
+    user.refusal = reader.RefusalOf(value["refusal"], PointerTo(path, "refusal"));
+  if (value.contains("mailArrived")) {
+    user.mailArrived = reader.Boolean(value["mailArrived"], PointerTo(path, "mailArrived"));
+  }
+  if (value.contains("faults")) user.faults = ReadFaults(reader, value["faults"], PointerTo(path, "faults"));
+  return user;
+}
+
+NewsItem ReadNewsItem(const SchemaReader& reader, const json& value, const std::string& path) {
+  reader.Object(value, path, {"date", "title", "body"});
+  NewsItem item;
+  item.date = reader.Text(reader.Member(value, path, "date"), PointerTo(path, "date"));
+  item.title = reader.Text(reader.Member(value, path, "title"), PointerTo(path, "title"));
+  if (value.contains("body")) {
+    const std::string bodyPath = PointerTo(path, "body");
+    const json& body = reader.Array(value["body"], bodyPath);
+    for (std::size_t i = 0; i < body.size(); ++i)
+      item.body.push_back(reader.Text(body[i], PointerTo(bodyPath, i)));
+  }
+  return item;
+}
+
+HostData ReadDocument(const SchemaReader& reader, const json& root) {
+  reader.Object(root, "", {"host", "users", "news"});
+  HostData data;
+  if (root.contains("host")) data.host = ReadHost(reader, root["host"], "/host");
+  const json& users = reader.Array(reader.Member(root, "", "users"), "/users");
+  for (std::size_t i = 0; i < users.size(); ++i) {
+    const std::string path = PointerTo("/users", i);
+    UserRecord user = ReadUser(reader, users[i], path);
+    if (data.FindUser(user.id) != nullptr) {
+      reader.Fail(PointerTo(path, "id"), "the ID \"" + user.id + "\" is given twice");
+    }
+    data.users.push_back(std::move(user));
+  }
+  if (root.contains("news")) {
+    const json& news = reader.Array(root["news"], "/news");
+    for (std::size_t i = 0; i < news.size(); ++i)
+      data.news.push_back(ReadNewsItem(reader, news[i], PointerTo("/news", i)));
+  }
+  return data;
+}
+
+// What follows nlohmann's "parse error at line L, column C: " prefix.
+std::string ParseProblem(const std::string& what) {
+  const std::size_t at = what.find("column ");
+  const std::size_t colon = at == std::string::npos ? std::string::npos : what.find(": ", at);
+  return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+}  // namespace
+
+HostData ParseHostData(std::string_view text, std::string_view fileName) {
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::parse_error& error) {
+    // error.byte counts from 1 and names the byte at which reading stopped.
+    const std::size_t offset = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t lastNewline = before.rfind('\n');
+    const std::size_t column = offset - (lastNewline == std::string_view::npos ? 0 : lastNewline + 1) + 1;
+    std::ostringstream message;
+    message << fileName << ':' << std::count(before.begin(), before.end(), '\n') + 1 << ':' << column << ": "
+            << ParseProblem(error.what());
+    throw DataFileError(message.str());
+  }
+  const JsonLines lines(text);
+  return ReadDocument(SchemaReader(fileName, lines), root);
+}
+
+HostData LoadHostData(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw DataFileError(path + ": cannot open: " + std::strerror(errno));
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) throw DataFileError(path + ": cannot read: " + std::strerror(errno));
+  return ParseHostData(text.str(), path);
+}
+
+}  // namespace rumo::host

@@ -1,0 +1,17 @@
+// Texts the host uses in more than one place, as UTF-8 literals; they go to
+// the caller through rumo::Sjis.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rumo::host {
+
+inline constexpr std::string_view kCommandPrompt = "番号またはコマンド=";
+inline constexpr std::string_view kWrongCommand = "番号またはコマンドが間違っています。訂正して下さい。";
+inline constexpr std::string_view kNotOffered = "　このサービスは、ただ今準備中です。";
+
+// The command as the host reads it: ASCII letters in capitals.
+[[nodiscard]] std::string UpperAscii(std::string_view text);
+
+}  // namespace rumo::host

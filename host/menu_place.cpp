@@ -1,0 +1,60 @@
+// Menu commands common to every menu of the host.
+#include "host/menu_place.h"
+
+#include "host/host_texts.h"
+#include "host/session.h"
+#include "platform/sjis_text.h"
+
+namespace rumo::host {
+
+MenuPlace::MenuPlace(std::string point, std::string title, std::vector<MenuEntry> entries)
+    : point_(std::move(point)), title_(std::move(title)), entries_(std::move(entries)) {}
+
+void MenuPlace::Enter(Session& session) {
+  session.Reach(point_);
+  session.Show("");
+  session.Show(title_);
+  for (const MenuEntry& entry : entries_) session.Show(entry.line);
+  session.Show("");
+  AskCommand(session);
+}
+
+void MenuPlace::OnLine(Session& session, std::string_view line) {
+  const std::string command = UpperAscii(line);
+  if (command == "Q" || command == "OFF") {
+    LogOff(session);
+    return;
+  }
+  if (command.empty()) {
+    AskCommand(session);
+    return;
+  }
+  for (const MenuEntry& entry : entries_) {
+    if (entry.command != command) continue;
+    if (!entry.choose) {
+      session.Show(Sjis(kNotOffered));
+    } else {
+      entry.choose(session);
+      // An entry that opened a place has shown that place's prompt.
+      if (session.Top() != this) return;
+    }
+    AskCommand(session);
+    return;
+  }
+  session.Show(Sjis(kWrongCommand));
+  AskCommand(session);
+}
+
+void AskCommand(Session& session) {
+  session.Reach("command_prompt");
+  session.Prompt(Sjis(kCommandPrompt));
+}
+
+void LogOff(Session& session) {
+  session.Reach("goodbye");
+  session.Show("");
+  session.Show(Sjis("  ご利用ありがとうございました。またのご利用をお待ちしております。"));
+  session.HangUp();
+}
+
+}  // namespace rumo::host

@@ -1,0 +1,41 @@
+// A host menu: a title line, its entries and the command prompt. "Q" (or
+// "OFF") logs off from every menu; an entry opens a place of its own or
+// shows some text and asks again.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/place.h"
+
+namespace rumo::host {
+
+struct MenuEntry {
+  std::string command;  // what the caller types to choose it, e.g. "1"
+  std::string line;     // the menu's line for it, Shift-JIS
+  // Pushes a place or shows text; empty for a service not offered yet.
+  std::function<void(Session&)> choose;
+};
+
+class MenuPlace final : public Place {
+ public:
+  // point: the fault point reached before the menu is shown.
+  MenuPlace(std::string point, std::string title, std::vector<MenuEntry> entries);
+
+  void Enter(Session& session) override;
+  void OnLine(Session& session, std::string_view line) override;
+
+ private:
+  std::string point_;
+  std::string title_;
+  std::vector<MenuEntry> entries_;
+};
+
+// The command prompt of every menu.
+void AskCommand(Session& session);
+// The goodbye and the end of the call.
+void LogOff(Session& session);
+
+}  // namespace rumo::host

@@ -1,0 +1,119 @@
+// One call seen from the host, with no socket: the caller's bytes go in, the
+// host's bytes come out when they are due. The session echoes every line,
+// pages long output, plays the faults of its plan and keeps the transcript;
+// what is said is decided by the stack of places (log-in first).
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/caller_input.h"
+#include "host/fault_plan.h"
+#include "host/host_data.h"
+#include "host/output_queue.h"
+#include "host/place.h"
+#include "host/transcript.h"
+
+namespace rumo::host {
+
+class Session {
+ public:
+  // The output a caller may leave unread before the host stops reading.
+  static constexpr std::size_t kMaxBacklog = 64 * 1024;
+
+  // data must outlive the session; faults are the host's, played from now.
+  Session(const HostData& data, const FaultPlan& faults, Micros now);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // The line side.
+  void Receive(std::string_view bytes, Micros now);
+  [[nodiscard]] std::string_view Due(Micros now) const { return output_.Due(now); }
+  void Sent(std::size_t n, Micros now);
+  // Due and Sent in one, for a caller with no socket.
+  std::string TakeDue(Micros now);
+  [[nodiscard]] Micros NextDue(Micros now) const { return output_.NextDue(now); }
+  [[nodiscard]] bool WantsInput() const;
+  // The host has ended the call and all its output is out.
+  [[nodiscard]] bool HostHungUp() const;
+  [[nodiscard]] bool CallerGone() const { return callerGone_; }
+  void CallerHungUp(Micros now);
+  [[nodiscard]] const Transcript& GetTranscript() const { return transcript_; }
+  // Replaces the faults in play and the host's under them, e.g. from a test
+  // in the middle of a call.
+  void SetFaults(const FaultPlan& faults);
+  [[nodiscard]] const FaultPlan& Faults() const { return faults_; }
+
+  // The dialogue side, for places.
+  [[nodiscard]] const HostData& Data() const { return data_; }
+  // The user whose ID the caller gave (nullptr for none or an unknown ID);
+  // the user's faults are laid over the host's.
+  [[nodiscard]] const UserRecord* User() const { return user_; }
+  void SetUser(const UserRecord* user);
+  // Texts are Shift-JIS; a line gets its CR LF here, a prompt has none. The
+  // caller's answer to a secret prompt is neither echoed nor recorded.
+  void Show(std::string line);
+  void Prompt(std::string text, bool secret = false);
+  // The next text goes out this long after the text before it.
+  void Pause(Micros gap);
+  // A fault point of the dialogue (fault_plan.h).
+  void Reach(std::string_view point);
+  // Ends the call once what has been shown is out.
+  void HangUp();
+
+  void Push(std::unique_ptr<Place> place);
+  void Replace(std::unique_ptr<Place> place);
+  [[nodiscard]] const Place* Top() const { return places_.empty() ? nullptr : places_.back().get(); }
+
+ private:
+  enum class Kind { kLine, kPrompt, kSecretPrompt, kPause, kPoint, kHangUp };
+  struct Pending {
+    Kind kind;
+    std::string text;  // the point's name for kPoint
+    Micros gap = 0;
+  };
+  enum class Stop { kNone, kDropped, kSilent };
+
+  void HandleLine(const std::string& line, bool cut);
+  void Add(Pending pending);
+  // Moves pending text into the output until it is all out or a page is full.
+  void Flush();
+  void EmitLine(std::string_view line);
+  void EmitPrompt(const std::string& text);
+  void ApplyPoint(std::string_view point);
+  void StopAll(Stop stop, const std::string& why);
+  void Event(std::string text);
+  // An event that belongs behind the output already queued.
+  void EventAfterOutput(std::string text);
+  [[nodiscard]] Micros SinceStart() const { return now_ - start_; }
+
+  const HostData& data_;
+  FaultPlan hostFaults_;
+  FaultPlan faults_;
+  const UserRecord* user_ = nullptr;
+  Micros start_;
+  Micros now_;
+  CallerInput input_;
+  OutputQueue output_;
+  Transcript transcript_;
+  std::deque<Pending> pending_;
+  std::vector<std::unique_ptr<Place>> places_;
+  std::vector<std::unique_ptr<Place>> retired_;  // left during the line being handled
+  Micros nextGap_ = 0;
+  int hostLines_ = 0;
+  int linesSinceInput_ = 0;
+  std::string eventAfterOutput_;
+  bool paging_ = false;
+  bool secretInput_ = false;
+  bool hangUpAsked_ = false;
+  bool closing_ = false;  // the hang-up is due: no more input is taken
+  bool callerGone_ = false;
+  Stop stop_ = Stop::kNone;
+};
+
+}  // namespace rumo::host

@@ -1,0 +1,119 @@
+// The routing of completed lines: global block and PAD log first, then the
+// log of the reception routine's own rule; prompts stay out of the logs of
+// text.
+#include "dialogue/line_capture.h"
+
+#include <span>
+
+#include "dialogue/host_texts.h"
+#include "platform/sjis_chars.h"
+#include "platform/string_match.h"
+
+namespace rumo {
+namespace {
+
+constexpr char kCarriageReturn = '\r';
+constexpr std::size_t kMailNumberBytes = 8;
+
+// The host's prompts are screen furniture, not text. The error line
+// "番号またはコマンドが間違っています" begins with the first prefix and needs no test
+// of its own.
+bool BeginsWithPrompt(std::string_view line, bool pagingIsPrompt) {
+  const HostTexts& host = HostText();
+  return StartsWith(line, host.commandPrompt) || StartsWith(line, host.commandOnlyPrompt) ||
+         (pagingIsPrompt && StartsWith(line, host.pagingPrompt));
+}
+
+// Every write holds the host: RTS is off while the disk works, and the bytes
+// that still come wait in the ring.
+void WriteHeld(Program& program, LogFile& log, std::span<const String255> lines) {
+  if (!log.IsOpen()) return;
+  RtsOff(program.machine.line);
+  log.WriteLines(lines);
+  RtsOn(program.machine.line);
+}
+
+void WriteLastLine(Program& program, LogFile& log) {
+  WriteHeld(program, log, std::span(&program.reception.lastLine, 1));
+}
+
+// Into the block for the global log, and the PAD log, which only ever gets
+// what the global log gets.
+void CaptureForGlobalLog(Program& program) {
+  ReceptionState& r = program.reception;
+  if (!r.globalCapture || program.config.config.globalRecording == 0) return;
+  r.captureLines[static_cast<std::size_t>(r.captureCount)] = r.lastLine;
+  if (r.padLogOpen && !BeginsWithPrompt(r.lastLine.View(), true)) WriteLastLine(program, program.logs.pad);
+  if (++r.captureCount < kCaptureLines) return;
+  r.captureCount = 0;
+  WriteHeld(program, program.logs.global, r.captureLines);
+}
+
+void CaptureGeneral(Program& program) {
+  const ReceptionState& r = program.reception;
+  if (r.serviceCapture && r.serviceLogOpen && !(r.titleListMode && r.lastLine[0] == kCarriageReturn)) {
+    WriteLastLine(program, program.logs.service);
+  }
+  if (r.profileCapture && !StartsWith(r.lastLine.View(), HostText().idPromptWithEquals)) {
+    WriteLastLine(program, program.logs.prof);
+  }
+}
+
+void CaptureLogin(Program& program) {
+  const ReceptionState& r = program.reception;
+  if (r.newsCapture && r.lastLine[0] != kCarriageReturn) WriteLastLine(program, program.logs.news);
+}
+
+void CaptureMail(Program& program) {
+  const ReceptionState& r = program.reception;
+  const std::string_view line = r.lastLine.View();
+  // The sender, recipient and "#" lines go into the mail's own header instead.
+  if (r.mailCapture && !StartsWith(line, HostText().senderLine) &&
+      !StartsWith(line, HostText().recipientLine) && !CarriesMailNumber(line)) {
+    WriteLastLine(program, program.logs.mail);
+  }
+}
+
+// A whole decimal integer: leading blanks and a sign may come first, nothing after the digits.
+bool ReadsAsDecimal(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i == text.size()) return false;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(static_cast<std::uint8_t>(text[i]))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CarriesMailNumber(std::string_view line) {
+  return StartsWith(line, "#") && ReadsAsDecimal(line.substr(1, kMailNumberBytes));
+}
+
+void CapturePendingLine(Program& program, CaptureRule rule) {
+  ReceptionState& r = program.reception;
+  CaptureForGlobalLog(program);
+  // The mail rule keeps lines that begin with the paging prompt.
+  if (!BeginsWithPrompt(r.lastLine.View(), rule != CaptureRule::kMail)) {
+    switch (rule) {
+      case CaptureRule::kGeneral: CaptureGeneral(program); break;
+      case CaptureRule::kLogin: CaptureLogin(program); break;
+      case CaptureRule::kMail: CaptureMail(program); break;
+    }
+  }
+  r.lastLine.Clear();
+}
+
+void EndGlobalCapture(Program& program) {
+  ReceptionState& r = program.reception;
+  LogFile& global = program.logs.global;
+  WriteHeld(program, global, std::span(r.captureLines).first(static_cast<std::size_t>(r.captureCount)));
+  if (global.IsOpen()) global.Close();
+  // Left standing, the held lines would go out again with the next call's first block.
+  r.captureCount = 0;
+  r.globalCapture = false;
+}
+
+}  // namespace rumo

@@ -1,0 +1,30 @@
+// Completed lines into the logs: the pending lastLine goes to every open log
+// whose flags ask for it, the global log in blocks of 21 lines, each write
+// with RTS off so that the modem holds the host while the disk works.
+#pragma once
+
+#include <string_view>
+
+#include "startup/program.h"
+
+namespace rumo {
+
+// The three reception routines differ only in which log, besides the global
+// and PAD logs, a line goes to.
+enum class CaptureRule {
+  kGeneral,  // the service log and the PROF log
+  kLogin,    // the NEWS log
+  kMail,     // the MAIL log
+};
+
+// Writes lastLine where the flags say and empties it.
+void CapturePendingLine(Program& program, CaptureRule rule);
+
+// The end of the call: the lines still held go to the global log, which is
+// closed; global capture stops and the block starts empty for the next call.
+void EndGlobalCapture(Program& program);
+
+// A "#" line of the mail list whose next eight bytes read as a decimal number.
+[[nodiscard]] bool CarriesMailNumber(std::string_view line);
+
+}  // namespace rumo

@@ -1,0 +1,77 @@
+// Appending to a log: open-or-create, whole writes despite short ones, and
+// the run-time error report on any failure.
+#include "dialogue/log_file.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <utility>
+
+#include "platform/fatal_error.h"
+
+namespace rumo {
+namespace {
+
+// The run time's "file not open": a write to a closed log is its caller's fault.
+constexpr int kFileNotOpen = 103;
+constexpr std::size_t kBatch = 32;
+
+}  // namespace
+
+void LogFile::OpenAppend(const std::string& path) {
+  Close();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) FatalIoErrorFromErrno(IoOperation::kCreate, path);
+  fd_ = fd;
+  path_ = path;
+}
+
+void LogFile::Close() {
+  const int fd = std::exchange(fd_, -1);
+  // Linux has released the descriptor even when close reports EINTR.
+  if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) FatalIoErrorFromErrno(IoOperation::kClose, path_);
+}
+
+void LogFile::Write(std::string_view bytes) {
+  iovec one{const_cast<char*>(bytes.data()), bytes.size()};
+  WriteAll(std::span(&one, 1));
+}
+
+void LogFile::WriteLines(std::span<const String255> lines) {
+  std::array<iovec, kBatch> parts{};
+  while (!lines.empty()) {
+    const std::size_t n = std::min(lines.size(), kBatch);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string_view line = lines[i].View();
+      parts[i] = iovec{const_cast<char*>(line.data()), line.size()};
+    }
+    WriteAll(std::span(parts).first(n));
+    lines = lines.subspan(n);
+  }
+}
+
+void LogFile::WriteAll(std::span<iovec> parts) {
+  if (fd_ < 0) FatalIoError(IoOperation::kWrite, path_, kFileNotOpen, "file not open");
+  for (;;) {
+    while (!parts.empty() && parts.front().iov_len == 0) parts = parts.subspan(1);
+    if (parts.empty()) return;
+    const ssize_t n = ::writev(fd_, parts.data(), static_cast<int>(parts.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) FatalIoErrorFromErrno(IoOperation::kWrite, path_);
+    if (n == 0) FatalIoError(IoOperation::kWrite, path_, kDiskWriteError, "nothing could be written");
+    // A short write: what went out is skipped, the rest goes again.
+    auto done = static_cast<std::size_t>(n);
+    while (done > 0 && done >= parts.front().iov_len) {
+      done -= parts.front().iov_len;
+      parts = parts.subspan(1);
+    }
+    if (done > 0) {
+      parts.front().iov_base = static_cast<char*>(parts.front().iov_base) + done;
+      parts.front().iov_len -= done;
+    }
+  }
+}
+
+}  // namespace rumo

@@ -1,0 +1,29 @@
+// The one reader of the receive ring: each received byte is shown, built into
+// currentLine and lastLine, stored in the scroll-back store and captured into
+// the logs, with RTS dropped while the ring is nearly full.
+#pragma once
+
+#include <cstddef>
+
+#include "startup/program.h"
+
+namespace rumo {
+
+// At this many unread bytes RTS goes off until the ring has drained below it.
+inline constexpr std::size_t kFlowStopFill = 8000;
+// A scroll-back entry keeps this many bytes of its line.
+inline constexpr std::size_t kScrollBackWidth = 80;
+
+// Processes the byte at the ring's read index; nothing when the ring is empty.
+void ProcessReceivedByte(Program& program);
+// The same for the login: completed lines go to the NEWS log.
+void ProcessLoginByte(Program& program);
+// The same for the mail reader: completed lines go to the MAIL log.
+void ProcessMailByte(Program& program);
+
+// The terminal's scroll keys and F9 toggle, when the terminal has installed them.
+inline void PollReceptionKeys(Program& program) {
+  if (program.keysDuringReception != nullptr) program.keysDuringReception(program);
+}
+
+}  // namespace rumo

@@ -1,0 +1,63 @@
+// The status wait looks at every byte: the numbers come from lastLine
+// right after its CR, the bookmark mark from currentLine while it grows.
+#include "dialogue/wait_status.h"
+
+#include "dialogue/host_texts.h"
+#include "dialogue/host_wait.h"
+#include "dialogue/process_received_byte.h"
+#include "dialogue/prompt_tests.h"
+#include "dialogue/status_line.h"
+#include "platform/string_match.h"
+
+namespace rumo {
+namespace {
+
+constexpr std::string_view kBookmark = "<BM>";
+// The mark stands in bytes 19 to 22, counted from 1.
+constexpr std::size_t kBookmarkColumn = 18;
+
+bool IsStatusError(std::string_view line) {
+  const HostTexts& host = HostText();
+  return StartsWith(line, host.noMessage) || StartsWith(line, host.noData) ||
+         StartsWith(line, host.commandErrorLong);
+}
+
+void NoteStatusByte(Program& program, bool& result) {
+  const ReceptionState& r = program.reception;
+  DialogueState& d = program.dialogue;
+  const std::string_view current = r.currentLine.View();
+  if (current.size() >= kBookmarkColumn + kBookmark.size() &&
+      current.substr(kBookmarkColumn, kBookmark.size()) == kBookmark) {
+    d.bmSeen = true;
+  }
+  const std::string_view last = r.lastLine.View();
+  if (IsStatusError(last)) result = false;
+  if (StartsWith(last, "#")) {
+    const StatusNumbers status = ReadStatusLine(last);
+    if (status.slashSeen) {
+      result = true;
+      d.firstNumber = status.first;
+      d.lastNumber = status.last;
+    }
+  }
+}
+
+}  // namespace
+
+bool WaitStatus(Program& program) {
+  const ReceiveRing& ring = program.machine.line.ring;
+  HostWatch watch = StartHostWatch(program);
+  bool result = false;
+  for (;;) {
+    PollReceptionKeys(program);
+    while (!ring.Empty()) {
+      ProcessReceivedByte(program);
+      NoteStatusByte(program, result);
+    }
+    if (AtCommandPrompt(program.reception.currentLine.View()) || gAbortRequested) break;
+    if (!AwaitHost(program, watch)) break;
+  }
+  return result;
+}
+
+}  // namespace rumo

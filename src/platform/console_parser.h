@@ -1,0 +1,48 @@
+// The byte-at-a-time decoder of the DOS console: splits output bytes into
+// characters, Shift-JIS pairs, control codes and escape sequences.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace rumo {
+
+enum class ConsoleEventKind : std::uint8_t {
+  kNone,     // byte taken into a sequence still open
+  kChar,     // byte: a one-byte character
+  kPair,     // byte, second: a Shift-JIS pair
+  kControl,  // byte: a code below 0x20
+  kEscape,   // byte: the letter after ESC
+  kCsi,      // byte: the final of ESC [ ...; the parameters in the parser
+  kLocate,   // ESC = row column: byte row, second column (0-based)
+};
+
+struct ConsoleEvent {
+  ConsoleEventKind kind = ConsoleEventKind::kNone;
+  std::uint8_t byte = 0;
+  std::uint8_t second = 0;
+  // The byte fed did not belong to the sequence that ended: feed it again.
+  bool feedAgain = false;
+};
+
+inline constexpr int kMaxConsoleParams = 8;
+inline constexpr std::uint16_t kMaxConsoleParam = 9999;
+
+enum class ConsoleParserState : std::uint8_t { kGround, kLead, kEscape, kCsi, kLocateRow, kLocateColumn };
+
+struct ConsoleParser {
+  ConsoleParserState state = ConsoleParserState::kGround;
+  std::uint8_t held = 0;  // the lead byte, or the row of ESC =
+  // ESC [ parameters: extra ones are dropped, large ones held at the maximum.
+  std::array<std::uint16_t, kMaxConsoleParams> params{};
+  int paramCount = 0;
+  std::uint8_t marker = 0;  // a private marker such as '>' after ESC [
+};
+
+[[nodiscard]] ConsoleEvent FeedConsole(ConsoleParser& parser, std::uint8_t byte);
+
+// Parameter i of the last ESC [ sequence, or fallback when it was left out
+// or given as 0.
+[[nodiscard]] int ConsoleParam(const ConsoleParser& parser, int i, int fallback);
+
+}  // namespace rumo

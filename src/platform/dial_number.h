@@ -1,0 +1,23 @@
+// What the built-in modem dials: the number of a dial command after its
+// modifiers, as a network address or as the digits of a telephone number.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rumo {
+
+// The number a dial string (the text after D) names: "HOST:PORT" as
+// written, else only its digits, "#" and "*". A leading T or P is the dial
+// mode, and an outside-line prefix ends with a comma ("0W,", "#,").
+std::string DialedNumber(std::string_view dialString);
+
+[[nodiscard]] bool IsNetworkAddress(std::string_view number);
+
+// The HOST:PORT listed for a telephone number in the phonebook file: one
+// "NUMBER HOST:PORT" a line, blank lines and "#" comments skipped, numbers
+// compared by their digits. Nothing when the file or the number is missing.
+std::optional<std::string> LookUpPhonebook(const std::string& path, std::string_view number);
+
+}  // namespace rumo

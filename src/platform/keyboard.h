@@ -1,0 +1,107 @@
+// The keyboard as DOS delivers it after the program's key definitions: a
+// bounded queue of decoded key bytes, the process-wide key flags, the
+// readers ReadKey and PollKey, and the ESC and SHIFT tests.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/key_decoder.h"
+
+namespace rumo {
+
+struct Machine;
+
+// What ReadKey and PollKey return for a program key.
+inline constexpr std::uint8_t kProgramKey = 255;
+inline constexpr std::size_t kKeyQueueSize = 256;
+// A terminal reports no key release: ESC counts as held this long after it came.
+inline constexpr Micros kEscHeldFor = 500000;
+
+// Set by the program keys' code letters; ClearKeyFlags clears them all.
+struct KeyFlags {
+  bool f1 = false;  // "1" .. "9", "A": the command flags of F1 .. F10
+  bool f2 = false;
+  bool f3 = false;
+  bool f4 = false;
+  bool f5 = false;
+  bool f6 = false;
+  bool f7 = false;
+  bool f8 = false;
+  bool f9 = false;
+  bool f10 = false;
+  bool rollUp = false;    // "B", PageUp
+  bool rollDown = false;  // "C", PageDown
+  bool ins = false;       // "D", Insert
+  bool del = false;       // "E", Delete
+  bool up = false;        // "F"
+  bool left = false;      // "G"
+  bool right = false;     // "H"
+  bool down = false;      // "I"
+  bool clr = false;       // "J", Home
+  bool help = false;      // "K", End; read by nothing
+  bool home = false;      // "L", no terminal key; read by nothing
+};
+
+struct QueuedKey {
+  std::uint8_t byte = 0;
+  bool shifted = false;  // the terminal reported SHIFT with this key
+};
+
+// The type-ahead buffer; decoded keys never outnumber the terminal bytes
+// they came from, so reading no more bytes than it has room for loses none.
+struct KeyQueue {
+  std::array<QueuedKey, kKeyQueueSize> keys{};
+  std::size_t head = 0;
+  std::size_t count = 0;
+};
+
+struct Keyboard {
+  KeyQueue queue;
+  KeyFlags flags;
+  KeyDecoder decoder;
+  Micros lastEscape = INT64_MIN / 2;  // when the ESC key last came
+  bool lastKeyShifted = false;        // of the key read last
+  bool functionKeysDefined = false;   // F1..F10 and SHIFT+F1..F10 give program keys
+  bool editKeysDefined = false;       // so do the cursor and editing keys
+  KeyLabels savedLabels{};
+};
+
+// The flag a program key's code letter sets; null for a letter without one.
+[[nodiscard]] bool* KeyFlagOf(KeyFlags& flags, std::uint8_t code);
+
+// For the pump: the terminal's bytes into the queue, and an ESC whose
+// sequence never came given up; returns the terminal bytes read.
+std::size_t CollectKeys(Machine& machine);
+// The descriptor to wait on (-1 while the queue is full or there is none)
+// and the next time the keyboard has work without one.
+[[nodiscard]] int KeyboardFd(const Machine& machine);
+[[nodiscard]] Micros KeyboardDue(const Machine& machine);
+
+// Waits for a key; a program key gives 255 with its flag (alone) set.
+// Never returns 0.
+std::uint8_t ReadKey(Machine& machine);
+// As ReadKey when a key is waiting, else 0 at once.
+std::uint8_t PollKey(Machine& machine);
+[[nodiscard]] bool KeyWaiting(Machine& machine);
+// Empties the type-ahead, including what the terminal has sent meanwhile.
+void FlushKeys(Machine& machine);
+void ClearKeyFlags(Machine& machine);
+// True while an ESC waits in the queue or came within the last half second.
+[[nodiscard]] bool EscHeld(Machine& machine);
+// True when the key read last came with SHIFT (SHIFT+F-key, SHIFT+arrow) or
+// followed SHIFT+Tab, the stand-in on terminals that report no SHIFT.
+[[nodiscard]] bool ShiftHeld(Machine& machine);
+
+// The key row's labels are kept; RestoreKeyDefinitions puts them back and
+// hands the terminal back in the mode it had; DefineFunctionKeys takes it
+// again, labels F1..F10 and clears the screen.
+void SaveKeyDefinitions(Machine& machine);
+void RestoreKeyDefinitions(Machine& machine);
+void DefineFunctionKeys(Machine& machine);
+void DefineEditKeys(Machine& machine);
+
+}  // namespace rumo

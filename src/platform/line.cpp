@@ -1,0 +1,120 @@
+// The line operations: the command byte's signal bits go to the backend, the
+// speed table gives it the rate, and the pump's receive work fills the ring.
+#include "platform/line.h"
+
+#include <algorithm>
+
+#include "platform/machine.h"
+#include "platform/pump.h"
+#include "platform/stop_key.h"
+#include "platform/timer.h"
+
+namespace rumo {
+
+namespace {
+
+constexpr std::uint8_t kCarriageReturn = 13;
+constexpr int kHangUpTicks = 100;
+
+void WriteCommand(Line& line, std::uint8_t command) {
+  line.commandShadow = command;
+  if (line.backend == nullptr) return;
+  line.backend->SetDtr((command & kCommandDtr) != 0);
+  line.backend->SetRts((command & kCommandRts) != 0);
+}
+
+int TableIndex(int speedIndex) { return std::clamp(speedIndex, 0, kSpeedCount - 1); }
+
+}  // namespace
+
+std::uint16_t BaudDivisor(int clockType, int speedIndex) {
+  const auto& divisors = clockType == 8 ? kDivisorsType8 : kDivisorsType5;
+  return divisors[TableIndex(speedIndex)];
+}
+
+std::uint32_t LineBitsPerSecond(int clockType, int speedIndex) {
+  const std::uint32_t timerClock = clockType == 8 ? kTimerClockType8 : kTimerClockType5;
+  return timerClock / 16 / BaudDivisor(clockType, speedIndex);
+}
+
+void OpenLine(Line& line) {
+  line.open = true;
+  line.commandShadow = kCommandOpen;
+  DtrOn(line);
+  RtsOn(line);
+}
+
+void CloseLine(Line& line) {
+  DtrOff(line);
+  RtsOff(line);
+  line.open = false;
+}
+
+void DtrOn(Line& line) { WriteCommand(line, line.commandShadow | kCommandDtr); }
+void DtrOff(Line& line) { WriteCommand(line, line.commandShadow & ~kCommandDtr); }
+void RtsOn(Line& line) { WriteCommand(line, line.commandShadow | kCommandRts); }
+void RtsOff(Line& line) { WriteCommand(line, line.commandShadow & ~kCommandRts); }
+
+bool ClearToSend(Line& line) { return line.backend != nullptr && line.backend->ClearToSend(); }
+bool CarrierDetect(Line& line) { return line.backend != nullptr && line.backend->CarrierDetect(); }
+
+void SetBaudRate(Line& line, const MachineSettings& settings, int speedIndex) {
+  line.speedIndex = TableIndex(speedIndex);
+  if (line.backend != nullptr) line.backend->SetSpeed(LineBitsPerSecond(ClockType(settings), speedIndex));
+}
+
+bool WaitTxReady(Machine& machine) {
+  LineBackend* backend = machine.line.backend;
+  if (backend == nullptr) return false;
+  // The original waits here without limit; the STOP key is the way out of a
+  // transmitter that never becomes ready.
+  while (!backend->TxReady(machine.clock->Now())) {
+    if (gAbortRequested) return false;
+    Pump(machine, kMicrosPerTick);
+  }
+  return true;
+}
+
+void SendLine(Machine& machine, const String255& text) {
+  Line& line = machine.line;
+  for (std::size_t i = 0; i < text.Length(); ++i) {
+    if (!WaitTxReady(machine)) return;
+    line.backend->Transmit(text[i], machine.clock->Now());
+    if (!ClearToSend(line)) return;
+  }
+  if (!ClearToSend(line) || !WaitTxReady(machine)) return;
+  line.backend->Transmit(kCarriageReturn, machine.clock->Now());
+  WaitTxReady(machine);
+}
+
+void HangUp(Machine& machine) {
+  DtrOff(machine.line);
+  Delay(machine, kHangUpTicks);
+  DtrOn(machine.line);
+}
+
+Micros PrepareLineWait(Line& line, std::vector<pollfd>& fds, Micros now) {
+  if (line.backend == nullptr) return kForever;
+  return line.backend->PrepareWait(fds, line.open && line.ring.Free() > 0, now);
+}
+
+void ServiceLine(Line& line, std::span<const pollfd> fds, Micros now) {
+  if (line.backend != nullptr) line.backend->Service(fds, now);
+}
+
+std::size_t FillRing(Line& line, Micros now) {
+  if (line.backend == nullptr || !line.open) return 0;
+  std::size_t moved = 0;
+  // At most two blocks: up to the ring's end, then from slot 0.
+  for (int block = 0; block < 2; ++block) {
+    const std::span<std::uint8_t> room = line.ring.FreeSpan();
+    if (room.empty()) break;
+    const std::size_t n = line.backend->Receive(room, now);
+    line.ring.Commit(n);
+    moved += n;
+    if (n < room.size()) break;
+  }
+  return moved;
+}
+
+}  // namespace rumo

@@ -1,0 +1,51 @@
+#include "platform/message_box.h"
+
+#include "platform/machine.h"
+#include "platform/screen_draw.h"
+#include "platform/timer.h"
+
+namespace rumo {
+namespace {
+
+constexpr int kMessageTicks = 150;
+constexpr std::uint8_t kBel = 0x07;
+constexpr int kQuestionX = 27;
+// The widest texts whose frame still ends in column 79.
+constexpr std::size_t kMaxMessage = kScreenColumns - 2;
+
+constexpr bool IsYes(std::uint8_t key) { return key == 'Y' || key == 'y' || key == '\r'; }
+constexpr bool IsNo(std::uint8_t key) { return key == 'N' || key == 'n' || key == ' ' || key == 0x1B; }
+
+}  // namespace
+
+void MessageBox(Machine& machine, std::string_view text, int colour) {
+  text = text.substr(0, kMaxMessage);
+  const int n = static_cast<int>(text.size());
+  Screen& screen = machine.screen;
+  SaveScreen(screen);
+  DrawFrame(screen, (kScreenColumns - n) / 2 - 1, 11, 2, n + 1, colour);
+  WriteText(screen, (kScreenColumns - n) / 2, 12, text, kWhite);
+  machine.console.Put(kBel);
+  Delay(machine, kMessageTicks);
+  RestoreScreen(screen);
+}
+
+bool AskYesNo(Machine& machine, std::string_view text) { return AskYesNoAt(machine, kQuestionX, text); }
+
+bool AskYesNoAt(Machine& machine, int x, std::string_view text) {
+  text = text.substr(0, static_cast<std::size_t>(kScreenColumns - x - 2));
+  const int n = static_cast<int>(text.size());
+  Screen& screen = machine.screen;
+  FlushKeys(machine);
+  SaveScreen(screen);
+  DrawFrame(screen, x, 10, 2, n + 1, 5);
+  WriteText(screen, x + 1, 11, text, kWhite);
+  std::uint8_t key = 0;
+  do {
+    key = ReadKey(machine);
+  } while (!IsYes(key) && !IsNo(key));
+  RestoreScreen(screen);
+  return IsYes(key);
+}
+
+}  // namespace rumo

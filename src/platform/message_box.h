@@ -1,0 +1,21 @@
+// The two standard pop-ups: a centred message box that stays 1.5 seconds
+// with a bell, and a yes/no question answered from the keyboard.
+#pragma once
+
+#include <string_view>
+
+namespace rumo {
+
+struct Machine;
+
+// Shift-JIS text in a frame of colour centred on rows 11..13; the screen is
+// as before afterwards. Texts wider than the screen are cut to fit.
+void MessageBox(Machine& machine, std::string_view text, int colour);
+// The question in a cyan frame from column 27, row 10; true for "Y" or
+// Return, false for "N", Space or ESC; other keys are ignored.
+bool AskYesNo(Machine& machine, std::string_view text);
+// The same question with its frame from column x (the forced hang-up asks
+// from column 22).
+bool AskYesNoAt(Machine& machine, int x, std::string_view text);
+
+}  // namespace rumo

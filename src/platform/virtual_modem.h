@@ -1,0 +1,65 @@
+// VirtualModem: the built-in Hayes modem, the default line backend. It reads
+// AT commands from the DTE, answers with result lines and dials by TCP.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/hayes_command.h"
+#include "platform/line_backend.h"
+#include "platform/line_pacer.h"
+#include "platform/tcp_call.h"
+
+namespace rumo {
+
+class VirtualModem final : public LineBackend {
+ public:
+  // phonebookPath: the file that maps telephone numbers to HOST:PORT.
+  // paced: both directions move at the DTE speed, ten bits a byte.
+  VirtualModem(std::string phonebookPath, bool paced);
+
+  void SetSpeed(std::uint32_t bitsPerSecond) override;
+  void SetDtr(bool on) override;
+  void SetRts(bool on) override;
+  [[nodiscard]] bool ClearToSend() override { return powered_; }
+  [[nodiscard]] bool CarrierDetect() override { return powered_ && state_ == State::kOnline; }
+  [[nodiscard]] bool TxReady(Micros now) override;
+  void Transmit(std::uint8_t byte, Micros now) override;
+  std::size_t Receive(std::span<std::uint8_t> room, Micros now) override;
+  Micros PrepareWait(std::vector<pollfd>& fds, bool receive, Micros now) override;
+  void Service(std::span<const pollfd> fds, Micros now) override;
+
+  // The power switch: off drops any call and CS; on starts from the
+  // default settings.
+  void SetPowered(bool on);
+
+ private:
+  enum class State { kCommand, kDialing, kOnline };
+
+  void RunCommandLine(const HayesCommandLine& line, Micros now);
+  void Dial(const std::string& dialString, Micros now);
+  void FollowCall(TcpCall::Status status);
+  // The call is over (or never came): back to command state with result.
+  void EndCall(HayesResult result);
+  void Queue(std::string_view bytes);
+  void FlushToLine();
+  [[nodiscard]] bool Delivering() const { return rts_ && powered_; }
+
+  std::string phonebookPath_;
+  bool paced_;
+  HayesSettings settings_ = DefaultHayesSettings();
+  HayesCommandReader reader_;
+  State state_ = State::kCommand;
+  TcpCall call_;
+  Micros dialDeadline_ = 0;
+  std::string toDte_;   // echo and results, ahead of anything from the far end
+  std::string toLine_;  // for the far end, waiting for room in the socket
+  std::uint32_t dteSpeed_ = 2400;
+  LinePacer txPacer_;
+  LinePacer rxPacer_;
+  bool dtr_ = false;
+  bool rts_ = false;
+  bool powered_ = true;
+};
+
+}  // namespace rumo

@@ -1,0 +1,18 @@
+// The main screen's status row: the title banner and the two status fields
+// that every run writes into.
+#pragma once
+
+#include <string_view>
+
+#include "platform/machine.h"
+
+namespace rumo {
+
+// The banner on row 0, sliding in from the right when slide is set.
+void ShowTitle(Machine& machine, bool slide);
+// The left field, columns 0..28: where the run is.
+void StatusLeft(Machine& machine, std::string_view sjis);
+// The right field, columns 31..49: the current service.
+void StatusRight(Machine& machine, std::string_view sjis);
+
+}  // namespace rumo

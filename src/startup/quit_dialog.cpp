@@ -1,0 +1,15 @@
+#include "startup/quit_dialog.h"
+
+#include <string>
+
+#include "platform/message_box.h"
+#include "platform/sjis_text.h"
+
+namespace rumo {
+
+bool QuitDialog(Machine& machine) {
+  static const std::string question = Sjis(" 終了しますか(Yes/No) ");
+  return AskYesNo(machine, question);
+}
+
+}  // namespace rumo

@@ -1,0 +1,32 @@
+// The one-row line editor for every text and number the user types outside
+// the terminal line, and its two framed variants.
+#pragma once
+
+#include <string_view>
+
+#include "platform/short_string.h"
+
+namespace rumo {
+
+struct Machine;
+
+// The most bytes the editor holds, whatever the field's width.
+inline constexpr int kMaxEditBytes = 90;
+
+// Edits initial (Shift-JIS) in the field of width columns from x, y: insert
+// (at the start) and overwrite mode, the cursor keys, INS, DEL, CLR and BS,
+// all over whole characters, the text never wider than the field. Return
+// and F3 give the text; F3's flag stays set for the caller. ESC gives
+// initial unchanged. Type-ahead is flushed at the end and the cursor hidden.
+String255 LineEdit(Machine& machine, int x, int y, int width, std::string_view initial);
+
+// LineEdit inside a cyan frame of rows y .. y + 2 and columns x .. x + width,
+// which is erased again afterwards.
+String255 BoxedLineEdit(Machine& machine, int x, int y, int width, std::string_view initial);
+
+// The same frame with "[" title "]" centred in its top row; frame and title
+// stay for the caller to remove.
+String255 TitledLineEdit(Machine& machine, int x, int y, int width, std::string_view initial,
+                         std::string_view title);
+
+}  // namespace rumo

@@ -1,0 +1,78 @@
+// A fresh dialogue world for tests: the test machine (virtual clock, a
+// scripted host on an open line), a Program around it, the logs as files in
+// a temp directory, and helpers to feed received bytes and read the logs.
+// Host texts are written as UTF-8 and sent as Shift-JIS.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dialogue/process_received_byte.h"
+#include "platform/sjis_text.h"
+#include "platform/stop_key.h"
+#include "platform/test_machine.h"
+#include "startup/program.h"
+#include "temp_dir.h"
+
+namespace rumo {
+
+using ReceptionRoutine = void (*)(Program&);
+
+struct DialogueFixture : TestMachine {
+  DialogueFixture() {
+    OpenLine(machine.line);
+    gAbortRequested = false;
+  }
+  ~DialogueFixture() { gAbortRequested = false; }
+  DialogueFixture(const DialogueFixture&) = delete;
+  DialogueFixture& operator=(const DialogueFixture&) = delete;
+
+  // The call is up: the modem reports the carrier and the program knows it.
+  void StartCall() {
+    peer.SetCarrier(true);
+    program.call.carrierPresent = true;
+  }
+
+  // Every log open as a file named after it, with global recording on.
+  void OpenAllLogs() {
+    program.config.config.globalRecording = 1;
+    LogSinks& logs = program.logs;
+    logs.global.OpenAppend(dir.File("GLOBAL.LOG"));
+    logs.service.OpenAppend(dir.File("SERVICE.LOG"));
+    logs.pad.OpenAppend(dir.File("PAD.LOG"));
+    logs.prof.OpenAppend(dir.File("PROF"));
+    logs.news.OpenAppend(dir.File("NEWS"));
+    logs.mail.OpenAppend(dir.File("MAIL"));
+  }
+
+  // What has reached a log's file so far.
+  [[nodiscard]] static std::string LogText(const LogFile& log) {
+    const auto bytes = test::ReadBytes(log.Path());
+    return {bytes.begin(), bytes.end()};
+  }
+
+  // Puts the bytes into the ring and has the routine process all of them,
+  // a ringful at a time, as a wait loop would.
+  void Receive(std::string_view bytes, ReceptionRoutine routine = ProcessReceivedByte) {
+    ReceiveRing& ring = machine.line.ring;
+    std::size_t next = 0;
+    while (next < bytes.size()) {
+      while (next < bytes.size() && ring.Put(static_cast<std::uint8_t>(bytes[next]))) ++next;
+      while (!ring.Empty()) routine(program);
+    }
+  }
+
+  // The host answers a command line (the nth that starts with `command`)
+  // with its echo and then `reply`, after `delay`.
+  void Answer(const std::string& command, std::string_view reply, Micros delay = 0, int occurrence = 1) {
+    peer.Send(AfterLine(command, delay, occurrence), command + "\r\n" + std::string(reply));
+  }
+
+  Program program{machine};
+  test::TempDir dir;
+};
+
+// Shorthand for host text written in UTF-8.
+inline std::string S(std::string_view utf8) { return Sjis(utf8); }
+
+}  // namespace rumo

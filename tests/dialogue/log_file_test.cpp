@@ -1,0 +1,66 @@
+#include "dialogue/log_file.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/fatal_error.h"
+#include "temp_dir.h"
+
+namespace rumo {
+namespace {
+
+std::string FileText(const std::string& path) {
+  const auto bytes = test::ReadBytes(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+TEST(LogFile, AppendsToWhatIsThereAndCreatesWhatIsNot) {
+  test::TempDir dir;
+  const std::string path = dir.File("NEWS");
+  LogFile log;
+  log.OpenAppend(path);
+  EXPECT_TRUE(log.IsOpen());
+  log.Write("first\r\n");
+  log.Close();
+  EXPECT_FALSE(log.IsOpen());
+
+  log.OpenAppend(path);
+  const std::array<String255, 3> lines = {String255("a\r\n"), String255(""), String255("b\r\n")};
+  log.WriteLines(lines);
+  log.Close();
+  EXPECT_EQ(FileText(path), "first\r\na\r\nb\r\n");
+}
+
+TEST(LogFile, LinesBeyondOneBatchAllGoOut) {
+  test::TempDir dir;
+  std::vector<String255> lines;
+  std::string expected;
+  for (int i = 0; i < 70; ++i) {
+    lines.emplace_back(std::to_string(i) + "\r\n");
+    expected += std::to_string(i) + "\r\n";
+  }
+  LogFile log;
+  log.OpenAppend(dir.File("GLOBAL.LOG"));
+  log.WriteLines(lines);
+  EXPECT_EQ(FileText(dir.File("GLOBAL.LOG")), expected);
+}
+
+using LogFileDeathTest = ::testing::Test;
+
+TEST_F(LogFileDeathTest, FailuresEndTheProgramWithTheRunTimeReport) {
+  test::TempDir dir;
+  EXPECT_EXIT(LogFile().OpenAppend(dir.File("missing/NEWS")), ::testing::ExitedWithCode(kFileNotFound),
+              "Runtime error 2: creating .*missing/NEWS");
+  EXPECT_EXIT(
+      {
+        LogFile log;
+        log.OpenAppend("/dev/full");
+        log.Write("line\r\n");
+      },
+      ::testing::ExitedWithCode(kDiskWriteError), "Runtime error 101: writing /dev/full");
+  EXPECT_EXIT(LogFile().Write("line\r\n"), ::testing::ExitedWithCode(103), "Runtime error 103");
+}
+
+}  // namespace
+}  // namespace rumo

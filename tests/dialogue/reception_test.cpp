@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogue/line_capture.h"
+#include "dialogue/process_received_byte.h"
+#include "dialogue_fixture.h"
+
+namespace rumo {
+namespace {
+
+class ReceptionTest : public ::testing::Test, public DialogueFixture {
+ protected:
+  // On line with every log open and the service log capturing.
+  void CaptureToServiceLog() {
+    StartCall();
+    OpenAllLogs();
+    program.reception.serviceCapture = program.reception.serviceLogOpen = true;
+  }
+};
+
+struct LineCase {
+  const char* name;
+  std::string bytes;
+  std::string currentLine;
+  std::string lastLine;
+};
+
+// Off line nothing is captured, so lastLine stays for the test to read.
+TEST(Reception, BytesBuildCurrentAndLastLine) {
+  const std::string x254(254, 'x');
+  const std::string x255(255, 'x');
+  const LineCase cases[] = {
+      {"CR LF completes a line", "abc\r\n", "", "abc\r\n"},
+      {"text after the CR starts the next line", "abc\r\nde", "de", "abc\r\n"},
+      {"CR CR LF leaves an empty line", "abc\r\r\n", "", "\r\n"},
+      {"NUL is dropped", std::string("a\0b\0", 4), "ab", ""},
+      {"LF alone completes nothing", "ab\ncd", "abcd", ""},
+      {"a 256-byte line keeps 255 bytes and no line end", x255 + "y\r\n", "", x255},
+      {"a 255-byte line loses its CR LF", x255 + "\r\n", "", x255},
+      {"a 254-byte line keeps its CR but not its LF", x254 + "\r\n", "", x254 + "\r"},
+      {"the next CR replaces the last line", "one\r\ntwo\r\n", "", "two\r\n"},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialogueFixture world;
+    world.Receive(c.bytes);
+    EXPECT_EQ(world.program.reception.currentLine.View(), c.currentLine);
+    EXPECT_EQ(world.program.reception.lastLine.View(), c.lastLine);
+  }
+}
+
+TEST_F(ReceptionTest, PendingLineIsCapturedByTheNextNonNulByteOnLine) {
+  CaptureToServiceLog();
+  Receive("abc\r");
+  EXPECT_EQ(program.reception.lastLine.View(), "abc\r\n") << "the caller sees it right after its CR";
+  Receive(std::string(1, '\0'));
+  EXPECT_EQ(program.reception.lastLine.View(), "abc\r\n") << "a NUL does not capture it";
+  EXPECT_EQ(LogText(program.logs.service), "");
+  Receive("\n");
+  EXPECT_TRUE(program.reception.lastLine.Empty());
+  EXPECT_EQ(LogText(program.logs.service), "abc\r\n");
+
+  // CR CR LF: the line, then an empty line, each with its own line end.
+  Receive("def\r\r\n");
+  EXPECT_EQ(LogText(program.logs.service), "abc\r\ndef\r\n\r\n");
+  EXPECT_TRUE(peer.Rts()) << "the host is let go again after each write";
+}
+
+TEST_F(ReceptionTest, LongLineReachesTheLogWithoutLineEnd) {
+  CaptureToServiceLog();
+  Receive(std::string(300, 'x') + "\r\nshort\r\n");
+  EXPECT_EQ(LogText(program.logs.service), std::string(255, 'x') + "short\r\n");
+}
+
+TEST_F(ReceptionTest, NothingIsCapturedWhileTheCarrierIsDown) {
+  OpenAllLogs();
+  program.reception.serviceCapture = program.reception.serviceLogOpen = true;
+  Receive("abc\r\ndef\r\n");
+  EXPECT_EQ(program.reception.lastLine.View(), "def\r\n");
+  EXPECT_EQ(program.reception.captureCount, 0);
+  EXPECT_EQ(LogText(program.logs.service), "");
+}
+
+TEST_F(ReceptionTest, GlobalLogIsWrittenInBlocksOf21AndTheRestAtTheEndOfTheCall) {
+  StartCall();
+  OpenAllLogs();
+  std::string first20;
+  for (int i = 1; i <= 20; ++i) first20 += "line " + std::to_string(i) + "\r\n";
+  const std::string line21 = "line 21\r\n";
+  const std::string rest = "line 22\r\nline 23\r\n";
+
+  Receive(first20);
+  EXPECT_EQ(program.reception.captureCount, 20);
+  EXPECT_EQ(LogText(program.logs.global), "") << "20 lines are only held";
+  Receive(line21);
+  EXPECT_EQ(LogText(program.logs.global), first20 + line21) << "the 21st goes out with the 20 before it";
+  EXPECT_EQ(program.reception.captureCount, 0);
+
+  Receive(rest);
+  EndGlobalCapture(program);
+  EXPECT_EQ(LogText(program.logs.global), first20 + line21 + rest);
+  EXPECT_FALSE(program.logs.global.IsOpen());
+  EXPECT_FALSE(program.reception.globalCapture);
+
+  // The next call starts with an empty block: none of this call's lines go out again.
+  program.logs.global.OpenAppend(dir.File("NEXT.LOG"));
+  program.reception.globalCapture = true;
+  Receive(first20 + line21);
+  EXPECT_EQ(LogText(program.logs.global), first20 + line21);
+}
+
+TEST_F(ReceptionTest, GlobalSwitchesGateTheGlobalAndPadLogsOnly) {
+  struct Case {
+    const char* name;
+    bool globalCapture;
+    std::uint8_t globalRecording;
+  };
+  for (const Case c : {Case{"capture off", false, 1}, Case{"recording off", true, 0}}) {
+    SCOPED_TRACE(c.name);
+    DialogueFixture world;
+    world.StartCall();
+    world.OpenAllLogs();
+    ReceptionState& r = world.program.reception;
+    r.serviceCapture = r.serviceLogOpen = r.padLogOpen = true;
+    r.globalCapture = c.globalCapture;
+    world.program.config.config.globalRecording = c.globalRecording;
+    world.Receive("text\r\n");
+    EndGlobalCapture(world.program);
+    EXPECT_EQ(LogText(world.program.logs.global), "");
+    EXPECT_EQ(LogText(world.program.logs.pad), "");
+    EXPECT_EQ(LogText(world.program.logs.service), "text\r\n");
+  }
+}
+
+// A flag left set for a log nobody opened costs the lines, not the run.
+TEST_F(ReceptionTest, LinesForLogsThatAreNotOpenAreDropped) {
+  StartCall();
+  program.config.config.globalRecording = 1;
+  ReceptionState& r = program.reception;
+  r.serviceCapture = r.serviceLogOpen = r.padLogOpen = r.profileCapture = true;
+  for (int i = 0; i < kCaptureLines + 1; ++i) Receive("line\r\n");
+  EXPECT_EQ(r.captureCount, 1);
+  EndGlobalCapture(program);
+  EXPECT_EQ(r.captureCount, 0);
+}
+
+TEST_F(ReceptionTest, FlowControlHoldsTheHostFrom8000WaitingBytes) {
+  ReceiveRing& ring = machine.line.ring;
+  for (std::size_t i = 0; i < kFlowStopFill + 1; ++i) ring.Put('x');
+  ProcessReceivedByte(program);
+  EXPECT_EQ(ring.Fill(), kFlowStopFill);
+  EXPECT_FALSE(peer.Rts());
+  EXPECT_TRUE(program.reception.flowStopped);
+
+  ProcessReceivedByte(program);
+  EXPECT_TRUE(peer.Rts());
+  EXPECT_FALSE(program.reception.flowStopped);
+}
+
+TEST_F(ReceptionTest, HostTextIsEchoedAndKeptInTheScrollBackOnlyWhenShown) {
+  CaptureToServiceLog();
+  program.reception.showHostText = true;
+  Receive("shown\r\n");
+  EXPECT_EQ(Row(0, 0, 5), "shown");
+  EXPECT_EQ(program.scrollBack.lineCount, 1);
+
+  program.reception.showHostText = false;
+  const auto generation = machine.screen.generation;
+  Receive("hidden\r\n");
+  EXPECT_EQ(machine.screen.generation, generation) << "nothing echoed";
+  EXPECT_EQ(program.scrollBack.lineCount, 1);
+  EXPECT_EQ(LogText(program.logs.service), "shown\r\nhidden\r\n") << "capture goes on";
+}
+
+TEST_F(ReceptionTest, ScrollBackKeeps80BytesPerLineAndOneEntryPerRunOfEmptyLines) {
+  program.reception.showHostText = true;
+  Receive(std::string(100, 'w') + "\r\n" + "a\r\r\r\n" + "b\r\n");
+  const ScrollBack& s = program.scrollBack;
+  EXPECT_EQ(s.lineCount, 3);
+  EXPECT_EQ(s.nextSlot, 3);
+  EXPECT_EQ(s.line[0].View(), std::string(80, 'w'));
+  EXPECT_EQ(s.line[1].View(), "a");
+  EXPECT_EQ(s.line[2].View(), "b") << "the empty entries were taken back";
+  EXPECT_EQ(s.number[2], 2);
+}
+
+TEST_F(ReceptionTest, ScrollBackWrapsAndMovesTheBrowseTopAlong) {
+  program.reception.showHostText = true;
+  for (int i = 0; i < 300; ++i) Receive("line " + std::to_string(i) + "\r\n");
+  const ScrollBack& s = program.scrollBack;
+  EXPECT_EQ(s.lineCount, 300);
+  EXPECT_EQ(s.nextSlot, 300 % 256);
+  EXPECT_EQ(s.line[43].View(), "line 299");
+  EXPECT_EQ(s.number[43], 299);
+  // From line 256 on, the top moves by 4 whenever its line is 255 behind: at 256, 260, ... 296.
+  EXPECT_EQ(s.viewTop, 1 + 4 * 11);
+}
+
+TEST_F(ReceptionTest, TerminalKeysArePolledForEveryByte) {
+  static int polls;
+  polls = 0;
+  program.keysDuringReception = [](Program&) { ++polls; };
+  Receive(std::string("ab\0\r\n", 5));
+  EXPECT_EQ(polls, 5);
+}
+
+struct RouteCase {
+  const char* name;
+  std::string line;
+  ReceptionRoutine routine;
+  bool titleList;
+  bool global, service, pad, prof, news, mail;
+};
+
+// Every capture flag and every log open, so that each line shows where it may go.
+TEST(Reception, EachRoutineSendsLinesToItsLogsAndKeepsPromptsOutOfTheTextLogs) {
+  const auto general = ProcessReceivedByte;
+  const auto login = ProcessLoginByte;
+  const auto mail = ProcessMailByte;
+  const RouteCase cases[] = {
+      // name, line, routine, titleListMode: global, service, pad, prof, news, mail
+      {"text", "hello", general, false, true, true, true, true, false, false},
+      {"command prompt", S("番号またはコマンド=TL1"), general, false, true, false, false, false, false,
+       false},
+      {"command-only prompt", S("コマンド=F"), general, false, true, false, false, false, false, false},
+      {"error line", S("番号またはコマンドが間違っています"), general, false, true, false, false, false,
+       false, false},
+      {"paging prompt", S("リターンキーを押して下さい"), general, false, true, false, false, false, false,
+       false},
+      {"prompt text later in the line", S("　コマンド=F"), general, false, true, true, true, true, false,
+       false},
+      {"PROF skips the ID prompt", S("ＩＤまたはコマンド=PCV1"), general, false, true, true, true, false,
+       false, false},
+      {"empty line", "", general, false, true, true, true, true, false, false},
+      {"empty line in a title list", "", general, true, true, false, true, true, false, false},
+      {"text in a title list", "12 title", general, true, true, true, true, true, false, false},
+      {"login text", "news", login, false, true, false, true, false, true, false},
+      {"login empty line", "", login, false, true, false, true, false, false, false},
+      {"login prompt", S("コマンド="), login, false, true, false, false, false, false, false},
+      {"login paging prompt", S("リターンキーを"), login, false, true, false, false, false, false, false},
+      {"mail text", "body", mail, false, true, false, true, false, false, true},
+      {"mail keeps the paging prompt", S("リターンキーを押して下さい"), mail, false, true, false, false,
+       false, false, true},
+      {"mail prompt", S("番号またはコマンド="), mail, false, true, false, false, false, false, false},
+      {"sender line", S("発信者 PCV12345"), mail, false, true, false, true, false, false, false},
+      {"recipient line", S("受信者 PCV54321"), mail, false, true, false, true, false, false, false},
+      {"mail number line", "#00000123 96/01/15", mail, false, true, false, true, false, false, false},
+      {"blank-led mail number", "#     123 96/01/15", mail, false, true, false, true, false, false, false},
+      {"short # line is text", "#12 note", mail, false, true, false, true, false, false, true},
+      {"# line with a letter is text", "#0000A123 x", mail, false, true, false, true, false, false, true},
+  };
+  for (const RouteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialogueFixture world;
+    world.StartCall();
+    world.OpenAllLogs();
+    ReceptionState& r = world.program.reception;
+    r.serviceCapture = r.serviceLogOpen = r.padLogOpen = r.profileCapture = r.newsCapture = r.mailCapture =
+        true;
+    r.titleListMode = c.titleList;
+    world.Receive(c.line + "\r\n", c.routine);
+    EndGlobalCapture(world.program);
+
+    const std::string line = c.line + "\r\n";
+    const LogSinks& logs = world.program.logs;
+    EXPECT_EQ(DialogueFixture::LogText(logs.global) == line, c.global) << "global";
+    EXPECT_EQ(DialogueFixture::LogText(logs.service) == line, c.service) << "service";
+    EXPECT_EQ(DialogueFixture::LogText(logs.pad) == line, c.pad) << "PAD";
+    EXPECT_EQ(DialogueFixture::LogText(logs.prof) == line, c.prof) << "PROF";
+    EXPECT_EQ(DialogueFixture::LogText(logs.news) == line, c.news) << "NEWS";
+    EXPECT_EQ(DialogueFixture::LogText(logs.mail) == line, c.mail) << "MAIL";
+  }
+}
+
+}  // namespace
+}  // namespace rumo

@@ -1,0 +1,53 @@
+#include "dialogue/send_command.h"
+
+#include <gtest/gtest.h>
+
+#include "dialogue/wait_prompt.h"
+#include "dialogue_fixture.h"
+
+namespace rumo {
+namespace {
+
+class SendCommandTest : public ::testing::Test, public DialogueFixture {};
+
+TEST_F(SendCommandTest, SendsTheLineAndStopsTakingBytesAtTheEchosLineFeed) {
+  Answer("TL1", "#0001/0002\r\n");
+  SendCommand(program, "TL1");
+  EXPECT_EQ(peer.Transmitted(), "TL1\r");
+  EXPECT_EQ(program.reception.lastLine.View(), "TL1\r\n");
+  EXPECT_EQ(machine.line.ring.Fill(), std::string("#0001/0002\r\n").size()) << "the answer waits in the ring";
+  EXPECT_FALSE(gAbortRequested);
+}
+
+TEST_F(SendCommandTest, EchoWaitEndsWhenClearToSendDrops) {
+  peer.SetClearToSend(At(5 * kSecond), false);
+  SendCommand(program, "RB");
+  EXPECT_EQ(clock.Now(), 5 * kSecond);
+}
+
+TEST_F(SendCommandTest, WithAStopPendingNothingIsSentAndTheStopStays) {
+  gAbortRequested = true;
+  SendCommand(program, "TL1");
+  EXPECT_EQ(peer.Transmitted(), "");
+  EXPECT_TRUE(gAbortRequested);
+}
+
+TEST_F(SendCommandTest, SendAndWaitPromptWithAStopSendsNothingAndStillEndsItsWaitClearingTheStop) {
+  gAbortRequested = true;
+  peer.Send(At(0), S("番号またはコマンド="));
+  SendAndWaitPrompt(program, "TL1");
+  EXPECT_EQ(peer.Transmitted(), "");
+  EXPECT_FALSE(gAbortRequested);
+  EXPECT_EQ(clock.Now(), 0);
+}
+
+TEST_F(SendCommandTest, SendAndWaitPromptSendsWaitsForTheEchoAndThenThePrompt) {
+  Answer("F", "\r\n" + S("番号またはコマンド="), kSecond);
+  SendAndWaitPrompt(program, "F");
+  EXPECT_EQ(peer.Lines(), std::vector<std::string>{"F"});
+  EXPECT_EQ(program.reception.currentLine.View(), S("番号またはコマンド="));
+  EXPECT_EQ(clock.Now(), kSecond);
+}
+
+}  // namespace
+}  // namespace rumo

@@ -1,0 +1,44 @@
+#include "dialogue/status_line.h"
+
+#include <gtest/gtest.h>
+
+#include "dialogue_fixture.h"
+
+namespace rumo {
+namespace {
+
+struct StatusCase {
+  const char* name;
+  std::string line;
+  bool slashSeen;
+  int first;
+  int last;
+};
+
+TEST(StatusLine, DigitsBeforeAndAfterTheSlashUpToTheFirstFullWidthCharacter) {
+  const StatusCase cases[] = {
+      {"numbers and full-width text", S("#0012/0345 ＲＥ：モデム\r\n"), true, 12, 345},
+      {"later digits join the last number, five at most", "#0012/0345 96/01/15\r\n", true, 12, 3459},
+      {"no slash", "#0012 title\r\n", false, 12, 0},
+      {"no digits", "#/\r\n", true, 0, 0},
+      {"digits after a full-width character", S("#0012/ＡＢ0345\r\n"), true, 12, 0},
+      {"a full-width character before the slash", S("#12　/34\r\n"), false, 12, 0},
+      {"half-width katakana does not stop", S("#12ｱ/34\r\n"), true, 12, 34},
+      {"digits anywhere before the end count", "#1a2/3b4 5\r\n", true, 12, 345},
+      {"a second slash changes nothing", "#1/2/3\r\n", true, 1, 23},
+      {"six digits keep five", "#123456/1234567\r\n", true, 12345, 12345},
+      {"five digits above 16 bits stop at the top", "#99999/40000\r\n", true, 32767, 32767},
+      {"the first byte is never read", "1#/2", true, 0, 2},
+      {"empty", "", false, 0, 0},
+  };
+  for (const StatusCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StatusNumbers n = ReadStatusLine(c.line);
+    EXPECT_EQ(n.slashSeen, c.slashSeen);
+    EXPECT_EQ(n.first, c.first);
+    EXPECT_EQ(n.last, c.last);
+  }
+}
+
+}  // namespace
+}  // namespace rumo

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# rumo on a real terminal: in an 80 x 25 tmux pane it shows its title row, the
+# function-key labels, kanji and a frame; F10 ends it and the shell gets its
+# terminal back (echo and canonical input on again).
+# Usage: terminal_e2e_test.sh PATH_TO_RUMO. Exit 77 (skipped) without tmux.
+set -euo pipefail
+
+rumo=$(realpath "$1")
+if ! command -v tmux >/dev/null; then
+  echo "SKIP: tmux is not installed, so rumo cannot be run on a terminal here"
+  exit 77
+fi
+
+work=$(mktemp -d)
+socket="$work/tmux.socket"
+session="rumo-e2e"
+cleanup() {
+  tmux -S "$socket" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The record files are made beside the program: a copy of its own keeps
+# the build tree clean.
+mkdir -p "$work/bin" "$work/home"
+cp "$rumo" "$work/bin/rumo"
+
+tmux -S "$socket" -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
+  env -i HOME="$work/home" PATH=/usr/bin:/bin TERM=screen LANG=C.UTF-8 bash --norc --noprofile
+tmux -S "$socket" set-option -t "$session" status off >/dev/null
+
+pane() { tmux -S "$socket" capture-pane -p -t "$session"; }
+# Waits up to ten seconds for the pane to show text matching a regular expression.
+wait_for() {
+  for _ in $(seq 100); do
+    if pane | grep -qE "$1"; then return 0; fi
+    sleep 0.1
+  done
+  echo "FAIL: the pane never showed /$1/; it shows:"
+  pane
+  exit 1
+}
+fail() {
+  echo "FAIL: $1; the pane shows:"
+  pane
+  exit 1
+}
+
+tmux -S "$socket" send-keys -t "$session" \
+  "stty -a > $work/stty.before; RUMO=$work/home $work/bin/rumo; echo rumo-ended \$?; stty -a > $work/stty.after" Enter
+
+wait_for 'Ver 0\.31'
+# A first run greets with the welcome screen, in a frame, until ESC.
+wait_for '[┌┐└┘─│]'
+wait_for '快適な通信'
+screen=$(pane)
+[[ $(sed -n 1p <<<"$screen") == *"Ver 0.31"* ]] || fail "the title is not on the first row"
+keyRow=$(sed -n 25p <<<"$screen")
+[[ $keyRow == *"切断"* && $keyRow == *"終了"* && $keyRow == *"ﾒﾆｭｰ"* ]] || fail "the function-key labels are not on row 25"
+grep -q '[┌┐└┘─│]' <<<"$screen" || fail "no frame is drawn"
+
+tmux -S "$socket" send-keys -t "$session" Escape
+for _ in $(seq 50); do pane | grep -q '快適な通信' || break; sleep 0.1; done
+tmux -S "$socket" send-keys -t "$session" F10
+# With the line down F10 asks whether to quit.
+for _ in $(seq 30); do
+  screen=$(pane)
+  if grep -q '終了しますか' <<<"$screen"; then tmux -S "$socket" send-keys -t "$session" y; break; fi
+  if grep -q 'rumo-ended' <<<"$screen"; then break; fi
+  sleep 0.1
+done
+wait_for 'rumo-ended 0'
+for _ in $(seq 50); do [[ -s $work/stty.after ]] && break; sleep 0.1; done
+grep -qE '(^| )echo( |$)' "$work/stty.after" || fail "echo is still off after rumo"
+grep -qE '(^| )icanon( |$)' "$work/stty.after" || fail "canonical input is still off after rumo"
+diff <(tr ' ' '\n' <"$work/stty.before" | sort) <(tr ' ' '\n' <"$work/stty.after" | sort) >/dev/null ||
+  fail "the terminal's mode differs from before rumo"
+echo "PASS"

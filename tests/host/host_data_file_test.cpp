@@ -1,0 +1,126 @@
+#include "host/host_data_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/sjis_text.h"
+
+namespace rumo::host {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+std::string ErrorOf(std::string_view text) {
+  try {
+    static_cast<void>(ParseHostData(text, "bad.json"));
+  } catch (const DataFileError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(HostDataFile, ReadsEverySection) {
+  const HostData data = ParseHostData(R"({
+    "host": { "pageLines": 10, "faults": { "splitPrompts": { "pieces": 3, "gapMs": 250 } } },
+    "users": [
+      { "id": "ABC12345", "password": "secret", "refusal": "congestion", "mailArrived": true,
+        "faults": { "dropAt": "news", "dropAfterLines": 7, "silentAt": "page", "silentAfterLines": 9,
+                    "paceBytesPerSecond": 240 } },
+      { "id": "XYZ00001", "password": "" }
+    ],
+    "news": [ { "date": "95/03/20", "title": "保守のお知らせ", "body": ["一行目", "二行目"] } ]
+  })",
+                                      "good.json");
+  EXPECT_EQ(data.host.pageLines, 10);
+  EXPECT_EQ(data.host.faults.promptPieces, 3);
+  EXPECT_EQ(data.host.faults.pieceGap, 250 * kMicrosPerMilli);
+  ASSERT_EQ(data.users.size(), 2U);
+  const UserRecord& user = data.users[0];
+  EXPECT_EQ(user.id, "ABC12345");
+  EXPECT_EQ(user.password, "secret");
+  EXPECT_EQ(user.refusal, Refusal::kCongestion);
+  EXPECT_TRUE(user.mailArrived);
+  EXPECT_EQ(user.faults.dropAt, "news");
+  EXPECT_EQ(user.faults.dropAfterLines, 7);
+  EXPECT_EQ(user.faults.silentAt, "page");
+  EXPECT_EQ(user.faults.silentAfterLines, 9);
+  EXPECT_EQ(user.faults.bytesPerSecond, 240);
+  EXPECT_EQ(data.users[1].refusal, Refusal::kNone);
+  EXPECT_FALSE(data.users[1].mailArrived);
+  EXPECT_EQ(data.FindUser("xyz00001"), &data.users[1]);
+  EXPECT_EQ(data.FindUser("XYZ0000"), nullptr);
+  ASSERT_EQ(data.news.size(), 1U);
+  EXPECT_EQ(data.news[0].title, Sjis("保守のお知らせ"));
+  EXPECT_EQ(data.news[0].body, (std::vector<std::string>{Sjis("一行目"), Sjis("二行目")}));
+}
+
+struct BadFile {
+  const char* text;
+  const char* message;  // how the error begins
+};
+
+TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
+  const auto cases = std::to_array<BadFile>({
+      {"", "bad.json:1:1: syntax error while parsing value"},
+      {"{\n  \"users\": [\n    {\"id\": \"A\",}\n  ]\n}",
+       "bad.json:3:16: syntax error while parsing object key"},
+      {"{\"news\": []}", "bad.json:1: /: missing \"users\""},
+      {"[]", "bad.json:1: /: expected an object"},
+      {"{\n \"users\": [],\n \"newz\": []\n}", "bad.json:3: /newz: unknown key \"newz\""},
+      {"{\"users\": [\n  {\"id\": \"A\", \"password\": \"x\",\n   \"refusal\": \"maintainance\"}]}",
+       "bad.json:3: /users/0/refusal: unknown refusal \"maintainance\"; expected one of none, "
+       "wrongPassword,"},
+      {"{\"users\": [\n  {\"id\": \"A\"}\n]}", "bad.json:2: /users/0: missing \"password\""},
+      {"{\"users\": [{\"id\": \"A B\", \"password\": \"x\"}]}",
+       "bad.json:1: /users/0/id: only printable ASCII"},
+      {"{\"users\": [{\"id\": \"A\", \"password\": 7}]}", "bad.json:1: /users/0/password: expected a string"},
+      {"{\"users\": [\n {\"id\": \"A\", \"password\": \"x\"},\n {\"id\": \"a\", \"password\": \"y\"}]}",
+       "bad.json:3: /users/1/id: the ID \"a\" is given twice"},
+      {"{\"host\": {\"pageLines\": \"22\"}, \"users\": []}",
+       "bad.json:1: /host/pageLines: expected an integer"},
+      // A number is known only after the byte behind it: here the line end.
+      {"{\"host\": {\"pageLines\": 0\n}, \"users\": []}",
+       "bad.json:1: /host/pageLines: out of range 2..1000"},
+      {"{\"users\": [{\"id\": \"A\", \"password\": \"x\",\n \"faults\": {\"dropAt\": \"newz\"}}]}",
+       "bad.json:2: /users/0/faults/dropAt: unknown fault point \"newz\"; expected one of banner,"},
+      {"{\"host\": {\"faults\": {\n \"splitPrompts\": {\"gapMs\": 10}}}, \"users\": []}",
+       "bad.json:2: /host/faults/splitPrompts: missing \"pieces\""},
+      {"{\"users\": [], \"news\": [\n {\"date\": \"95/03/01\", \"title\": \"😀\"}]}",
+       "bad.json:2: /news/0/title: text not representable in Shift-JIS"},
+      {"{\"users\": [], \"news\": [{\"date\": \"95/03/01\", \"title\": \"t\", \"body\": [\"a\",\n 5]}]}",
+       "bad.json:2: /news/0/body/1: expected a string"},
+  });
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_THAT(ErrorOf(c.text), StartsWith(c.message));
+  }
+}
+
+TEST(HostDataFile, AMissingFileIsNamed) {
+  try {
+    static_cast<void>(LoadHostData("/nonexistent/vanhost.json"));
+    FAIL() << "no error";
+  } catch (const DataFileError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("/nonexistent/vanhost.json: cannot open: No such file"));
+  }
+}
+
+TEST(HostDataFile, TheDemoFileHasAUserOfEveryKind) {
+  const HostData data = LoadHostData(VANHOST_DEMO_DATA);
+  for (const Refusal refusal : {Refusal::kNone, Refusal::kWrongPassword, Refusal::kMaintenance,
+                                Refusal::kDoubleLogin, Refusal::kCongestion, Refusal::kLogonFailure}) {
+    EXPECT_TRUE(std::any_of(data.users.begin(), data.users.end(), [&](const UserRecord& user) {
+      return user.refusal == refusal;
+    })) << static_cast<int>(refusal);
+  }
+  EXPECT_TRUE(
+      std::any_of(data.users.begin(), data.users.end(), [](const UserRecord& u) { return u.mailArrived; }));
+  EXPECT_GT(data.news.size(), 0U);
+}
+
+}  // namespace
+}  // namespace rumo::host
