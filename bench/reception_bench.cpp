@@ -22,7 +22,7 @@
 namespace rumo {
 namespace {
 
-constexpr std::size_t kTextBytes = 64 * 1024 * 1024;
+constexpr std::size_t kTextBytes = std::size_t{64} * 1024 * 1024;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
 // A listing and a message as the host sends them: mostly Japanese lines with
@@ -75,7 +75,7 @@ double MegabytesPerSecond(std::size_t bytes, std::chrono::steady_clock::duration
 
 // Arguments: echo on, logs capturing. The goal is for both on; the other
 // three show where the time goes.
-void BM_Reception(benchmark::State& state) {
+void Reception(benchmark::State& state) {
   const bool echo = state.range(0) != 0;
   const bool capture = state.range(1) != 0;
   const std::string& text = Text();
@@ -113,7 +113,7 @@ void BM_Reception(benchmark::State& state) {
   if (echo && capture) gRates.reception = MegabytesPerSecond(text.size() * state.iterations(), elapsed);
   state.SetBytesProcessed(static_cast<std::int64_t>(text.size() * state.iterations()));
 }
-BENCHMARK(BM_Reception)
+BENCHMARK(Reception)
     ->ArgNames({"echo", "logs"})
     ->Args({1, 1})
     ->Args({0, 1})
@@ -123,7 +123,7 @@ BENCHMARK(BM_Reception)
     ->Iterations(3);
 
 // The same bytes read from a file and written to another in ring-sized blocks.
-void BM_PlainCopy(benchmark::State& state) {
+void PlainCopy(benchmark::State& state) {
   const std::string& text = Text();
   TempDir dir;
   const std::string source = dir.File("SOURCE");
@@ -152,7 +152,7 @@ void BM_PlainCopy(benchmark::State& state) {
   gRates.copy = MegabytesPerSecond(text.size() * state.iterations(), elapsed);
   state.SetBytesProcessed(static_cast<std::int64_t>(text.size() * state.iterations()));
 }
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace rumo

@@ -24,7 +24,8 @@ void CapturePendingLine(Program& program, CaptureRule rule);
 // closed; global capture stops and the block starts empty for the next call.
 void EndGlobalCapture(Program& program);
 
-// A "#" line of the mail list whose next eight bytes read as a decimal number.
+// A mail's "#" header line: "#", then the mail number in eight bytes that read
+// as a decimal number.
 [[nodiscard]] bool CarriesMailNumber(std::string_view line);
 
 }  // namespace rumo

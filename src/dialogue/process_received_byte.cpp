@@ -18,8 +18,10 @@ void StoreInScrollBack(Program& program) {
   store.line[store.nextSlot] = program.reception.currentLine.View().substr(0, kScrollBackWidth);
   store.number[store.nextSlot] = store.lineCount;
   ++store.nextSlot;
-  if (store.number[store.viewTop] <= store.lineCount - (kScrollBackSlots - 1))
+  // Browsing never reaches further back than the store holds.
+  if (store.number[store.viewTop] <= store.lineCount - (kScrollBackSlots - 1)) {
     store.viewTop = static_cast<std::uint8_t>(store.viewTop + 4);
+  }
   ++store.lineCount;
   if (program.reception.previousByte == kCarriageReturn) {
     --store.nextSlot;

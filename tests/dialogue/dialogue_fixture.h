@@ -1,7 +1,7 @@
 // A fresh dialogue world for tests: the test machine (virtual clock, a
 // scripted host on an open line), a Program around it, the logs as files in
 // a temp directory, and helpers to feed received bytes and read the logs.
-// Host texts are written as UTF-8 and sent as Shift-JIS.
+// Write host texts as UTF-8 through Sjis().
 #pragma once
 
 #include <string>
@@ -71,8 +71,5 @@ struct DialogueFixture : TestMachine {
   Program program{machine};
   test::TempDir dir;
 };
-
-// Shorthand for host text written in UTF-8.
-inline std::string S(std::string_view utf8) { return Sjis(utf8); }
 
 }  // namespace rumo

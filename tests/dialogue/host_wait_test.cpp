@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "dialogue/wait_status.h"
@@ -18,11 +20,14 @@ struct WaitCase {
   bool keepsStop;
 };
 
-const WaitCase kWaits[] = {
-    {"WaitEcho", WaitEcho, false},
-    {"WaitPrompt", WaitPrompt, false},
-    {"WaitStatus", [](Program& p) { static_cast<void>(WaitStatus(p)); }, true},
-};
+const std::vector<WaitCase>& Waits() {
+  static const std::vector<WaitCase> waits = {
+      {"WaitEcho", WaitEcho, false},
+      {"WaitPrompt", WaitPrompt, false},
+      {"WaitStatus", [](Program& p) { static_cast<void>(WaitStatus(p)); }, true},
+  };
+  return waits;
+}
 
 // The user presses STOP at 2 s, while the host is still sending.
 void StopFromTwoSeconds(Program& program) {
@@ -30,14 +35,14 @@ void StopFromTwoSeconds(Program& program) {
 }
 
 TEST(HostWait, StopEndsEveryWaitAndOnlyWaitStatusKeepsIt) {
-  for (const WaitCase& c : kWaits) {
+  for (const WaitCase& c : Waits()) {
     SCOPED_TRACE(c.name);
     DialogueFixture world;
     world.StartCall();
     world.program.keysDuringReception = StopFromTwoSeconds;
     world.peer.Send(At(kSecond), "still ");
     world.peer.Send(At(2 * kSecond), "listing ");
-    world.peer.Send(At(3 * kSecond), S("\r\n番号またはコマンド="));
+    world.peer.Send(At(3 * kSecond), Sjis("\r\n番号またはコマンド="));
     c.wait(world.program);
     EXPECT_EQ(world.clock.Now(), 2 * kSecond);
     EXPECT_EQ(gAbortRequested, c.keepsStop);
@@ -45,7 +50,7 @@ TEST(HostWait, StopEndsEveryWaitAndOnlyWaitStatusKeepsIt) {
 }
 
 TEST(HostWait, ALostCarrierEndsEveryWaitAndItsStopStaysUntilTheCallsEndIsHandled) {
-  for (const WaitCase& c : kWaits) {
+  for (const WaitCase& c : Waits()) {
     SCOPED_TRACE(c.name);
     DialogueFixture world;
     world.StartCall();
@@ -69,7 +74,7 @@ TEST(HostWait, ALostCarrierEndsEveryWaitAndItsStopStaysUntilTheCallsEndIsHandled
 }
 
 TEST(HostWait, ASilentHostEndsEveryWaitAsAStop) {
-  for (const WaitCase& c : kWaits) {
+  for (const WaitCase& c : Waits()) {
     SCOPED_TRACE(c.name);
     DialogueFixture world;
     world.StartCall();
@@ -83,16 +88,16 @@ TEST(HostWait, ASilentHostEndsEveryWaitAsAStop) {
 TEST(HostWait, AHostThatKeepsSendingIsWaitedForAsLongAsItTakes) {
   DialogueFixture world;
   world.StartCall();
-  for (int minute = 1; minute <= 10; ++minute) world.peer.Send(At(minute * 60 * kSecond), "searching...\r\n");
-  world.peer.Send(At(11 * 60 * kSecond), S("番号またはコマンド="));
+  for (int minute = 1; minute <= 10; ++minute) world.peer.Send(At(kSecond * 60 * minute), "searching...\r\n");
+  world.peer.Send(At(kSecond * 60 * 11), Sjis("番号またはコマンド="));
   WaitPrompt(world.program);
-  EXPECT_EQ(world.clock.Now(), 11 * 60 * kSecond);
+  EXPECT_EQ(world.clock.Now(), kSecond * 60 * 11);
   EXPECT_FALSE(gAbortRequested);
 }
 
 TEST(HostWait, OffLineTheCarrierIsNotLookedAt) {
   DialogueFixture world;  // no call: the modem reports no carrier, and none is expected
-  world.peer.Send(At(kSecond), S("番号またはコマンド="));
+  world.peer.Send(At(kSecond), Sjis("番号またはコマンド="));
   WaitPrompt(world.program);
   EXPECT_EQ(world.clock.Now(), kSecond);
   EXPECT_FALSE(gAbortRequested);

@@ -1,3 +1,4 @@
+// Appending to a log, and the run-time report when it fails.
 #include "dialogue/log_file.h"
 
 #include <gtest/gtest.h>

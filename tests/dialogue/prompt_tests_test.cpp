@@ -1,8 +1,10 @@
+// Recognising the host's prompts and error lines.
 #include "dialogue/prompt_tests.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dialogue_fixture.h"
 
@@ -15,7 +17,7 @@ struct PromptCase {
 };
 
 TEST(PromptTests, TheTwelvePromptsEndTheWaitAndTheFirstFourOnlyWithTheirEquals) {
-  const PromptCase cases[] = {
+  const std::vector<PromptCase> cases = {
       {"番号またはコマンド=", true},
       {"番号またはコマンド(TL,RB)=", true},
       {"番号またはコマンド", false},
@@ -41,7 +43,7 @@ TEST(PromptTests, TheTwelvePromptsEndTheWaitAndTheFirstFourOnlyWithTheirEquals) 
   };
   for (const PromptCase& c : cases) {
     SCOPED_TRACE(c.utf8);
-    EXPECT_EQ(AtAnyPrompt(S(c.utf8)), c.any);
+    EXPECT_EQ(AtAnyPrompt(Sjis(c.utf8)), c.any);
   }
 }
 
@@ -55,7 +57,7 @@ struct TestCase {
 };
 
 TEST(PromptTests, EachTestRecognisesItsOwnLine) {
-  const TestCase cases[] = {
+  const std::vector<TestCase> cases = {
       {"command", AtCommandPrompt, "番号またはコマンド=", true},
       {"command without =", AtCommandPrompt, "番号またはコマンド", false},
       {"command: other prompt", AtCommandPrompt, "コマンド=", false},
@@ -73,7 +75,7 @@ TEST(PromptTests, EachTestRecognisesItsOwnLine) {
   };
   for (const TestCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.test(S(c.utf8)), c.expected);
+    EXPECT_EQ(c.test(Sjis(c.utf8)), c.expected);
   }
 }
 

@@ -1,6 +1,8 @@
+// Received bytes into lines, the screen, the scroll-back store and the logs.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dialogue/line_capture.h"
 #include "dialogue/process_received_byte.h"
@@ -30,7 +32,7 @@ struct LineCase {
 TEST(Reception, BytesBuildCurrentAndLastLine) {
   const std::string x254(254, 'x');
   const std::string x255(255, 'x');
-  const LineCase cases[] = {
+  const std::vector<LineCase> cases = {
       {"CR LF completes a line", "abc\r\n", "", "abc\r\n"},
       {"text after the CR starts the next line", "abc\r\nde", "de", "abc\r\n"},
       {"CR CR LF leaves an empty line", "abc\r\r\n", "", "\r\n"},
@@ -164,6 +166,9 @@ TEST_F(ReceptionTest, HostTextIsEchoedAndKeptInTheScrollBackOnlyWhenShown) {
   Receive("shown\r\n");
   EXPECT_EQ(Row(0, 0, 5), "shown");
   EXPECT_EQ(program.scrollBack.lineCount, 1);
+  const auto beforeNul = machine.screen.generation;
+  Receive(std::string(1, '\0'));
+  EXPECT_EQ(machine.screen.generation, beforeNul) << "a NUL is not shown";
 
   program.reception.showHostText = false;
   const auto generation = machine.screen.generation;
@@ -218,33 +223,33 @@ TEST(Reception, EachRoutineSendsLinesToItsLogsAndKeepsPromptsOutOfTheTextLogs) {
   const auto general = ProcessReceivedByte;
   const auto login = ProcessLoginByte;
   const auto mail = ProcessMailByte;
-  const RouteCase cases[] = {
+  const std::vector<RouteCase> cases = {
       // name, line, routine, titleListMode: global, service, pad, prof, news, mail
       {"text", "hello", general, false, true, true, true, true, false, false},
-      {"command prompt", S("番号またはコマンド=TL1"), general, false, true, false, false, false, false,
+      {"command prompt", Sjis("番号またはコマンド=TL1"), general, false, true, false, false, false, false,
        false},
-      {"command-only prompt", S("コマンド=F"), general, false, true, false, false, false, false, false},
-      {"error line", S("番号またはコマンドが間違っています"), general, false, true, false, false, false,
+      {"command-only prompt", Sjis("コマンド=F"), general, false, true, false, false, false, false, false},
+      {"error line", Sjis("番号またはコマンドが間違っています"), general, false, true, false, false, false,
        false, false},
-      {"paging prompt", S("リターンキーを押して下さい"), general, false, true, false, false, false, false,
+      {"paging prompt", Sjis("リターンキーを押して下さい"), general, false, true, false, false, false, false,
        false},
-      {"prompt text later in the line", S("　コマンド=F"), general, false, true, true, true, true, false,
+      {"prompt text later in the line", Sjis("　コマンド=F"), general, false, true, true, true, true, false,
        false},
-      {"PROF skips the ID prompt", S("ＩＤまたはコマンド=PCV1"), general, false, true, true, true, false,
+      {"PROF skips the ID prompt", Sjis("ＩＤまたはコマンド=PCV1"), general, false, true, true, true, false,
        false, false},
       {"empty line", "", general, false, true, true, true, true, false, false},
       {"empty line in a title list", "", general, true, true, false, true, true, false, false},
       {"text in a title list", "12 title", general, true, true, true, true, true, false, false},
       {"login text", "news", login, false, true, false, true, false, true, false},
       {"login empty line", "", login, false, true, false, true, false, false, false},
-      {"login prompt", S("コマンド="), login, false, true, false, false, false, false, false},
-      {"login paging prompt", S("リターンキーを"), login, false, true, false, false, false, false, false},
+      {"login prompt", Sjis("コマンド="), login, false, true, false, false, false, false, false},
+      {"login paging prompt", Sjis("リターンキーを"), login, false, true, false, false, false, false, false},
       {"mail text", "body", mail, false, true, false, true, false, false, true},
-      {"mail keeps the paging prompt", S("リターンキーを押して下さい"), mail, false, true, false, false,
+      {"mail keeps the paging prompt", Sjis("リターンキーを押して下さい"), mail, false, true, false, false,
        false, false, true},
-      {"mail prompt", S("番号またはコマンド="), mail, false, true, false, false, false, false, false},
-      {"sender line", S("発信者 PCV12345"), mail, false, true, false, true, false, false, false},
-      {"recipient line", S("受信者 PCV54321"), mail, false, true, false, true, false, false, false},
+      {"mail prompt", Sjis("番号またはコマンド="), mail, false, true, false, false, false, false, false},
+      {"sender line", Sjis("発信者 PCV12345"), mail, false, true, false, true, false, false, false},
+      {"recipient line", Sjis("受信者 PCV54321"), mail, false, true, false, true, false, false, false},
       {"mail number line", "#00000123 96/01/15", mail, false, true, false, true, false, false, false},
       {"blank-led mail number", "#     123 96/01/15", mail, false, true, false, true, false, false, false},
       {"short # line is text", "#12 note", mail, false, true, false, true, false, false, true},

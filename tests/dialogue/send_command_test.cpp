@@ -1,3 +1,4 @@
+// Sending a command and waiting for its echo, with and without a pending STOP.
 #include "dialogue/send_command.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST_F(SendCommandTest, WithAStopPendingNothingIsSentAndTheStopStays) {
 
 TEST_F(SendCommandTest, SendAndWaitPromptWithAStopSendsNothingAndStillEndsItsWaitClearingTheStop) {
   gAbortRequested = true;
-  peer.Send(At(0), S("番号またはコマンド="));
+  peer.Send(At(0), Sjis("番号またはコマンド="));
   SendAndWaitPrompt(program, "TL1");
   EXPECT_EQ(peer.Transmitted(), "");
   EXPECT_FALSE(gAbortRequested);
@@ -42,10 +43,10 @@ TEST_F(SendCommandTest, SendAndWaitPromptWithAStopSendsNothingAndStillEndsItsWai
 }
 
 TEST_F(SendCommandTest, SendAndWaitPromptSendsWaitsForTheEchoAndThenThePrompt) {
-  Answer("F", "\r\n" + S("番号またはコマンド="), kSecond);
+  Answer("F", "\r\n" + Sjis("番号またはコマンド="), kSecond);
   SendAndWaitPrompt(program, "F");
   EXPECT_EQ(peer.Lines(), std::vector<std::string>{"F"});
-  EXPECT_EQ(program.reception.currentLine.View(), S("番号またはコマンド="));
+  EXPECT_EQ(program.reception.currentLine.View(), Sjis("番号またはコマンド="));
   EXPECT_EQ(clock.Now(), kSecond);
 }
 

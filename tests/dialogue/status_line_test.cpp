@@ -1,6 +1,9 @@
+// Reading the numbers of the host's status line.
 #include "dialogue/status_line.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "dialogue_fixture.h"
 
@@ -16,14 +19,14 @@ struct StatusCase {
 };
 
 TEST(StatusLine, DigitsBeforeAndAfterTheSlashUpToTheFirstFullWidthCharacter) {
-  const StatusCase cases[] = {
-      {"numbers and full-width text", S("#0012/0345 ＲＥ：モデム\r\n"), true, 12, 345},
+  const std::vector<StatusCase> cases = {
+      {"numbers and full-width text", Sjis("#0012/0345 ＲＥ：モデム\r\n"), true, 12, 345},
       {"later digits join the last number, five at most", "#0012/0345 96/01/15\r\n", true, 12, 3459},
       {"no slash", "#0012 title\r\n", false, 12, 0},
       {"no digits", "#/\r\n", true, 0, 0},
-      {"digits after a full-width character", S("#0012/ＡＢ0345\r\n"), true, 12, 0},
-      {"a full-width character before the slash", S("#12　/34\r\n"), false, 12, 0},
-      {"half-width katakana does not stop", S("#12ｱ/34\r\n"), true, 12, 34},
+      {"digits after a full-width character", Sjis("#0012/ＡＢ0345\r\n"), true, 12, 0},
+      {"a full-width character before the slash", Sjis("#12　/34\r\n"), false, 12, 0},
+      {"half-width katakana does not stop", Sjis("#12ｱ/34\r\n"), true, 12, 34},
       {"digits anywhere before the end count", "#1a2/3b4 5\r\n", true, 12, 345},
       {"a second slash changes nothing", "#1/2/3\r\n", true, 1, 23},
       {"six digits keep five", "#123456/1234567\r\n", true, 12345, 12345},

@@ -1,3 +1,4 @@
+// Waiting for the host's prompts: pieces, paging, text input.
 #include "dialogue/wait_prompt.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ struct PiecesCase {
 };
 
 TEST(WaitPrompt, APromptInPiecesEndsTheWaitOnlyWhenWhole) {
-  const PiecesCase cases[] = {
+  const std::vector<PiecesCase> cases = {
       {"split inside the prefix", {{0, "番号または"}, {kSecond, "コマンド="}}, kSecond},
       {"split before the =", {{0, "番号またはコマンド"}, {2 * kSecond, "="}}, 2 * kSecond},
       {"more text, then =",
@@ -37,7 +38,7 @@ TEST(WaitPrompt, APromptInPiecesEndsTheWaitOnlyWhenWhole) {
     SCOPED_TRACE(c.name);
     DialogueFixture world;
     world.StartCall();
-    for (const Piece& p : c.pieces) world.peer.Send(At(p.at), S(p.utf8));
+    for (const Piece& p : c.pieces) world.peer.Send(At(p.at), Sjis(p.utf8));
     WaitPrompt(world.program);
     EXPECT_EQ(world.clock.Now(), c.endsAt);
     EXPECT_FALSE(gAbortRequested);
@@ -46,13 +47,13 @@ TEST(WaitPrompt, APromptInPiecesEndsTheWaitOnlyWhenWhole) {
 
 TEST_F(WaitPromptTest, EachPagingPromptIsAnsweredWithOneEmptyLine) {
   StartCall();
-  const std::string paging = S("リターンキーを押して下さい");
+  const std::string paging = Sjis("リターンキーを押して下さい");
   peer.Send(At(0), "page 1\r\n" + paging);
   Answer("", "page 2\r\n" + paging, 0, 1);
-  Answer("", S("番号またはコマンド="), 0, 2);
+  Answer("", Sjis("番号またはコマンド="), 0, 2);
   WaitPrompt(program);
   EXPECT_EQ(peer.Transmitted(), "\r\r");
-  EXPECT_EQ(program.reception.currentLine.View(), S("番号またはコマンド="));
+  EXPECT_EQ(program.reception.currentLine.View(), Sjis("番号またはコマンド="));
 }
 
 TEST(WaitPrompt, TextInputLinesEndTheWaitWithoutAPrompt) {
@@ -60,8 +61,8 @@ TEST(WaitPrompt, TextInputLinesEndTheWaitWithoutAPrompt) {
     SCOPED_TRACE(line);
     DialogueFixture world;
     world.StartCall();
-    world.peer.Send(At(0), S(line) + "\r\n");
-    world.peer.Send(At(kSecond), S("番号またはコマンド="));
+    world.peer.Send(At(0), Sjis(line) + "\r\n");
+    world.peer.Send(At(kSecond), Sjis("番号またはコマンド="));
     WaitPrompt(world.program);
     EXPECT_EQ(world.clock.Now(), 0);
     EXPECT_TRUE(world.program.reception.currentLine.Empty());

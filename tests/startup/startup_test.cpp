@@ -88,7 +88,15 @@ TEST(Startup, InitReceptionLeavesTheRestingForm) {
   program.reception.newsCapture = program.reception.mailCapture = program.reception.profileCapture = true;
   program.reception.padLogOpen = program.reception.titleListMode = program.reception.showHostText = true;
   program.run.scrollBackMode = program.run.patrolRunning = program.run.clubLibraryCapture = true;
+  program.reception.flowStopped = true;
+  t.machine.line.ring.slots[3] = 'x';
+  t.machine.line.ring.writeIndex = 7;
+  t.machine.line.ring.readIndex = 5;
   InitReception(program);
+  EXPECT_TRUE(t.machine.line.ring.Empty());
+  EXPECT_EQ(t.machine.line.ring.writeIndex, 0);
+  EXPECT_EQ(t.machine.line.ring.slots[3], 0);
+  EXPECT_FALSE(program.reception.flowStopped);
   const ReceptionState& r = program.reception;
   EXPECT_TRUE(r.currentLine.Empty());
   EXPECT_TRUE(r.lastLine.Empty());
