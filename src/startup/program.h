@@ -16,6 +16,7 @@
 namespace rumo {
 
 struct Program;
+class Spawner;
 
 // Run flags of the terminal and the patrol.
 struct RunFlags {
@@ -46,6 +47,8 @@ struct Program {
   ScrollBack scrollBack;
   RunFlags run;
   KeysDuringReceptionHook keysDuringReception = nullptr;
+  // How external programs are started; null starts none.
+  Spawner* spawner = nullptr;
 };
 
 }  // namespace rumo

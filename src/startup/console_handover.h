@@ -1,0 +1,16 @@
+// Handing the console to another program and taking it again: the key
+// definitions (and with them the user's terminal) and the scroll region.
+#pragma once
+
+#include "platform/machine.h"
+
+namespace rumo {
+
+// The key definitions given back (the terminal in the user's mode, nothing
+// drawn or read), the whole screen scrolling, cleared.
+void HandConsoleOver(Machine& machine);
+// The scroll region below the status row, the function keys (which takes
+// the terminal again and clears the screen) and the edit keys defined.
+void TakeConsoleBack(Machine& machine);
+
+}  // namespace rumo

@@ -1,0 +1,23 @@
+// The seam through which the program starts another program on the user's
+// terminal and waits for it: fork and exec in the program, a recording one
+// in tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rumo {
+
+class Spawner {
+ public:
+  virtual ~Spawner() = default;
+  // Runs argv[0] (searched on PATH) with argv and waits for its end; SIGINT
+  // is the child's meanwhile. Its exit status and a failure to start it are
+  // not looked at.
+  virtual void Run(const std::vector<std::string>& argv) = 0;
+  // A line of UTF-8 text on the terminal while it is handed back.
+  virtual void Print(std::string_view utf8Line) = 0;
+};
+
+}  // namespace rumo
