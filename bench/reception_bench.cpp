@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -98,11 +99,12 @@ void Reception(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     std::size_t next = 0;
     while (next < text.size()) {
-      // The pump's part: as much as the ring takes, in at most two blocks.
+      // The pump's part: as much as the ring takes, in at most two blocks,
+      // each one copy as the pump's read(2) into the free span is.
       for (int block = 0; block < 2 && next < text.size(); ++block) {
         const std::span<std::uint8_t> room = ring.FreeSpan();
         const std::size_t n = std::min(room.size(), text.size() - next);
-        std::copy_n(text.data() + next, n, room.data());
+        std::memcpy(room.data(), text.data() + next, n);
         ring.Commit(n);
         next += n;
       }

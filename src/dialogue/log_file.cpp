@@ -29,17 +29,20 @@ void LogFile::OpenAppend(const std::string& path) {
 }
 
 void LogFile::Close() {
+  if (fd_ >= 0) Flush();
   const int fd = std::exchange(fd_, -1);
   // Linux has released the descriptor even when close reports EINTR.
   if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) FatalIoErrorFromErrno(IoOperation::kClose, path_);
 }
 
 void LogFile::Write(std::string_view bytes) {
+  Flush();
   iovec one{const_cast<char*>(bytes.data()), bytes.size()};
   WriteAll(std::span(&one, 1));
 }
 
 void LogFile::WriteLines(std::span<const String255> lines) {
+  Flush();
   std::array<iovec, kBatch> parts{};
   while (!lines.empty()) {
     const std::size_t n = std::min(lines.size(), kBatch);
@@ -50,6 +53,21 @@ void LogFile::WriteLines(std::span<const String255> lines) {
     WriteAll(std::span(parts).first(n));
     lines = lines.subspan(n);
   }
+}
+
+void LogFile::Hold(std::string_view bytes) {
+  // A closed log fails here as a write to it would.
+  if (fd_ < 0) FatalIoError(IoOperation::kWrite, path_, kFileNotOpen, "file not open");
+  if (!Fits(bytes.size())) Flush();
+  if (held_.capacity() < kHoldCapacity) held_.reserve(kHoldCapacity);
+  held_ += bytes;
+}
+
+void LogFile::Flush() {
+  if (held_.empty()) return;
+  iovec all{held_.data(), held_.size()};
+  WriteAll(std::span(&all, 1));
+  held_.clear();
 }
 
 void LogFile::WriteAll(std::span<iovec> parts) {

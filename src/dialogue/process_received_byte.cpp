@@ -29,7 +29,8 @@ void StoreInScrollBack(Program& program) {
   }
 }
 
-void CompleteLine(Program& program) {
+// Once a line, out of line, so that the path every byte takes stays small.
+[[gnu::noinline]] void CompleteLine(Program& program) {
   ReceptionState& r = program.reception;
   r.lastLine = r.currentLine;
   r.lastLine += "\r\n";
@@ -57,16 +58,22 @@ void ProcessByte(Program& program, CaptureRule rule) {
   PollReceptionKeys(program);
   ReceptionState& r = program.reception;
   const std::uint8_t b = ring.Take();
+  const bool lineEnd = b == kCarriageReturn || b == kLineFeed;
+  const bool secret = r.secretEcho && !lineEnd;
+  if (lineEnd) r.secretEcho = false;
   if (b != kNul) {
-    if (r.showHostText) program.machine.console.Put(b);
+    if (r.showHostText && !secret) program.machine.console.Put(b);
     if (!r.lastLine.Empty() && program.call.carrierPresent) CapturePendingLine(program, rule);
   }
   if (b == kCarriageReturn) {
     CompleteLine(program);
-  } else if (b != kNul && b != kLineFeed) {
+  } else if (b != kNul && !lineEnd && !secret) {
     r.currentLine += static_cast<char>(b);
   }
   r.previousByte = b;
+  // A drained ring is the host's pause: held log lines go out now, and the
+  // file is complete for whoever reads it next.
+  if (ring.Empty()) WriteHeldLines(program);
   KeepFlowControl(program);
 }
 

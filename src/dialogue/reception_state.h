@@ -29,6 +29,9 @@ struct ReceptionState {
   bool newsCapture = false;
   bool mailCapture = false;
   bool showHostText = false;
+  // The host's echo of a password: its bytes are neither shown nor kept in
+  // the line, up to the line end that ends the echo.
+  bool secretEcho = false;
 };
 
 }  // namespace rumo

@@ -5,10 +5,6 @@
 namespace rumo {
 namespace {
 
-// The default keeps passwords stored by earlier versions readable.
-constexpr std::string_view kDefaultKey = "RUMO/0.31:scramble-key*1995+PV";
-static_assert(kDefaultKey.size() == kScrambleKeyLength);
-
 ScrambleKey KeyOf(std::string_view text) {
   ScrambleKey key{};
   std::copy_n(text.begin(), kScrambleKeyLength, key.begin());
@@ -18,7 +14,7 @@ ScrambleKey KeyOf(std::string_view text) {
 }  // namespace
 
 std::optional<ScrambleKey> ScrambleKeyFromSetting(const char* setting) {
-  if (setting == nullptr) return KeyOf(kDefaultKey);
+  if (setting == nullptr) return BuiltInScrambleKey();
   const std::string_view text(setting);
   if (text.size() != kScrambleKeyLength) return std::nullopt;
   return KeyOf(text);

@@ -10,6 +10,8 @@ namespace rumo {
 namespace {
 
 constexpr int kTabWidth = 8;
+constexpr std::uint8_t kLineFeed = 0x0A;
+constexpr std::uint8_t kCarriageReturn = 0x0D;
 constexpr std::uint8_t kKeyLabelAttribute = kBlankAttribute | kAttrReverse;
 
 // SGR colour numbers to text colours: 30..37 (and 40..47, which the PC-9801
@@ -26,31 +28,48 @@ void Console::Write(std::string_view sjis) {
 }
 
 void Console::Put(std::uint8_t byte) {
-  ConsoleEvent event;
-  do {
-    event = FeedConsole(parser_, byte);
-    Apply(event);
-  } while (event.feedAgain);
+  const ConsoleEvent event = FeedConsole(parser_, byte);
+  // Characters and pairs that fit in the cursor's row, most of what the host
+  // sends, go straight into their cells; the rest through Show.
+  const int x = screen_.cursorX;
+  const int y = screen_.cursorY;
+  const int cell = y * kScreenColumns + x;
+  const bool inRow = !event.feedAgain && x >= 0 && y >= 0 && y < kScreenRows;
+  if (event.kind == ConsoleEventKind::kNone && !event.feedAgain) {
+    // A lead byte waits for its pair.
+  } else if (inRow && event.kind == ConsoleEventKind::kChar && x + 1 < kScreenColumns) {
+    SetCell(screen_, cell, event.byte, attribute_);
+    screen_.cursorX = x + 1;
+  } else if (inRow && event.kind == ConsoleEventKind::kPair && x + 2 < kScreenColumns) {
+    const std::uint16_t word = JisCellWord(event.byte, event.second);
+    SetCell(screen_, cell, word, attribute_);
+    SetCell(screen_, cell + 1, RightHalfWord(word), attribute_);
+    screen_.cursorX = x + 2;
+  } else {
+    Show(event, byte);
+  }
   MarkChanged(screen_);
 }
 
-void Console::Apply(const ConsoleEvent& event) {
+void Console::Show(ConsoleEvent event, std::uint8_t byte) {
+  for (;;) {
+    switch (event.kind) {
+      case ConsoleEventKind::kNone: break;
+      case ConsoleEventKind::kChar: PutChar(event.byte); break;
+      case ConsoleEventKind::kPair: PutPair(event.byte, event.second); break;
+      default: Apply(event); break;
+    }
+    if (!event.feedAgain) return;
+    event = FeedConsole(parser_, byte);
+  }
+}
+
+void Console::Apply(ConsoleEvent event) {
   using Action = void (Console::*)();
   struct Entry {
     std::uint8_t byte;
     Action action;
   };
-  static constexpr auto kControls = std::to_array<Entry>({
-      {0x07, &Console::Bell},
-      {0x08, &Console::Backspace},
-      {0x09, &Console::Tab},
-      {0x0A, &Console::LineFeed},
-      {0x0B, &Console::CursorUpOne},
-      {0x0C, &Console::CursorRightOne},
-      {0x0D, &Console::CarriageReturn},
-      {0x1A, &Console::Clear},
-      {0x1E, &Console::Home},
-  });
   static constexpr auto kEscapes = std::to_array<Entry>({
       {'*', &Console::Clear},
       {'D', &Console::LineFeed},
@@ -78,16 +97,30 @@ void Console::Apply(const ConsoleEvent& event) {
     if (entry != table.end()) (this->*(entry->action))();
   };
   switch (event.kind) {
-    case ConsoleEventKind::kNone: break;
-    case ConsoleEventKind::kChar: PutChar(event.byte); break;
-    case ConsoleEventKind::kPair: PutPair(event.byte, event.second); break;
-    case ConsoleEventKind::kControl: run(kControls); break;
+    case ConsoleEventKind::kControl: Control(event.byte); break;
     case ConsoleEventKind::kEscape: run(kEscapes); break;
     case ConsoleEventKind::kCsi:
       // Private-marker sequences only switch modes.
       if (parser_.marker == 0 || event.byte == 'h' || event.byte == 'l') run(kCsis);
       break;
     case ConsoleEventKind::kLocate: MoveCursor(event.second, event.byte); break;
+    default: break;
+  }
+}
+
+// A switch rather than a table: CR and LF come with every line.
+void Console::Control(std::uint8_t code) {
+  switch (code) {
+    case 0x07: Bell(); break;
+    case 0x08: Backspace(); break;
+    case 0x09: Tab(); break;
+    case kLineFeed: LineFeed(); break;
+    case 0x0B: CursorUpOne(); break;
+    case 0x0C: CursorRightOne(); break;
+    case kCarriageReturn: CarriageReturn(); break;
+    case 0x1A: Clear(); break;
+    case 0x1E: Home(); break;
+    default: break;
   }
 }
 

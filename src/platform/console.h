@@ -45,7 +45,11 @@ class Console final : public ConsoleOutput {
   [[nodiscard]] std::uint8_t Attribute() const { return attribute_; }
 
  private:
-  void Apply(const ConsoleEvent& event);
+  // Every event of the byte, beginning with the decoded one.
+  void Show(ConsoleEvent event, std::uint8_t byte);
+  // Control codes and escape sequences.
+  void Apply(ConsoleEvent event);
+  void Control(std::uint8_t code);
   void PutChar(std::uint16_t word);
   void PutPair(std::uint8_t lead, std::uint8_t trail);
   void NewLine();

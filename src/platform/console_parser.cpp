@@ -5,14 +5,11 @@
 
 #include <algorithm>
 
-#include "platform/sjis_chars.h"
 
 namespace rumo {
 namespace {
 
 constexpr std::uint8_t kEsc = 0x1B;
-
-constexpr bool IsSjisTrail(std::uint8_t c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 
 ConsoleEvent Event(ConsoleEventKind kind, std::uint8_t byte, std::uint8_t second = 0) {
   return {.kind = kind, .byte = byte, .second = second};
@@ -20,24 +17,19 @@ ConsoleEvent Event(ConsoleEventKind kind, std::uint8_t byte, std::uint8_t second
 
 // A sequence broken off by a byte that cannot be part of it: the byte is
 // taken again from the ground state.
-ConsoleEvent Abandon(ConsoleParser& parser, ConsoleEvent event = {}) {
+ConsoleEvent Abandon(ConsoleParser& parser) {
   parser.state = ConsoleParserState::kGround;
-  event.feedAgain = true;
-  return event;
+  return {.feedAgain = true};
 }
 
+// Characters and pairs are FeedConsole's own; what reaches here in the ground
+// state is a control code or ESC.
 ConsoleEvent FeedGround(ConsoleParser& parser, std::uint8_t byte) {
   if (byte == kEsc) {
     parser.state = ConsoleParserState::kEscape;
     return {};
   }
-  if (byte < 0x20) return Event(ConsoleEventKind::kControl, byte);
-  if (IsSjisLead(byte)) {
-    parser.held = byte;
-    parser.state = ConsoleParserState::kLead;
-    return {};
-  }
-  return Event(ConsoleEventKind::kChar, byte);
+  return Event(ConsoleEventKind::kControl, byte);
 }
 
 ConsoleEvent FeedEscape(ConsoleParser& parser, std::uint8_t byte) {
@@ -91,16 +83,10 @@ ConsoleEvent FeedCsi(ConsoleParser& parser, std::uint8_t byte) {
 
 }  // namespace
 
-ConsoleEvent FeedConsole(ConsoleParser& parser, std::uint8_t byte) {
+ConsoleEvent FeedSequence(ConsoleParser& parser, std::uint8_t byte) {
   switch (parser.state) {
     case ConsoleParserState::kGround: return FeedGround(parser, byte);
-    case ConsoleParserState::kLead:
-      if (IsSjisTrail(byte)) {
-        parser.state = ConsoleParserState::kGround;
-        return Event(ConsoleEventKind::kPair, parser.held, byte);
-      }
-      // A lead byte without its second byte shows as a one-byte code.
-      return Abandon(parser, Event(ConsoleEventKind::kChar, parser.held));
+    case ConsoleParserState::kLead: return FeedConsole(parser, byte);
     case ConsoleParserState::kEscape: return FeedEscape(parser, byte);
     case ConsoleParserState::kCsi: return FeedCsi(parser, byte);
     case ConsoleParserState::kLocateRow:

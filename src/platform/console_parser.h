@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/sjis_chars.h"
+
 namespace rumo {
 
 enum class ConsoleEventKind : std::uint8_t {
@@ -39,7 +41,29 @@ struct ConsoleParser {
   std::uint8_t marker = 0;  // a private marker such as '>' after ESC [
 };
 
-[[nodiscard]] ConsoleEvent FeedConsole(ConsoleParser& parser, std::uint8_t byte);
+// Control codes and the bytes of escape sequences.
+[[nodiscard]] ConsoleEvent FeedSequence(ConsoleParser& parser, std::uint8_t byte);
+
+// Inline, as every output byte passes here: characters and Shift-JIS pairs
+// are decoded on the spot, the rest by FeedSequence.
+[[nodiscard]] inline ConsoleEvent FeedConsole(ConsoleParser& parser, std::uint8_t byte) {
+  if (parser.state == ConsoleParserState::kGround && byte >= 0x20) {
+    if (!IsSjisLead(byte)) return {.kind = ConsoleEventKind::kChar, .byte = byte};
+    parser.held = byte;
+    parser.state = ConsoleParserState::kLead;
+    return {};
+  }
+  if (parser.state == ConsoleParserState::kLead) {
+    parser.state = ConsoleParserState::kGround;
+    // The second byte of a pair is 0x40..0x7E or 0x80..0xFC.
+    if ((byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC)) {
+      return {.kind = ConsoleEventKind::kPair, .byte = parser.held, .second = byte};
+    }
+    // A lead byte without its second byte shows as a one-byte code.
+    return {.kind = ConsoleEventKind::kChar, .byte = parser.held, .feedAgain = true};
+  }
+  return FeedSequence(parser, byte);
+}
 
 // Parameter i of the last ESC [ sequence, or fallback when it was left out
 // or given as 0.

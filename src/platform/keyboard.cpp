@@ -167,6 +167,11 @@ void FlushKeys(Machine& machine) {
 
 void ClearKeyFlags(Machine& machine) { machine.keyboard.flags = KeyFlags{}; }
 
+bool KeyboardIdle(const Machine& machine) {
+  const Keyboard& keyboard = machine.keyboard;
+  return keyboard.queue.count == 0 && machine.clock->Now() - keyboard.lastEscape >= kEscHeldFor;
+}
+
 bool EscHeld(Machine& machine) {
   Pump(machine, 0);
   const Keyboard& keyboard = machine.keyboard;

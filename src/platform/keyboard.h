@@ -90,6 +90,9 @@ std::uint8_t PollKey(Machine& machine);
 // Empties the type-ahead, including what the terminal has sent meanwhile.
 void FlushKeys(Machine& machine);
 void ClearKeyFlags(Machine& machine);
+// No key waits and no ESC is held, as far as the keys collected so far
+// tell: lets a per-byte reader skip its key tests without pumping.
+[[nodiscard]] bool KeyboardIdle(const Machine& machine);
 // True while an ESC waits in the queue or came within the last half second.
 [[nodiscard]] bool EscHeld(Machine& machine);
 // True when the key read last came with SHIFT (SHIFT+F-key, SHIFT+arrow) or

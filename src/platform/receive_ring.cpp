@@ -11,10 +11,6 @@ void ReceiveRing::Reset() {
   readIndex = 0;
 }
 
-std::size_t ReceiveRing::Fill() const {
-  return writeIndex >= readIndex ? std::size_t{writeIndex} - readIndex : kRingSlots - readIndex + writeIndex;
-}
-
 bool ReceiveRing::Put(std::uint8_t byte) {
   if (Free() == 0) return false;
   slots[writeIndex] = byte;

@@ -28,8 +28,11 @@ struct ReceiveRing {
   // As start-up leaves it: both indexes 0 and the first 8192 slots zero.
   void Reset();
 
-  // Unread bytes: (write - read) mod 8193.
-  [[nodiscard]] std::size_t Fill() const;
+  // Unread bytes: (write - read) mod 8193. Inline: the consumer's flow
+  // control asks after every byte.
+  [[nodiscard]] std::size_t Fill() const {
+    return writeIndex >= readIndex ? std::size_t{writeIndex} - readIndex : kRingSlots - readIndex + writeIndex;
+  }
   // Bytes the writer may still store: 8192 - Fill().
   [[nodiscard]] std::size_t Free() const { return kRingCapacity - Fill(); }
   [[nodiscard]] bool Empty() const { return writeIndex == readIndex; }

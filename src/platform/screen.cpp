@@ -4,22 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/sjis_chars.h"
 
 namespace rumo {
-
-std::uint16_t JisCellWord(std::uint8_t lead, std::uint8_t trail) {
-  const std::uint16_t jis = SjisToJis(lead, trail);
-  return static_cast<std::uint16_t>((((jis >> 8) - 0x20) & 0xFF) | ((jis & 0xFF) << 8));
-}
-
-void MarkChanged(Screen& screen) { ++screen.generation; }
-
-void SetCell(Screen& screen, int index, std::uint16_t word, std::uint8_t attribute) {
-  if (index < 0 || index >= kScreenCells) return;
-  screen.text[index] = word;
-  screen.attributes[index] = attribute;
-}
 
 void FillCells(Screen& screen, int first, int last, std::uint8_t attribute) {
   first = std::max(first, 0);

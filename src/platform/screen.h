@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sjis_chars.h"
+
 namespace rumo {
 
 inline constexpr int kScreenColumns = 80;
@@ -36,7 +38,10 @@ constexpr int AttributeColour(std::uint8_t attribute) { return attribute >> kCol
 // second byte in the high byte.
 constexpr bool IsDoubleByteWord(std::uint16_t word) { return (word >> 8) != 0; }
 // The word of the Shift-JIS pair lead, trail.
-[[nodiscard]] std::uint16_t JisCellWord(std::uint8_t lead, std::uint8_t trail);
+[[nodiscard]] inline std::uint16_t JisCellWord(std::uint8_t lead, std::uint8_t trail) {
+  const std::uint16_t jis = SjisToJis(lead, trail);
+  return static_cast<std::uint16_t>((((jis >> 8) - 0x20) & 0xFF) | ((jis & 0xFF) << 8));
+}
 // The console puts a double-byte character in two cells, the right one
 // holding the left one's word with bit 7 of the low byte set.
 constexpr std::uint16_t RightHalfWord(std::uint16_t word) { return static_cast<std::uint16_t>(word | 0x80); }
@@ -72,12 +77,17 @@ struct Screen {
 };
 
 // Bounded cell primitives: an index outside the screen is not written.
-void SetCell(Screen& screen, int index, std::uint16_t word, std::uint8_t attribute);
+// Inline, as the console writes every received character through them.
+inline void SetCell(Screen& screen, int index, std::uint16_t word, std::uint8_t attribute) {
+  if (index < 0 || index >= kScreenCells) return;
+  screen.text[index] = word;
+  screen.attributes[index] = attribute;
+}
 // Cells [first, last] (indexes, clipped) become blanks with the attribute.
 void FillCells(Screen& screen, int first, int last, std::uint8_t attribute);
 // Scrolls rows top..bottom up by lines (down when negative); the rows that
 // open become blank.
 void ScrollRows(Screen& screen, int top, int bottom, int lines);
-void MarkChanged(Screen& screen);
+inline void MarkChanged(Screen& screen) { ++screen.generation; }
 
 }  // namespace rumo

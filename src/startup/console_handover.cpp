@@ -1,6 +1,11 @@
 #include "startup/console_handover.h"
 
+#include <string>
+
 #include "platform/screen_draw.h"
+#include "platform/sjis_text.h"
+#include "startup/run_interpreter.h"
+#include "startup/spawner.h"
 
 namespace rumo {
 
@@ -14,6 +19,24 @@ void TakeConsoleBack(Machine& machine) {
   SetScrollRegion(machine.screen, 2, ScrollBottom(machine.screen) + 1);
   DefineFunctionKeys(machine);
   DefineEditKeys(machine);
+}
+
+void RunInteractive(Program& program, std::string_view commandLine) {
+  // The terminal is the user's by then: UTF-8, not the screen model's Shift-JIS.
+  static const std::string hint = SjisToUtf8(Sjis("EXITで復帰"));
+  Machine& machine = program.machine;
+  Screen& screen = machine.screen;
+  FlushKeys(machine);
+  const int x = CursorX(screen);
+  const int y = CursorY(screen);
+  SaveScreen(screen);
+  HandConsoleOver(machine);
+  if (program.spawner != nullptr) program.spawner->Print(hint);
+  RunInterpreter(program, commandLine);
+  TakeConsoleBack(machine);
+  RestoreScreen(screen);
+  FlushKeys(machine);
+  SetCursor(screen, x, y);
 }
 
 }  // namespace rumo

@@ -2,7 +2,10 @@
 // definitions (and with them the user's terminal) and the scroll region.
 #pragma once
 
+#include <string_view>
+
 #include "platform/machine.h"
+#include "startup/program.h"
 
 namespace rumo {
 
@@ -12,5 +15,10 @@ void HandConsoleOver(Machine& machine);
 // The scroll region below the status row, the function keys (which takes
 // the terminal again and clears the screen) and the edit keys defined.
 void TakeConsoleBack(Machine& machine);
+
+// An interactive program (the shell, the editor) from the terminal: the
+// console handed over with "EXITで復帰" on it, the interpreter run with
+// commandLine, then the screen, the cursor and an empty type-ahead as before.
+void RunInteractive(Program& program, std::string_view commandLine);
 
 }  // namespace rumo

@@ -8,11 +8,8 @@
 
 #include "platform/fatal_error.h"
 #include "platform/file_tests.h"
-#include "platform/screen_draw.h"
-#include "platform/sjis_text.h"
 #include "startup/console_handover.h"
 #include "startup/run_interpreter.h"
-#include "startup/spawner.h"
 
 namespace rumo {
 namespace {
@@ -27,7 +24,7 @@ void EnsureFileExists(const std::string& path) {
   if (close(fd) != 0) FatalIoErrorFromErrno(IoOperation::kClose, path);
 }
 
-// Without an editor the interpreter would run the PAD file itself.
+// Without an editor the interpreter would try to run the PAD file itself.
 std::string EditorOf(std::string_view editorCommand) {
   if (editorCommand.find_first_not_of(' ') != std::string_view::npos) return std::string(editorCommand);
   const char* editor = std::getenv("EDITOR");
@@ -37,21 +34,9 @@ std::string EditorOf(std::string_view editorCommand) {
 }  // namespace
 
 void EditPad(Program& program, std::string_view editorCommand, std::string_view padDir) {
-  static const std::string kReturnHint = SjisToUtf8(Sjis("EXITで復帰"));
-  Machine& machine = program.machine;
-  Screen& screen = machine.screen;
-  FlushKeys(machine);
-  const int x = CursorX(screen);
-  const int y = CursorY(screen);
-  SaveScreen(screen);
-  HandConsoleOver(machine);
-  if (program.spawner != nullptr) program.spawner->Print(kReturnHint);
   const std::string pad = std::string(padDir) + "PAD";
   EnsureFileExists(pad);
-  RunInterpreter(program, "/c " + EditorOf(editorCommand) + " " + QuoteForShell(pad));
-  TakeConsoleBack(machine);
-  RestoreScreen(screen);
-  SetCursor(screen, x, y);
+  RunInteractive(program, "/c " + EditorOf(editorCommand) + " " + QuoteForShell(pad));
 }
 
 }  // namespace rumo

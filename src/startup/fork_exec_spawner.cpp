@@ -3,13 +3,13 @@
 // until the child has ended.
 #include "startup/fork_exec_spawner.h"
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 
 namespace rumo {

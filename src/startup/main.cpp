@@ -6,6 +6,7 @@
 #include "platform/make_line_backend.h"
 #include "platform/real_clock.h"
 #include "platform/terminal.h"
+#include "startup/fork_exec_spawner.h"
 #include "startup/startup.h"
 
 int main(int /*argc*/, char** argv) {
@@ -34,6 +35,8 @@ int main(int /*argc*/, char** argv) {
   machine.display = terminal.get();
   machine.keys = &terminal->Keys();
   machine.line.backend = line.backend.get();
+  rumo::ForkExecSpawner spawner;
   rumo::Program program(machine);
+  program.spawner = &spawner;
   return rumo::RunProgram(program, input);
 }

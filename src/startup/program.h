@@ -10,6 +10,7 @@
 #include "dialogue/log_sinks.h"
 #include "dialogue/reception_state.h"
 #include "line/call_state.h"
+#include "line/password_scramble.h"
 #include "platform/machine.h"
 #include "startup/scroll_back.h"
 
@@ -46,6 +47,8 @@ struct Program {
   CallState call;
   ScrollBack scrollBack;
   RunFlags run;
+  // The key of the stored passwords: start-up sets it from RUMO_PASSWORD_KEY.
+  ScrambleKey passwordKey = BuiltInScrambleKey();
   KeysDuringReceptionHook keysDuringReception = nullptr;
   // How external programs are started; null starts none.
   Spawner* spawner = nullptr;

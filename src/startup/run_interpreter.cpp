@@ -24,7 +24,8 @@ bool StartsWithRunSwitch(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> InterpreterArgv(const char* comspec, const char* shell, std::string_view commandLine) {
+std::vector<std::string> InterpreterArgv(const char* comspec, const char* shell,
+                                         std::string_view commandLine) {
   const std::string interpreter = IsSet(comspec) ? comspec : std::string(kDefaultInterpreter);
   std::string_view command = SkipBlanks(commandLine);
   if (command.empty()) return {IsSet(shell) ? shell : interpreter};

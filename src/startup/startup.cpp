@@ -2,28 +2,16 @@
 
 #include "config/load_configuration.h"
 #include "line/welcome_screen.h"
-#include "platform/keyboard.h"
 #include "platform/machine_takeover.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
 #include "startup/init_reception.h"
+#include "startup/keys_during_reception.h"
 #include "startup/main_screen.h"
-#include "startup/quit_dialog.h"
+#include "startup/terminal_loop.h"
 
 namespace rumo {
 namespace {
-
-// The interactive phase until the terminal loop takes it over: keys are
-// read until F10 is answered with yes.
-void Interact(Program& program) {
-  Machine& machine = program.machine;
-  while (!program.run.quitRequested) {
-    if (ReadKey(machine) == kProgramKey && machine.keyboard.flags.f10) {
-      machine.keyboard.flags.f10 = false;
-      program.run.quitRequested = QuitDialog(machine);
-    }
-  }
-}
 
 void ClearScrollBack(ScrollBack& store) { store = ScrollBack{}; }
 
@@ -43,12 +31,13 @@ int RunProgram(Program& program, const StartupInput& input) {
   machine.settings = input.machine;
   TakeScreenAndKeys(machine);
   InitReception(program);
+  program.keysDuringReception = &KeysDuringReception;
   LoadConfiguration(program.config, input.program, machine.settings, machine.console);
   TakeTimerAndLine(machine, program.config.config.speedIndex[0]);
   ClearScrollBack(program.scrollBack);
   ShowTitle(machine, true);
   if (program.config.configFilesCreated == 5) WelcomeScreen(machine);
-  Interact(program);
+  TerminalLoop(program);
   GiveBackMachine(machine);
   return 0;
 }

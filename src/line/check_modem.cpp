@@ -1,0 +1,38 @@
+#include "line/check_modem.h"
+
+#include "dialogue/host_wait.h"
+#include "platform/screen_draw.h"
+#include "platform/sjis_text.h"
+
+namespace rumo {
+namespace {
+
+constexpr int kRedFrame = 2;
+constexpr std::uint16_t kParting = 150;
+
+}  // namespace
+
+bool CheckModem(Machine& machine) {
+  Screen& screen = machine.screen;
+  SaveScreen(screen);
+  if (ClearToSend(machine.line)) {
+    RestoreScreen(screen);
+    return true;
+  }
+  static const std::string question = Sjis("モデムの電源、又は接続がされていますか？");
+  DrawFrame(screen, 20, 10, 3, 41, kRedFrame);
+  WriteText(screen, 21, 11, question, kWhite);
+  WriteText(screen, 21, 12, "           Abort [ESC] key              ", kWhite);
+  bool gaveUp = false;
+  // A serial port's CS wakes no poll, so it is looked at as often as a host wait does.
+  while (!ClearToSend(machine.line)) {
+    gaveUp = EscHeld(machine);
+    if (gaveUp) break;
+    Pump(machine, kLineSignalCheck);
+  }
+  Delay(machine, kParting);
+  RestoreScreen(screen);
+  return !gaveUp;
+}
+
+}  // namespace rumo

@@ -1,0 +1,228 @@
+// The dial window shows the access point and the try counter; only "BUSY"
+// leads to a redial, other modem results are shown and otherwise ignored.
+#include "line/dial_access_point.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "dialogue/call_logs.h"
+#include "dialogue/dos_clock.h"
+#include "dialogue/host_wait.h"
+#include "dialogue/process_received_byte.h"
+#include "dialogue/send_command.h"
+#include "line/access_point_slots.h"
+#include "line/init_modem.h"
+#include "platform/message_box.h"
+#include "platform/screen_draw.h"
+#include "platform/sjis_chars.h"
+#include "platform/sjis_text.h"
+#include "platform/string_match.h"
+#include "startup/main_screen.h"
+#include "widgets/menu_text.h"
+
+namespace rumo {
+namespace {
+
+constexpr int kWindowX = 17;
+constexpr int kWindowY = 2;
+constexpr int kRowsX = 22;
+constexpr int kTriesRow = 8;
+constexpr int kTriesX = 39;  // straight after the row's label
+constexpr std::uint16_t kBeforeDialling = 20;
+constexpr std::uint16_t kBeforeDial = 50;
+constexpr int kErrorColour = 2;
+constexpr std::size_t kMaxSpeedDigits = 10;
+
+struct DialTexts {
+  std::string dialling = Sjis("ダイヤル");
+  std::string helpLine = Sjis("[STOP] キー連打で中断");
+  std::string noDialTone = Sjis("電話線が繋がっていません");
+  std::string connected = Sjis(" で接続");
+  std::array<std::string, 7> labels = {
+      Sjis("アクセスポイント:"), Sjis("アクセス者 ID   :"), Sjis("使用モデム      :"),
+      Sjis("電　話　番　号  :"), Sjis("ラスト　ログイン:"), Sjis("リダイヤル回数  :"),
+      Sjis("リダイヤル時間  :"),
+  };
+};
+
+const DialTexts& Texts() {
+  static const DialTexts texts;
+  return texts;
+}
+
+std::string TriesText(int tries, std::uint16_t redialCount) {
+  return std::to_string(tries) + " / " + std::to_string(redialCount);
+}
+
+void DrawDialWindow(Program& program, const HostRecord& ap) {
+  const ConfigRecord& config = program.config.config;
+  Screen& screen = program.machine.screen;
+  DrawFrame(screen, kWindowX, kWindowY, 8, 45, 5);
+  const std::array<std::string, 7> values = {
+      ap.apName.Str(),
+      config.userId[UserSlot(ap)].Str(),
+      config.modemName[ModemSlot(ap)].Str(),
+      ap.phone.Str(),
+      ap.lastAccess.Str(),
+      TriesText(0, ap.redialCount),
+      std::to_string(ap.redialInterval),
+  };
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    WriteText(screen, kRowsX, kWindowY + 1 + static_cast<int>(i), Texts().labels[i] + values[i], kWhite);
+  }
+}
+
+std::string_view OutsideLinePrefix(const ConfigRecord& config, std::size_t slot) {
+  switch (config.outsideLine[slot]) {
+    case 1: return "0W,";
+    case 2: return "0,";
+    case 3: return "#W,";
+    case 4: return "#,";
+    case 5: return config.outsideLineText[slot].View();
+    default: return "";
+  }
+}
+
+// The pause between a busy signal and the next dial; false when a STOP
+// ended it.
+bool WaitRedialInterval(Program& program, std::uint16_t seconds) {
+  Machine& machine = program.machine;
+  TimerState& timer = machine.timer;
+  const std::uint32_t ticks = kTicksPerSecond * seconds;
+  const Micros end = machine.clock->Now() + static_cast<Micros>(ticks) * kMicrosPerTick;
+  timer.delayTicks = 0;
+  for (;;) {
+    PollReceptionKeys(program);
+    if (timer.delayTicks >= ticks || gAbortRequested) break;
+    const Micros now = machine.clock->Now();
+    // With the timer stopped nothing counts; the clock ends the pause instead.
+    if (!timer.running && now >= end) break;
+    const Micros due = timer.running ? TicksDue(timer, ticks - timer.delayTicks) : end;
+    Pump(machine, std::max<Micros>(due - now, 0));
+  }
+  return !gAbortRequested;
+}
+
+// The carrier is up: the call begins.
+void StartCall(Program& program, HostRecord& ap, const ShortString<80>& carrierMessage) {
+  Machine& machine = program.machine;
+  String255 shown = carrierMessage.View().substr(0, std::max<std::size_t>(carrierMessage.Length(), 2) - 2);
+  shown += Texts().connected;
+  MessageBox(machine, shown.View(), kWhite);
+  program.call.carrierPresent = true;
+  program.reception.showHostText = program.config.config.hideHostText == 0;
+  machine.timer.onlineClock = OnlineClock{};
+  machine.timer.secondTicks = 0;
+  machine.timer.clockShown = true;
+  ++ap.callCount;
+  OpenCallLogs(program);
+  const DosDateAndTime now = ReadDosClock(*machine.clock);
+  program.call.callStartDate = now.date;
+  program.call.callStartTime = now.time;
+}
+
+// Step 9 of the dial: the modem's results until the carrier, the last busy
+// signal, "NO DIALTONE", CS lost or a STOP.
+bool AwaitCarrier(Program& program, HostRecord& ap, const String255& dialCommand,
+                  ShortString<80> carrierMessage) {
+  Machine& machine = program.machine;
+  Line& line = machine.line;
+  String255& lastLine = program.reception.lastLine;
+  HostWatch watch = StartHostWatch(program);
+  int tries = 0;
+  for (;;) {
+    if (!line.ring.Empty() && ClearToSend(line)) {
+      ProcessReceivedByte(program);
+      if (StartsWith(lastLine.View(), "NO DIALTONE")) {
+        // Emptied like a busy line's, so that the LF behind it shows no second box.
+        lastLine.Clear();
+        MessageBox(machine, Texts().noDialTone, kErrorColour);
+        gAbortRequested = true;
+      } else if (StartsWith(lastLine.View(), "BUSY")) {
+        lastLine.Clear();
+        ++tries;
+        WriteText(machine.screen, kTriesX, kTriesRow, TriesText(tries, ap.redialCount), kWhite);
+        if (!WaitRedialInterval(program, ap.redialInterval)) {
+          HangUp(machine);
+          gAbortRequested = false;
+          ShowHelpLine(machine.screen, "");
+          return false;
+        }
+        if (tries == ap.redialCount) {
+          ShowHelpLine(machine.screen, "");
+          return false;
+        }
+        SendCommand(program, dialCommand);
+        watch = StartHostWatch(program);
+      } else if (StartsWith(lastLine.View(), "CONN")) {
+        carrierMessage = lastLine;
+        program.call.carrierSpeed = CarrierSpeedOf(lastLine.View());
+      }
+      continue;
+    }
+    if (CarrierDetect(line)) StartCall(program, ap, carrierMessage);
+    if (!ClearToSend(line)) gAbortRequested = true;
+    if (gAbortRequested || program.call.carrierPresent) {
+      ShowHelpLine(machine.screen, "");
+      if (!gAbortRequested) return true;
+      HangUp(machine);
+      gAbortRequested = false;
+      return false;
+    }
+    // A modem that never answers ends the wait as a silent host does.
+    AwaitHost(program, watch);
+  }
+}
+
+}  // namespace
+
+ShortString<10> CarrierSpeedOf(std::string_view message) {
+  ShortString<10> speed;
+  for (const char c : message.substr(0, message.find('/'))) {
+    if (IsDigit(static_cast<std::uint8_t>(c)) && speed.Length() < kMaxSpeedDigits) speed += c;
+  }
+  return speed;
+}
+
+bool DialAccessPoint(Program& program, int n) {
+  Machine& machine = program.machine;
+  ReceptionState& reception = program.reception;
+  SaveScreen(machine.screen);
+  program.call.carrierPresent = false;
+  machine.timer.clockShown = false;
+  reception.mailCapture = false;
+  reception.newsCapture = false;
+  reception.showHostText = false;
+  gAbortRequested = false;
+  reception.globalCapture = true;
+  program.call.accessPointIndex = n;
+
+  const ConfigRecord& config = program.config.config;
+  HostRecord& ap = AccessPoint(program.config, n);
+  const std::size_t modem = ModemSlot(ap);
+  SetBaudRate(machine.line, machine.settings, config.speedIndex[modem]);
+  if (!InitModem(program, config.modemInit[modem].View())) {
+    RestoreScreen(machine.screen);
+    ShowTitle(machine, false);
+    return false;
+  }
+  Delay(machine, kBeforeDialling);
+  StatusLeft(machine, Texts().dialling);
+  ShowHelpLine(machine.screen, Texts().helpLine);
+  machine.line.ring.DiscardUnread();
+  DrawDialWindow(program, ap);
+  Delay(machine, kBeforeDial);
+
+  ShortString<80> prefix = config.toneDialing[modem] != 0 ? "ATDT" : "ATDP";
+  prefix += OutsideLinePrefix(config, modem);
+  String255 dialCommand = prefix;
+  dialCommand += ap.phone.View();
+  SendCommand(program, dialCommand);
+  // Until a "CONN" line replaces it, the dialling prefix stands for the carrier message.
+  const bool established = AwaitCarrier(program, ap, dialCommand, prefix);
+  RestoreScreen(machine.screen);
+  return established;
+}
+
+}  // namespace rumo

@@ -1,0 +1,16 @@
+// The automatic log-in: naming the host, answering its ID and password
+// prompts, declining the profile update, the notices into the NEWS log, and
+// the host's refusals, up to the main menu.
+#pragma once
+
+#include "startup/program.h"
+
+namespace rumo {
+
+// Right after the carrier came up. Afterwards loginFailed tells whether the
+// host refused the log-in (shown in a message box naming the case) and
+// mailArrived whether its main menu announced mail. A STOP, a lost carrier
+// or a silent host end it early.
+void Login(Program& program);
+
+}  // namespace rumo

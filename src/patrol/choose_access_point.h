@@ -1,0 +1,13 @@
+// Choosing the access point of a run from the names of the ten RUMO.HOS
+// records.
+#pragma once
+
+#include "startup/program.h"
+
+namespace rumo {
+
+// 1..10, also kept as accessPointIndex; 0 when the user pressed ESC. The
+// highlight starts on the access point chosen last.
+int ChooseAccessPoint(Program& program);
+
+}  // namespace rumo

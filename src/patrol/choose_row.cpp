@@ -1,0 +1,45 @@
+#include "patrol/choose_row.h"
+
+#include <algorithm>
+
+#include "platform/screen_draw.h"
+#include "platform/sjis_text.h"
+#include "widgets/menu_cursor.h"
+#include "widgets/menu_text.h"
+
+namespace rumo {
+namespace {
+
+constexpr int kFrameColour = 5;
+constexpr std::uint8_t kReturn = '\r';
+
+}  // namespace
+
+int ChooseRow(Machine& machine, int x, int y, std::span<const std::string> rows, int first) {
+  static const std::string help = Sjis(kSelectHelp);
+  Screen& screen = machine.screen;
+  const int count = static_cast<int>(rows.size());
+  std::size_t width = 0;
+  for (const std::string& row : rows) width = std::max(width, row.size());
+  const int w = static_cast<int>(width);
+
+  SaveScreen(screen);
+  DrawFrame(screen, x - 1, y - 1, count + 1, w + 1, kFrameColour);
+  for (int i = 0; i < count; ++i) WriteText(screen, x, y + i, rows[static_cast<std::size_t>(i)], kWhite);
+  ShowHelpLine(screen, help);
+  int row = std::clamp(first, 0, count - 1);
+  int chosen = -1;
+  for (;;) {
+    const std::uint8_t key = ReadKeyOnBar(machine, x, y + row, w - 1);
+    if (key == kReturn) {
+      chosen = row;
+      break;
+    }
+    if (key == kEscape) break;
+    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, count - 1);
+  }
+  RestoreScreen(screen);
+  return chosen;
+}
+
+}  // namespace rumo

@@ -1,0 +1,14 @@
+// The commands of the function keys F1 .. F10 as the terminal starts them,
+// with the line down or up.
+#pragma once
+
+#include "startup/program.h"
+
+namespace rumo {
+
+// Runs the command of the function key whose flag the key read last set,
+// then clears the key flags. F10 with the line down asks whether to quit and
+// sets quitRequested from the answer; with the line up it never quits.
+void CommandKeys(Program& program);
+
+}  // namespace rumo

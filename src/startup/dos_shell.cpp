@@ -1,0 +1,9 @@
+#include "startup/dos_shell.h"
+
+#include "startup/console_handover.h"
+
+namespace rumo {
+
+void DosShell(Program& program) { RunInteractive(program, ""); }
+
+}  // namespace rumo

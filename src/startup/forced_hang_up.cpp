@@ -1,0 +1,16 @@
+#include "startup/forced_hang_up.h"
+
+#include <string>
+
+#include "platform/message_box.h"
+#include "platform/sjis_text.h"
+
+namespace rumo {
+
+void ForcedHangUp(Machine& machine) {
+  static const std::string question = Sjis(" 強制切断を行ないますか(Yes/No) ");
+  constexpr int kQuestionX = 22;
+  if (AskYesNoAt(machine, kQuestionX, question)) HangUp(machine);
+}
+
+}  // namespace rumo

@@ -1,0 +1,12 @@
+// The keys while host text arrives: scroll keys and, during a patrol, F9's
+// choice between staying on line and logging out; every other key is lost.
+#pragma once
+
+#include "startup/program.h"
+
+namespace rumo {
+
+// Called before each received byte is processed (Program::keysDuringReception).
+void KeysDuringReception(Program& program);
+
+}  // namespace rumo

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# An external command from rumo's terminal on a real terminal: with a fake
+# tool set as the first external command in RUMO.CFG, F3 and Return run it
+# through /bin/sh with its arguments as the shell splits them, the screen and
+# the function-key labels come back afterwards, and F10 then "y" quits with
+# exit code 0.
+# Usage: external_command_e2e_test.sh PATH_TO_RUMO. Exit 77 (skipped) without tmux.
+set -euo pipefail
+
+rumo=$(realpath "$1")
+if ! command -v tmux >/dev/null; then
+  echo "SKIP: tmux is not installed, so rumo cannot be run on a terminal here"
+  exit 77
+fi
+
+work=$(mktemp -d)
+socket="$work/tmux.socket"
+session="rumo-ext-e2e"
+cleanup() {
+  tmux -S "$socket" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/bin" "$work/home"
+cp "$rumo" "$work/bin/rumo"
+cat >"$work/tool.sh" <<TOOL
+#!/bin/sh
+printf '%s\n' "\$@" > "$work/args"
+TOOL
+chmod +x "$work/tool.sh"
+
+tmux -S "$socket" -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
+  env -i HOME="$work/home" PATH=/usr/bin:/bin TERM=screen LANG=C.UTF-8 bash --norc --noprofile
+tmux -S "$socket" set-option -t "$session" status off >/dev/null
+
+pane() { tmux -S "$socket" capture-pane -p -t "$session"; }
+keys() { tmux -S "$socket" send-keys -t "$session" "$@"; }
+# Waits up to ten seconds for the pane to show text matching a regular expression.
+wait_for() {
+  for _ in $(seq 100); do
+    if pane | grep -qE "$1"; then return 0; fi
+    sleep 0.1
+  done
+  echo "FAIL: the pane never showed /$1/; it shows:"
+  pane
+  exit 1
+}
+fail() {
+  echo "FAIL: $1; the pane shows:"
+  pane
+  exit 1
+}
+# F10 with the line down, answered "y".
+quit() {
+  keys F10
+  wait_for '終了しますか'
+  keys y
+}
+
+# A first run makes the record files; ESC leaves its welcome screen.
+keys "RUMO=$work/home $work/bin/rumo; echo rumo-ended \$?" Enter
+wait_for '快適な通信'
+keys Escape
+for _ in $(seq 50); do pane | grep -q '快適な通信' || break; sleep 0.1; done
+quit
+wait_for 'rumo-ended 0'
+keys clear Enter
+for _ in $(seq 50); do pane | grep -q 'rumo-ended' || break; sleep 0.1; done
+
+# externalTool[0]: a length byte and the command text at offset 1163.
+tool="$work/tool.sh one 'two words'"
+((${#tool} <= 80)) || fail "the tool's path is too long for the field"
+printf "\\x$(printf %02x ${#tool})%s" "$tool" |
+  dd of="$work/bin/RUMO.CFG" bs=1 seek=1163 conv=notrunc status=none
+
+keys "RUMO=$work/home $work/bin/rumo; echo rumo-ended \$?" Enter
+wait_for 'Ver 0\.31'
+keys F3
+wait_for '1:'"$work"
+keys Enter
+for _ in $(seq 100); do [[ -s $work/args ]] && break; sleep 0.1; done
+[[ -s $work/args ]] || fail "the external command did not run"
+[[ $(cat "$work/args") == $'one\ntwo words' ]] || fail "the tool got the arguments: $(cat "$work/args")"
+
+# The program has the terminal again: the labels and the title are back, the menu gone.
+wait_for '切断.*終了'
+screen=$(pane)
+[[ $(sed -n 1p <<<"$screen") == *"Ver 0.31"* ]] || fail "the title is not back on the first row"
+keyRow=$(sed -n 25p <<<"$screen")
+[[ $keyRow == *"切断"* && $keyRow == *"外部"* && $keyRow == *"終了"* ]] || fail "the function-key labels are not back"
+grep -qF "1:$work" <<<"$screen" && fail "the menu is still shown"
+
+quit
+wait_for 'rumo-ended 0'
+echo "PASS"

@@ -1,0 +1,99 @@
+// The end of a call: the fee rule and the TELFEE.TEL line, the last access
+// in RUMO.HOS, the global log's held lines, and the line-loss check.
+#include "line/end_of_call.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "call_fixture.h"
+#include "dialogue/call_logs.h"
+#include "dialogue/process_received_byte.h"
+
+namespace rumo {
+namespace {
+
+// A call that began at 09:05:07 on 4 March 1995 and is up.
+struct CallUp : CallFixture {
+  CallUp() {
+    peer.SetCarrier(true);
+    program.call.carrierPresent = true;
+    program.call.callStartDate = {1995, 3, 4};
+    program.call.callStartTime = {9, 5, 7};
+    program.call.carrierSpeed = "9600";
+    machine.timer.clockShown = true;
+    program.config.config.globalRecording = 1;
+    OpenCallLogs(program);
+  }
+};
+
+TEST(EndOfCall, TheTelfeeLineHasTheStartTheDurationTheFeeAndTheSpeed) {
+  struct Case {
+    OnlineClock duration;
+    std::uint16_t feePer3Min;
+    bool telfeeSpeed;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {{0, 0, 30}, 10, false, "1995/03/04 09:05:07 00:00:30    10  : PC-VAN          \r\n"},
+      {{0, 3, 1}, 10, false, "1995/03/04 09:05:07 00:03:01    20  : PC-VAN          \r\n"},
+      {{0, 8, 10}, 10, false, "1995/03/04 09:05:07 00:08:10    40  : PC-VAN          \r\n"},
+      {{0, 3, 0}, 10, false, "1995/03/04 09:05:07 00:03:00    20  : PC-VAN          \r\n"},
+      {{1, 2, 58}, 40, false, "1995/03/04 09:05:07 01:02:55   850  : PC-VAN          \r\n"},  // 63 minutes
+      // The clock counts the minute as its seconds show 59 and reads -1 until the next second.
+      {{0, 1, -1}, 10, false, "1995/03/04 09:05:07 00:01:00    10  : PC-VAN          \r\n"},
+      {{0, 0, 30}, 10, true, "1995/03/04 09:05:07 00:00:30    10  : PC-VAN 9600     \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    CallUp world;
+    world.Ap().feePer3Min = c.feePer3Min;
+    world.program.config.config.telfeeSpeed = c.telfeeSpeed ? 1 : 0;
+    world.machine.timer.onlineClock = c.duration;
+    EndOfCall(world.program);
+    EXPECT_EQ(world.FileText("TEL/TELFEE.TEL"), c.line);
+  }
+}
+
+TEST(EndOfCall, RecordsTheLastAccessFlushesTheGlobalLogAndSaysTheLineIsDown) {
+  CallUp world;
+  world.Ap().callCount = 3;
+  AccessPoint(world.program.config, 2).apName = "OSAKA";
+  world.program.reception.showHostText = true;
+  gAbortRequested = true;
+  // Two lines held for the global log, the second completed by the call's last byte.
+  ReceiveRing& ring = world.machine.line.ring;
+  for (const char c : std::string_view("last words\r\nNO CARRIER\r")) ring.Put(static_cast<std::uint8_t>(c));
+  while (!ring.Empty()) ProcessReceivedByte(world.program);
+
+  EndOfCall(world.program);
+  const HostRecord stored = world.StoredAp();
+  EXPECT_EQ(stored.lastAccess.View(), "1995/03/04 09:05:07");
+  EXPECT_EQ(stored.callCount, 3U);
+  EXPECT_EQ(OpenRecordFile(world.program.config.files.hos, RecordFile::Access::kRead)
+                .ReadRecord<HostRecord>(1)
+                .apName.View(),
+            "OSAKA")
+      << "the whole file is written from memory";
+  EXPECT_EQ(world.FileText("LOG/VAN0304.LOG"), "last words\r\nNO CARRIER\r\n");
+  EXPECT_FALSE(world.program.logs.global.IsOpen());
+  EXPECT_FALSE(world.program.reception.globalCapture);
+  EXPECT_FALSE(world.program.call.carrierPresent);
+  EXPECT_FALSE(world.machine.timer.clockShown);
+  EXPECT_FALSE(gAbortRequested);
+  EXPECT_TRUE(world.screens.ShowedMessage(S("回線が切断されました")));
+  EXPECT_EQ(world.Row(0, 0, 6), "  RUMO");
+}
+
+TEST(EndOfCall, TheLineLossCheckEndsOnlyACallWhoseCarrierIsGone) {
+  CallUp world;
+  EXPECT_FALSE(CheckLineLoss(world.program)) << "the carrier is there";
+  world.peer.SetCarrier(false);
+  EXPECT_TRUE(CheckLineLoss(world.program));
+  EXPECT_FALSE(world.program.call.carrierPresent);
+  EXPECT_FALSE(CheckLineLoss(world.program)) << "the call is over";
+  EXPECT_EQ(world.FileText("TEL/TELFEE.TEL").size(), 56U);
+}
+
+}  // namespace
+}  // namespace rumo

@@ -1,0 +1,176 @@
+// The automatic log-in: the whole dialogue against a scripted host that
+// echoes the password (which stays out of every log and the screen), the
+// NEWS capture, the resent host name, and every refusal, scripted and from
+// vanhost.
+#include "line/login.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dialogue/call_logs.h"
+#include "dialogue/line_capture.h"
+#include "line/dial_access_point.h"
+#include "vanhost_call.h"
+
+namespace rumo {
+namespace {
+
+const std::string kBanner = "    ★☆★☆★　ＰＣ－ＶＡＮ＋　★☆★☆★";
+const std::string kMainMenu =
+    "\r\n　＝＝＝ＰＣ－ＶＡＮ＝＝＝  (MAIN)\r\n\a　１．電子メール／ＦＡＸ【到着】\r\n　２．お知らせ\r\n"
+    "　３．わかばマーク\r\n\r\n番号またはコマンド=";
+
+// A call that is up, its logs open, with a host that echoes every line,
+// the password too.
+struct LoginWorld : CallFixture {
+  LoginWorld() {
+    peer.SetCarrier(true);
+    program.call.carrierPresent = true;
+    program.reception.showHostText = true;
+    OpenCallLogs(program);
+  }
+
+  void HostSays(const std::string& after, std::string_view utf8, int occurrence = 1) {
+    peer.Send(AfterLine(after, 0, occurrence), after + "\r\n" + S(utf8));
+  }
+  void UpToProfile() {
+    HostSays("PCVAN", "\r\n" + kBanner + "\r\n\r\n USER_ID: ");
+    HostSays("RUM00001", "PASSWORD: ");
+    HostSays(std::string(kPassword), "\r\n＊プロファイルを修正しますか（Ｙ／Ｎ）=");
+  }
+  // The call ends: what the global log holds.
+  std::string GlobalLog() {
+    const std::string path = program.logs.global.Path();
+    EndGlobalCapture(program);
+    const auto bytes = test::ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
+  }
+  // The NEWS log is its header, whatever its date, an empty line and body.
+  void ExpectNewsLog(std::string_view body) const {
+    const std::string news = FileText("LOG/NEWS");
+    const std::string label = "---/ NEWS /--------------------------/ ";
+    ASSERT_GT(news.size(), label.size() + kDateLength);
+    EXPECT_EQ(news.substr(0, label.size()), label);
+    EXPECT_EQ(news.substr(label.size() + kDateLength), "\r\n\r\n" + S(body));
+  }
+  static constexpr std::size_t kDateLength = 34;  // "1995 年 03 月 04 日 (土)  09:05:09"
+};
+
+struct ScriptedLogin : ::testing::Test, LoginWorld {};
+
+TEST_F(ScriptedLogin, LogsInAndCapturesTheNoticesIntoTheNewsLog) {
+  UpToProfile();
+  HostSays("N", "\r\n　95/03/20　定期保守\r\n　95/03/15　増設\r\nお知らせを表示しますか（Ｙ／Ｎ）=");
+  HostSays("N", kMainMenu, 2);
+  Login(program);
+
+  EXPECT_EQ(peer.Lines(), (std::vector<std::string>{"PCVAN", "RUM00001", std::string(kPassword), "N", "N"}));
+  EXPECT_FALSE(program.call.loginFailed);
+  EXPECT_TRUE(program.call.mailArrived);
+  EXPECT_EQ(Row(31, 0, 3), "TOP");
+  EXPECT_FALSE(program.logs.news.IsOpen());
+  ExpectNewsLog("　95/03/20　定期保守\r\n　95/03/15　増設\r\n");
+  const std::string global = GlobalLog();
+  EXPECT_NE(global.find(S(kBanner + "\r\n")), std::string::npos);
+  EXPECT_NE(global.find("PASSWORD: \r\n"), std::string::npos) << "the prompt stays, its answer goes";
+  EXPECT_EQ(global.find(S("定期保守")), std::string::npos) << "notices go to the NEWS log only";
+  EXPECT_NE(global.find(S("　３．わかばマーク")), std::string::npos);
+  EXPECT_EQ(PlacesHolding(kPassword), std::vector<std::string>{});
+}
+
+TEST_F(ScriptedLogin, NoticesWithoutTheirQuestionRunUntilTheMainMenu) {
+  UpToProfile();
+  HostSays("N", "\r\n　95/03/20　定期保守\r\n" + kMainMenu);
+  Login(program);
+  EXPECT_EQ(peer.Lines().size(), 4U);
+  ExpectNewsLog("　95/03/20　定期保守\r\n");
+  EXPECT_FALSE(program.logs.news.IsOpen()) << "closed when the log-in ends";
+  EXPECT_TRUE(program.reception.globalCapture);
+  EXPECT_FALSE(program.reception.newsCapture);
+  EXPECT_NE(GlobalLog().find(S("　＝＝＝ＰＣ－ＶＡＮ＝＝＝  (MAIN)\r\n")), std::string::npos);
+}
+
+TEST_F(ScriptedLogin, TheHostNameIsSentAgainWithABellUntilTheBanner) {
+  HostSays("PCVAN", "", 1);
+  HostSays("PCVAN", "\r\n" + kBanner + "\r\n", 2);
+  peer.Send(At(60 * kSecond), "PLEASE TRY AGAIN (LOG ON FAILURE)\r\n");
+  Login(program);
+  EXPECT_EQ(peer.Lines(), (std::vector<std::string>{"PCVAN", "PCVAN"})) << "not after the banner";
+  EXPECT_TRUE(program.call.loginFailed);
+  EXPECT_GE(clock.Now(), 60 * kSecond);
+  EXPECT_EQ(machine.console.BellCount(), 2) << "one for the resend, one for the refusal's box";
+}
+
+TEST_F(ScriptedLogin, AnEmptyIdIsAnsweredWithAnEmptyLine) {
+  program.config.config.userId[0] = "";
+  HostSays("PCVAN", "\r\n" + kBanner + "\r\n\r\n USER_ID: ");
+  peer.Send(AfterLine("", 0, 2), "\r\nNO CARRIER\r\n");
+  Login(program);
+  EXPECT_EQ(peer.Lines(), (std::vector<std::string>{"PCVAN", ""}));
+}
+
+TEST(ScriptedRefusal, EveryRefusalEndsTheLogInWithItsOwnMessage) {
+  struct Case {
+    std::string line;  // from the host, after the echo of "PCVAN"
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"ＩＤまたはパスワードが間違っています。訂正してください。",
+       "ID/Password を変更して再ログインして下さい"},
+      {"\a\aシステム調整のため、誠に申し訳ございませんがサービスを中止いたします。",
+       "PC-VAN が我が侭を言っています凸(--;)"},
+      {"＊　ご利用できません。　　　　　　　＊", "あれ？２重 LOGIN かな"},
+      {"ただ今、PC-VAN+の回線は大変混雑しております。", "PC-VAN が忙しいフリをしています(--ﾒ"},
+      {"ただ今、回線は大変混雑しております。しばらくたってからご利用下さい。",
+       "PC-VAN が忙しいフリをしています(--ﾒ"},
+      {"PLEASE TRY AGAIN (LOG ON FAILURE)", "残念でした、ログイン出来ません"},
+      {"YOUR MESSAGE NOT ACCEPTABLE (NOT CONNECTED)", "残念でした、ログイン出来ません"},
+      {"NO CARRIER", "なんじゃそりゃ(--;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    LoginWorld world;
+    world.program.reception.showHostText = false;
+    world.HostSays("PCVAN", c.line + "\r\n");
+    Login(world.program);
+    EXPECT_TRUE(world.program.call.loginFailed);
+    EXPECT_TRUE(world.screens.ShowedMessage(S(c.message)));
+    EXPECT_EQ(world.machine.console.BellCount(), 1) << "one box, however long the line";
+    EXPECT_EQ(world.peer.Lines(), std::vector<std::string>{"PCVAN"});
+  }
+}
+
+// The log-in against vanhost, right after a dial.
+void DialAndLogIn(VanhostCall& world) {
+  ASSERT_TRUE(DialAccessPoint(world.program, 1));
+  Login(world.program);
+}
+
+TEST(VanhostLogin, EachRefusalOfTheHostEndsTheLogInWithItsMessage) {
+  struct Case {
+    const char* user;
+    std::string message;
+    bool lineStaysUp;
+  };
+  const std::vector<Case> cases = {
+      {"RUM00003", "ID/Password を変更して再ログインして下さい", true},
+      {"RUM00004", "PC-VAN が我が侭を言っています凸(--;)", false},
+      {"RUM00005", "あれ？２重 LOGIN かな", false},
+      {"RUM00006", "PC-VAN が忙しいフリをしています(--ﾒ", false},
+      {"RUM00007", "残念でした、ログイン出来ません", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.user);
+    VanhostCall world(c.user);
+    DialAndLogIn(world);
+    EXPECT_TRUE(world.program.call.loginFailed);
+    EXPECT_TRUE(world.screens.ShowedMessage(S(c.message)));
+    EXPECT_EQ(world.TerminalUntilLineLoss(kSecond), !c.lineStaysUp);
+    world.host.Stop();
+    EXPECT_EQ(world.host.CallerLines(1), (std::vector<std::string>{"PCVAN", c.user, "<hidden>"}));
+  }
+}
+
+}  // namespace
+}  // namespace rumo

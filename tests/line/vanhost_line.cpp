@@ -1,0 +1,55 @@
+#include "vanhost_line.h"
+
+#include "platform/sjis_text.h"
+
+namespace rumo {
+
+host::HostData CallHostData() {
+  using host::Refusal;
+  host::HostData data;
+  const auto user = [](std::string id, Refusal refusal = Refusal::kNone, std::string dropAt = "") {
+    host::UserRecord record{std::move(id), "wakaba", refusal, false, {}};
+    record.faults.dropAt = std::move(dropAt);
+    return record;
+  };
+  data.users = {
+      user("RUM00001"),
+      user("RUM00003", Refusal::kWrongPassword),
+      user("RUM00004", Refusal::kMaintenance),
+      user("RUM00005", Refusal::kDoubleLogin),
+      user("RUM00006", Refusal::kCongestion),
+      user("RUM00007", Refusal::kLogonFailure),
+      user("RUM00011", Refusal::kNone, "password"),
+      user("RUM00012", Refusal::kNone, "command_prompt"),
+      user("RUM00013", Refusal::kNone, "notices"),
+  };
+  data.users.front().mailArrived = true;
+  data.news = {
+      {"95/03/20", Sjis("定期保守のお知らせ"), {Sjis("　午前２時から６時まで停止します。")}},
+      {"95/03/15", Sjis("アクセスポイント増設のお知らせ"), {}},
+  };
+  return data;
+}
+
+VanhostLine::VanhostLine(const std::string& phonebook)
+    : modem(phonebook, false), server_(CallHostData(), clock_), port_(server_.Listen(0)) {
+  thread_ = std::thread([this] { server_.Run(); });
+}
+
+void VanhostLine::Stop() {
+  if (!thread_.joinable()) return;
+  server_.RequestStop();
+  thread_.join();
+}
+
+std::vector<std::string> VanhostLine::CallerLines(int call) const {
+  std::vector<std::string> lines;
+  if (const host::Transcript* transcript = server_.FindTranscript(call)) {
+    for (const host::TranscriptEntry& entry : transcript->Entries()) {
+      if (entry.party == host::Party::kCaller) lines.push_back(entry.text);
+    }
+  }
+  return lines;
+}
+
+}  // namespace rumo

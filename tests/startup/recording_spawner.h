@@ -1,0 +1,27 @@
+// A spawner for tests: records what would have run and what was printed on
+// the terminal, and lets a test look at the program while the child "runs".
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "startup/spawner.h"
+
+namespace rumo {
+
+class RecordingSpawner final : public Spawner {
+ public:
+  void Run(const std::vector<std::string>& argv) override {
+    runs.push_back(argv);
+    if (whileRunning) whileRunning();
+  }
+  void Print(std::string_view utf8Line) override { printed.emplace_back(utf8Line); }
+
+  std::vector<std::vector<std::string>> runs;
+  std::vector<std::string> printed;
+  std::function<void()> whileRunning;
+};
+
+}  // namespace rumo
