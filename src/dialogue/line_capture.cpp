@@ -37,21 +37,21 @@ void WriteLastLine(Program& program, LogFile& log) {
   WriteHeld(program, log, std::span(&program.reception.lastLine, 1));
 }
 
-// The held lines in one write, with RTS off as for every write.
-void FlushHeld(Program& program, LogFile& log) {
-  if (!log.HasHeld()) return;
+// The deferred lines in one write, with RTS off as for every write.
+void FlushDeferred(Program& program, LogFile& log) {
+  if (!log.HasDeferred()) return;
   RtsOff(program.machine.line);
   log.Flush();
   RtsOn(program.machine.line);
 }
 
-// The global and service logs take most lines of a call: they are held and
-// go out together when the ring has drained or the hold is full.
-void HoldLines(Program& program, LogFile& log, std::span<const String255> lines) {
+// The global and service logs take most lines of a call: they are deferred
+// and go out together when the ring has drained or the log's room is full.
+void DeferLines(Program& program, LogFile& log, std::span<const String255> lines) {
   if (!log.IsOpen()) return;
   for (const String255& line : lines) {
-    if (!log.Fits(line.Length())) FlushHeld(program, log);
-    log.Hold(line.View());
+    if (!log.Fits(line.Length())) FlushDeferred(program, log);
+    log.Defer(line.View());
   }
 }
 
@@ -64,13 +64,13 @@ void CaptureForGlobalLog(Program& program) {
   if (r.padLogOpen && !BeginsWithPrompt(r.lastLine.View(), true)) WriteLastLine(program, program.logs.pad);
   if (++r.captureCount < kCaptureLines) return;
   r.captureCount = 0;
-  HoldLines(program, program.logs.global, r.captureLines);
+  DeferLines(program, program.logs.global, r.captureLines);
 }
 
 void CaptureGeneral(Program& program) {
   const ReceptionState& r = program.reception;
   if (r.serviceCapture && r.serviceLogOpen && !(r.titleListMode && r.lastLine[0] == kCarriageReturn)) {
-    HoldLines(program, program.logs.service, std::span(&r.lastLine, 1));
+    DeferLines(program, program.logs.service, std::span(&r.lastLine, 1));
   }
   if (r.profileCapture && !StartsWith(r.lastLine.View(), HostText().idPromptWithEquals)) {
     WriteLastLine(program, program.logs.prof);
@@ -124,16 +124,16 @@ void CapturePendingLine(Program& program, CaptureRule rule) {
   r.lastLine.Clear();
 }
 
-void WriteHeldLines(Program& program) {
-  FlushHeld(program, program.logs.global);
-  FlushHeld(program, program.logs.service);
+void WriteDeferredLines(Program& program) {
+  FlushDeferred(program, program.logs.global);
+  FlushDeferred(program, program.logs.service);
 }
 
 void EndGlobalCapture(Program& program) {
   ReceptionState& r = program.reception;
   LogFile& global = program.logs.global;
-  HoldLines(program, global, std::span(r.captureLines).first(static_cast<std::size_t>(r.captureCount)));
-  FlushHeld(program, global);
+  DeferLines(program, global, std::span(r.captureLines).first(static_cast<std::size_t>(r.captureCount)));
+  FlushDeferred(program, global);
   if (global.IsOpen()) global.Close();
   // Left standing, the held lines would go out again with the next call's first block.
   r.captureCount = 0;

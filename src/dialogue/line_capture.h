@@ -17,10 +17,11 @@ enum class CaptureRule {
   kMail,     // the MAIL log
 };
 
-// Writes lastLine where the flags say and empties it. Lines for the service
-// log may be held: WriteHeldLines sends them, RTS off around the write.
+// Writes lastLine where the flags say and empties it. Lines for the global
+// and service logs may be deferred: WriteDeferredLines sends them, RTS off
+// around each write.
 void CapturePendingLine(Program& program, CaptureRule rule);
-void WriteHeldLines(Program& program);
+void WriteDeferredLines(Program& program);
 
 // The end of the call: the lines still held go to the global log, which is
 // closed; global capture stops and the block starts empty for the next call.

@@ -55,19 +55,19 @@ void LogFile::WriteLines(std::span<const String255> lines) {
   }
 }
 
-void LogFile::Hold(std::string_view bytes) {
+void LogFile::Defer(std::string_view bytes) {
   // A closed log fails here as a write to it would.
   if (fd_ < 0) FatalIoError(IoOperation::kWrite, path_, kFileNotOpen, "file not open");
   if (!Fits(bytes.size())) Flush();
-  if (held_.capacity() < kHoldCapacity) held_.reserve(kHoldCapacity);
-  held_ += bytes;
+  if (deferred_.capacity() < kDeferCapacity) deferred_.reserve(kDeferCapacity);
+  deferred_ += bytes;
 }
 
 void LogFile::Flush() {
-  if (held_.empty()) return;
-  iovec all{held_.data(), held_.size()};
+  if (deferred_.empty()) return;
+  iovec all{deferred_.data(), deferred_.size()};
   WriteAll(std::span(&all, 1));
-  held_.clear();
+  deferred_.clear();
 }
 
 void LogFile::WriteAll(std::span<iovec> parts) {

@@ -1,7 +1,7 @@
 // LogFile: one append-only text log of the program's own. Lines go out as
 // they are (Shift-JIS with their own line ends), each write straight to the
-// file, or held in memory to go out together; every failure ends the program
-// with the run-time error report.
+// file, or deferred in memory to go out together; every failure ends the
+// program with the run-time error report.
 #pragma once
 
 #include <sys/uio.h>
@@ -20,8 +20,8 @@ class LogFile {
   LogFile() = default;
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
-  // A log still open at the end of the run gets what it holds and is closed
-  // without a report.
+  // A log still open at the end of the run gets its deferred bytes and is
+  // closed without a report.
   ~LogFile() {
     if (fd_ < 0) return;
     Flush();
@@ -31,34 +31,35 @@ class LogFile {
   // Opens path for appending, creating it empty when it does not exist; a
   // log that was open is closed first.
   void OpenAppend(const std::string& path);
-  // Writes what is held, then closes.
+  // Writes the deferred bytes, then closes.
   void Close();
 
   [[nodiscard]] bool IsOpen() const { return fd_ >= 0; }
   [[nodiscard]] const std::string& Path() const { return path_; }
 
-  // Both write what is held first, so that the file keeps the order of the calls.
+  // Both write the deferred bytes first, so that the file keeps the order of
+  // the calls.
   void Write(std::string_view bytes);
   // The lines in order, in one write.
   void WriteLines(std::span<const String255> lines);
 
-  // Held bytes wait in memory for Flush, the next write or Close, so that
-  // many short lines cost one write. Bytes that do not fit beside the held
-  // ones make Hold write those first; a caller that must hold the line
-  // while the disk works checks Fits and flushes itself.
-  void Hold(std::string_view bytes);
-  [[nodiscard]] bool Fits(std::size_t bytes) const { return held_.size() + bytes <= kHoldCapacity; }
-  [[nodiscard]] bool HasHeld() const { return !held_.empty(); }
+  // Deferred bytes wait in memory for Flush, the next write or Close, so
+  // that many short lines cost one write. Bytes that do not fit beside the
+  // deferred ones make Defer write those first; a caller that must hold the
+  // line while the disk works checks Fits and flushes itself.
+  void Defer(std::string_view bytes);
+  [[nodiscard]] bool Fits(std::size_t bytes) const { return deferred_.size() + bytes <= kDeferCapacity; }
+  [[nodiscard]] bool HasDeferred() const { return !deferred_.empty(); }
   void Flush();
 
  private:
-  static constexpr std::size_t kHoldCapacity = 8192;
+  static constexpr std::size_t kDeferCapacity = 8192;
 
   void WriteAll(std::span<iovec> parts);
 
   int fd_ = -1;
   std::string path_;
-  std::string held_;
+  std::string deferred_;
 };
 
 }  // namespace rumo

@@ -71,9 +71,9 @@ void ProcessByte(Program& program, CaptureRule rule) {
     r.currentLine += static_cast<char>(b);
   }
   r.previousByte = b;
-  // A drained ring is the host's pause: held log lines go out now, and the
-  // file is complete for whoever reads it next.
-  if (ring.Empty()) WriteHeldLines(program);
+  // A drained ring is the host's pause: deferred log lines go out now, and
+  // the files are complete for whoever reads them next.
+  if (ring.Empty()) WriteDeferredLines(program);
   KeepFlowControl(program);
 }
 

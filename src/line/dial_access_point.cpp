@@ -122,7 +122,7 @@ void StartCall(Program& program, HostRecord& ap, const ShortString<80>& carrierM
   program.call.callStartTime = now.time;
 }
 
-// Step 9 of the dial: the modem's results until the carrier, the last busy
+// The modem's results after the dial command: until the carrier, the last busy
 // signal, "NO DIALTONE", CS lost or a STOP.
 bool AwaitCarrier(Program& program, HostRecord& ap, const String255& dialCommand,
                   ShortString<80> carrierMessage) {

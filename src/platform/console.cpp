@@ -19,6 +19,15 @@ constexpr std::uint8_t kKeyLabelAttribute = kBlankAttribute | kAttrReverse;
 constexpr std::array<std::uint8_t, 8> kAnsiColours = {0, 2, 4, 6, 1, 3, 5, 7};
 constexpr std::array<std::uint8_t, 8> kPc98Colours = {0, 2, 1, 3, 4, 6, 5, 7};
 
+// A cell of the cursor's row with room for width cells from it, or -1: the
+// row end and a cursor out of place are left to Console::Show.
+int CellWithRoom(const Screen& screen, int width) {
+  const int x = screen.cursorX;
+  const int y = screen.cursorY;
+  if (x < 0 || x + width >= kScreenColumns || y < 0 || y >= kScreenRows) return -1;
+  return y * kScreenColumns + x;
+}
+
 }  // namespace
 
 Console::Console(Screen& screen) : screen_(screen) { DrawKeyRow(); }
@@ -30,24 +39,29 @@ void Console::Write(std::string_view sjis) {
 void Console::Put(std::uint8_t byte) {
   const ConsoleEvent event = FeedConsole(parser_, byte);
   // Characters and pairs that fit in the cursor's row, most of what the host
-  // sends, go straight into their cells; the rest through Show.
-  const int x = screen_.cursorX;
-  const int y = screen_.cursorY;
-  const int cell = y * kScreenColumns + x;
-  const bool inRow = !event.feedAgain && x >= 0 && y >= 0 && y < kScreenRows;
-  if (event.kind == ConsoleEventKind::kNone && !event.feedAgain) {
-    // A lead byte waits for its pair.
-  } else if (inRow && event.kind == ConsoleEventKind::kChar && x + 1 < kScreenColumns) {
-    SetCell(screen_, cell, event.byte, attribute_);
-    screen_.cursorX = x + 1;
-  } else if (inRow && event.kind == ConsoleEventKind::kPair && x + 2 < kScreenColumns) {
-    const std::uint16_t word = JisCellWord(event.byte, event.second);
-    SetCell(screen_, cell, word, attribute_);
-    SetCell(screen_, cell + 1, RightHalfWord(word), attribute_);
-    screen_.cursorX = x + 2;
-  } else {
-    Show(event, byte);
+  // sends, go straight into their cells; a lead byte waits for its pair.
+  bool done = false;
+  switch (event.kind) {
+    case ConsoleEventKind::kNone: done = !event.feedAgain; break;
+    case ConsoleEventKind::kChar:
+      if (const int cell = CellWithRoom(screen_, 1); cell >= 0 && !event.feedAgain) {
+        SetCell(screen_, cell, event.byte, attribute_);
+        ++screen_.cursorX;
+        done = true;
+      }
+      break;
+    case ConsoleEventKind::kPair:
+      if (const int cell = CellWithRoom(screen_, 2); cell >= 0) {
+        const std::uint16_t word = JisCellWord(event.byte, event.second);
+        SetCell(screen_, cell, word, attribute_);
+        SetCell(screen_, cell + 1, RightHalfWord(word), attribute_);
+        screen_.cursorX += 2;
+        done = true;
+      }
+      break;
+    default: break;
   }
+  if (!done) Show(event, byte);
   MarkChanged(screen_);
 }
 

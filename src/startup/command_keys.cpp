@@ -1,5 +1,13 @@
 #include "startup/command_keys.h"
 
+#include <string>
+
+#include "line/check_modem.h"
+#include "line/logout.h"
+#include "patrol/run_menu.h"
+#include "platform/keyboard.h"
+#include "platform/message_box.h"
+#include "platform/sjis_text.h"
 #include "platform/stop_key.h"
 #include "startup/dos_shell.h"
 #include "startup/edit_pad.h"
@@ -8,10 +16,32 @@
 #include "startup/quit_dialog.h"
 
 namespace rumo {
+namespace {
 
-// F2 (settings), F4 (log viewer), F7 (run menus), F8 (transfer menu) and F9
-// (mail writing) start nothing until their screens exist. With the line up
-// F10 is the logout question, which comes with the logout.
+constexpr int kRed = 2;
+
+// F7: a run needs a modem that answers and a user ID and password.
+void StartRun(Program& program) {
+  Machine& machine = program.machine;
+  program.run.latestCount = 0;
+  gAbortRequested = false;
+  FlushKeys(machine);
+  if (!program.call.carrierPresent && CheckModem(machine)) {
+    static const std::string noId = Sjis(" ID を設定してください ");
+    static const std::string noPassword = Sjis(" Password を設定してください ");
+    const ConfigRecord& config = program.config.config;
+    if (config.userId[0].Empty()) MessageBox(machine, noId, kRed);
+    if (config.password[0].Empty()) MessageBox(machine, noPassword, kRed);
+    if (!config.userId[0].Empty() && !config.password[0].Empty()) RunMenu(program);
+  }
+  FlushKeys(machine);
+}
+
+}  // namespace
+
+// F2 (settings), F4 (log viewer), F8 (transfer menu), F9 (mail writing) and
+// F7 with the line up (the on-line run menu) start nothing until their
+// screens exist.
 void CommandKeys(Program& program) {
   Machine& machine = program.machine;
   const KeyFlags pressed = machine.keyboard.flags;
@@ -21,9 +51,14 @@ void CommandKeys(Program& program) {
   if (pressed.f3) ExternalCommands(program);
   if (pressed.f5) DosShell(program);
   if (pressed.f6) EditPad(program, config.padEditor.View(), config.upDir.View());
+  if (pressed.f7) StartRun(program);
   if (pressed.f10) {
     gAbortRequested = false;
-    if (!program.call.carrierPresent) program.run.quitRequested = QuitDialog(machine);
+    if (program.call.carrierPresent) {
+      AskLogout(program);
+    } else {
+      program.run.quitRequested = QuitDialog(machine);
+    }
   }
 }
 

@@ -15,6 +15,12 @@ int main(int /*argc*/, char** argv) {
   input.program = rumo::LocateThisProgram(argv[0]);
   rumo::StdoutConsole console;
   if (!rumo::CheckRumoVariable(input, console)) return 0;
+  const auto key = rumo::ScrambleKeyFromSetting(std::getenv("RUMO_PASSWORD_KEY"));
+  if (!key) {
+    std::fprintf(stderr, "rumo: RUMO_PASSWORD_KEY must be exactly %zu bytes\n", rumo::kScrambleKeyLength);
+    return 1;
+  }
+  input.passwordKey = *key;
 
   const char* lineSetting = std::getenv("RUMO_LINE");
   rumo::LineBackendChoice line =

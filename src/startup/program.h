@@ -26,6 +26,7 @@ struct RunFlags {
   bool quitRequested = false;
   bool patrolRunning = false;
   bool logoutAfterPatrol = false;
+  std::uint16_t latestCount = 0;  // newest messages to read where no pointer is set
   bool clubLibraryCapture = false;
 };
 

@@ -29,6 +29,7 @@ std::string PhonebookPath(const ProgramPath& program) { return program.directory
 int RunProgram(Program& program, const StartupInput& input) {
   Machine& machine = program.machine;
   machine.settings = input.machine;
+  program.passwordKey = input.passwordKey;
   TakeScreenAndKeys(machine);
   InitReception(program);
   program.keysDuringReception = &KeysDuringReception;

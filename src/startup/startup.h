@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "line/password_scramble.h"
 #include "platform/console_output.h"
 #include "platform/machine_type.h"
 #include "platform/program_path.h"
@@ -16,6 +17,7 @@ struct StartupInput {
   const char* rumoVariable = nullptr;  // null when unset
   ProgramPath program;
   MachineSettings machine;
+  ScrambleKey passwordKey = BuiltInScrambleKey();
 };
 
 // False when the program may not run: the two lines are printed and the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogue/process_received_byte.h"
+#include "line/end_of_call.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_chars.h"
 #include "startup/command_keys.h"
@@ -72,10 +73,6 @@ void TakeKey(Program& program) {
   program.run.lastKey = 0;
 }
 
-// The call point for the loss of the carrier. Until the line-loss handling
-// of the login exists, the terminal only notes that the line is down.
-void LineLost(Program& program) { program.call.carrierPresent = false; }
-
 }  // namespace
 
 void TerminalLoop(Program& program) {
@@ -90,7 +87,7 @@ void TerminalLoop(Program& program) {
   while (!program.run.quitRequested) {
     while (!program.run.quitRequested && KeyWaiting(machine)) TakeKey(program);
     while (!ring.Empty()) ProcessReceivedByte(program);
-    if (program.call.carrierPresent && !CarrierDetect(machine.line)) LineLost(program);
+    if (program.call.carrierPresent && !CarrierDetect(machine.line)) EndOfCall(program);
     if (!program.run.quitRequested && !KeyWaiting(machine) && ring.Empty()) Pump(machine);
   }
 }

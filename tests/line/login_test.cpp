@@ -16,8 +16,8 @@
 namespace rumo {
 namespace {
 
-const std::string kBanner = "    ★☆★☆★　ＰＣ－ＶＡＮ＋　★☆★☆★";
-const std::string kMainMenu =
+constexpr std::string_view kBanner = "    ★☆★☆★　ＰＣ－ＶＡＮ＋　★☆★☆★";
+constexpr std::string_view kMainMenu =
     "\r\n　＝＝＝ＰＣ－ＶＡＮ＝＝＝  (MAIN)\r\n\a　１．電子メール／ＦＡＸ【到着】\r\n　２．お知らせ\r\n"
     "　３．わかばマーク\r\n\r\n番号またはコマンド=";
 
@@ -35,7 +35,7 @@ struct LoginWorld : CallFixture {
     peer.Send(AfterLine(after, 0, occurrence), after + "\r\n" + S(utf8));
   }
   void UpToProfile() {
-    HostSays("PCVAN", "\r\n" + kBanner + "\r\n\r\n USER_ID: ");
+    HostSays("PCVAN", "\r\n" + std::string(kBanner) + "\r\n\r\n USER_ID: ");
     HostSays("RUM00001", "PASSWORD: ");
     HostSays(std::string(kPassword), "\r\n＊プロファイルを修正しますか（Ｙ／Ｎ）=");
   }
@@ -59,20 +59,23 @@ struct LoginWorld : CallFixture {
 
 struct ScriptedLogin : ::testing::Test, LoginWorld {};
 
-TEST_F(ScriptedLogin, LogsInAndCapturesTheNoticesIntoTheNewsLog) {
+TEST_F(ScriptedLogin, AnswersEveryQuestionAndCapturesTheNoticesIntoTheNewsLog) {
   UpToProfile();
   HostSays("N", "\r\n　95/03/20　定期保守\r\n　95/03/15　増設\r\nお知らせを表示しますか（Ｙ／Ｎ）=");
-  HostSays("N", kMainMenu, 2);
+  HostSays("N", "\r\n続けて表示しますか（Ｙ／Ｎ）=", 2);
+  HostSays("N", "\r\nリターンキーを押して下さい=", 3);
+  HostSays("", kMainMenu, 7);  // the seventh line, the empty answer to the page
   Login(program);
 
-  EXPECT_EQ(peer.Lines(), (std::vector<std::string>{"PCVAN", "RUM00001", std::string(kPassword), "N", "N"}));
+  EXPECT_EQ(peer.Lines(),
+            (std::vector<std::string>{"PCVAN", "RUM00001", std::string(kPassword), "N", "N", "N", ""}));
   EXPECT_FALSE(program.call.loginFailed);
   EXPECT_TRUE(program.call.mailArrived);
   EXPECT_EQ(Row(31, 0, 3), "TOP");
   EXPECT_FALSE(program.logs.news.IsOpen());
   ExpectNewsLog("　95/03/20　定期保守\r\n　95/03/15　増設\r\n");
   const std::string global = GlobalLog();
-  EXPECT_NE(global.find(S(kBanner + "\r\n")), std::string::npos);
+  EXPECT_NE(global.find(S(std::string(kBanner) + "\r\n")), std::string::npos);
   EXPECT_NE(global.find("PASSWORD: \r\n"), std::string::npos) << "the prompt stays, its answer goes";
   EXPECT_EQ(global.find(S("定期保守")), std::string::npos) << "notices go to the NEWS log only";
   EXPECT_NE(global.find(S("　３．わかばマーク")), std::string::npos);
@@ -81,7 +84,7 @@ TEST_F(ScriptedLogin, LogsInAndCapturesTheNoticesIntoTheNewsLog) {
 
 TEST_F(ScriptedLogin, NoticesWithoutTheirQuestionRunUntilTheMainMenu) {
   UpToProfile();
-  HostSays("N", "\r\n　95/03/20　定期保守\r\n" + kMainMenu);
+  HostSays("N", "\r\n　95/03/20　定期保守\r\n" + std::string(kMainMenu));
   Login(program);
   EXPECT_EQ(peer.Lines().size(), 4U);
   ExpectNewsLog("　95/03/20　定期保守\r\n");
@@ -93,7 +96,7 @@ TEST_F(ScriptedLogin, NoticesWithoutTheirQuestionRunUntilTheMainMenu) {
 
 TEST_F(ScriptedLogin, TheHostNameIsSentAgainWithABellUntilTheBanner) {
   HostSays("PCVAN", "", 1);
-  HostSays("PCVAN", "\r\n" + kBanner + "\r\n", 2);
+  HostSays("PCVAN", "\r\n" + std::string(kBanner) + "\r\n", 2);
   peer.Send(At(60 * kSecond), "PLEASE TRY AGAIN (LOG ON FAILURE)\r\n");
   Login(program);
   EXPECT_EQ(peer.Lines(), (std::vector<std::string>{"PCVAN", "PCVAN"})) << "not after the banner";
@@ -104,7 +107,7 @@ TEST_F(ScriptedLogin, TheHostNameIsSentAgainWithABellUntilTheBanner) {
 
 TEST_F(ScriptedLogin, AnEmptyIdIsAnsweredWithAnEmptyLine) {
   program.config.config.userId[0] = "";
-  HostSays("PCVAN", "\r\n" + kBanner + "\r\n\r\n USER_ID: ");
+  HostSays("PCVAN", "\r\n" + std::string(kBanner) + "\r\n\r\n USER_ID: ");
   peer.Send(AfterLine("", 0, 2), "\r\nNO CARRIER\r\n");
   Login(program);
   EXPECT_EQ(peer.Lines(), (std::vector<std::string>{"PCVAN", ""}));

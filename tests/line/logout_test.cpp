@@ -12,7 +12,7 @@
 namespace rumo {
 namespace {
 
-const std::string kGoodbye = "Q\r\n\r\n  ご利用ありがとうございました。\r\n";
+constexpr std::string_view kGoodbye = "Q\r\n\r\n  ご利用ありがとうございました。\r\n";
 
 struct OnLine : CallFixture {
   OnLine() {

@@ -84,7 +84,8 @@ TEST(AccessOnlyRun, ALineDroppedByTheHostEndsTheCallWithNothingLost) {
       {"RUM00011", "during the log-in", " USER_ID: RUM00011\r\n", ""},
       {"RUM00013", "during the notices", "＊プロファイルを修正しますか（Ｙ／Ｎ）=N\r\n",
        "　95/03/15　アクセスポイント増設のお知らせ\r\n"},
-      {"RUM00012", "at the main menu", "　９．プロフィール\r\n", "　95/03/15　アクセスポイント増設のお知らせ\r\n"},
+      {"RUM00012", "at the main menu", "　９．プロフィール\r\n",
+       "　95/03/15　アクセスポイント増設のお知らせ\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);

@@ -61,18 +61,19 @@ TEST_F(TerminalLoopTest, F10WithTheLineDownQuitsOnlyOnYes) {
   EXPECT_TRUE(frames.EverShown(28, 11, question, kWhite));
 }
 
-TEST_F(TerminalLoopTest, F10OnLineNeverAsksAndNeverQuits) {
+TEST_F(TerminalLoopTest, F10OnLineAsksToLogOutAndNeverQuits) {
   peer.SetCarrier(true);
   program.call.carrierPresent = true;
   gAbortRequested = true;
   keys.Type(kKeyF10);
-  keys.TypeAt(kSecond, "y");
+  keys.TypeAt(kSecond, "n");
   ASSERT_EQ(ReadKey(machine), kProgramKey);
   CommandKeys(program);
   EXPECT_FALSE(program.run.quitRequested);
   EXPECT_FALSE(gAbortRequested);
-  // No question took the answer.
-  EXPECT_EQ(ReadKey(machine), 'y');
+  // The logout question took the answer; "n" sent nothing.
+  EXPECT_FALSE(KeyWaiting(machine));
+  EXPECT_EQ(peer.Transmitted(), "");
 }
 
 TEST(TerminalLoop, F1AsksAndHangsUpOnYes) {
