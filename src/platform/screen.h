@@ -3,8 +3,11 @@
 // of saved screens, with the bounded cell primitives every drawer uses.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/sjis_chars.h"
@@ -47,6 +50,68 @@ constexpr bool IsDoubleByteWord(std::uint16_t word) { return (word >> 8) != 0; }
 constexpr std::uint16_t RightHalfWord(std::uint16_t word) { return static_cast<std::uint16_t>(word | 0x80); }
 constexpr bool IsRightHalfWord(std::uint16_t word) { return IsDoubleByteWord(word) && (word & 0x80) != 0; }
 
+// One plane of the text memory (character words or attribute bytes),
+// indexed as the text memory is: cell x, y at y * 80 + x. The rows are held
+// in a turning order, so that a scroll, which the console makes at every
+// line end, renumbers rows instead of moving their cells. The lowercase
+// names are std::array's, which the plane's users treat it as.
+template <typename Cell>
+class CellPlane {
+ public:
+  using Cells = std::array<Cell, kScreenCells>;
+  using RowCells = std::span<Cell, kScreenColumns>;
+  using ConstRowCells = std::span<const Cell, kScreenColumns>;
+
+  constexpr CellPlane() {
+    for (int y = 0; y < kScreenRows; ++y) order_[y] = static_cast<std::uint8_t>(y);
+  }
+
+  Cell& operator[](std::size_t index) { return cells_[Place(index)]; }
+  const Cell& operator[](std::size_t index) const { return cells_[Place(index)]; }
+  // Row y's cells, left to right.
+  [[nodiscard]] RowCells Row(int y) { return RowCells(cells_.data() + order_[y] * kScreenColumns, kScreenColumns); }
+  [[nodiscard]] ConstRowCells Row(int y) const {
+    return ConstRowCells(cells_.data() + order_[y] * kScreenColumns, kScreenColumns);
+  }
+  void fill(const Cell& value) { cells_.fill(value); }
+
+  // Rows top..bottom move up by n rows (down when n is negative, |n| at most
+  // bottom - top + 1); the rows that come free at the other end keep their
+  // old cells for the caller to clear.
+  void TurnRows(int top, int bottom, int n) {
+    const auto first = order_.begin() + top;
+    const auto last = order_.begin() + bottom + 1;
+    std::rotate(first, n > 0 ? first + n : last + n, last);
+  }
+
+  // The cells in screen order.
+  operator Cells() const {  // NOLINT(google-explicit-constructor)
+    Cells cells;
+    for (int y = 0; y < kScreenRows; ++y) std::ranges::copy(Row(y), cells.begin() + y * kScreenColumns);
+    return cells;
+  }
+  friend bool operator==(const CellPlane& a, const CellPlane& b) {
+    for (int y = 0; y < kScreenRows; ++y) {
+      if (!std::ranges::equal(a.Row(y), b.Row(y))) return false;
+    }
+    return true;
+  }
+  friend bool operator==(const CellPlane& a, const Cells& b) {
+    for (int y = 0; y < kScreenRows; ++y) {
+      if (!std::ranges::equal(a.Row(y), std::span(b).subspan(y * kScreenColumns, kScreenColumns))) return false;
+    }
+    return true;
+  }
+
+ private:
+  [[nodiscard]] std::size_t Place(std::size_t index) const {
+    return order_[index / kScreenColumns] * std::size_t{kScreenColumns} + index % kScreenColumns;
+  }
+
+  Cells cells_{};
+  std::array<std::uint8_t, kScreenRows> order_{};  // where each row's cells are kept
+};
+
 // Rows 0..23 of both planes, as one saved-screen block holds them.
 struct SavedScreen {
   std::array<std::uint16_t, kSavedCells> text{};
@@ -60,8 +125,8 @@ struct Screen {
   }
 
   // Cell x, y is index y * 80 + x in both planes, as in the text memory.
-  std::array<std::uint16_t, kScreenCells> text{};
-  std::array<std::uint8_t, kScreenCells> attributes{};
+  CellPlane<std::uint16_t> text;
+  CellPlane<std::uint8_t> attributes;
 
   // DOS console work area (0-based rows).
   int cursorX = 0;

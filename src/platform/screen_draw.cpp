@@ -36,8 +36,10 @@ void ChangeBar(Screen& screen, int x, int y, int w, Change change) {
 }
 
 void CopyBlock(const SavedScreen& block, Screen& screen) {
-  std::copy(block.text.begin(), block.text.end(), screen.text.begin());
-  std::copy(block.attributes.begin(), block.attributes.end(), screen.attributes.begin());
+  for (int y = 0; y < kKeyRow; ++y) {
+    std::copy_n(block.text.begin() + y * kScreenColumns, kScreenColumns, screen.text.Row(y).begin());
+    std::copy_n(block.attributes.begin() + y * kScreenColumns, kScreenColumns, screen.attributes.Row(y).begin());
+  }
   MarkChanged(screen);
 }
 
@@ -104,8 +106,10 @@ void PlainBar(Screen& screen, int x, int y, int w) {
 void SaveScreen(Screen& screen) {
   if (screen.saved.size() >= kMaxSavedScreens) return;
   SavedScreen& block = screen.saved.emplace_back();
-  std::copy_n(screen.text.begin(), kSavedCells, block.text.begin());
-  std::copy_n(screen.attributes.begin(), kSavedCells, block.attributes.begin());
+  for (int y = 0; y < kKeyRow; ++y) {
+    std::ranges::copy(screen.text.Row(y), block.text.begin() + y * kScreenColumns);
+    std::ranges::copy(screen.attributes.Row(y), block.attributes.begin() + y * kScreenColumns);
+  }
 }
 
 void PeekScreen(Screen& screen) {
