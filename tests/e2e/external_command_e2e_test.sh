@@ -7,50 +7,14 @@
 # Usage: external_command_e2e_test.sh PATH_TO_RUMO. Exit 77 (skipped) without tmux.
 set -euo pipefail
 
-rumo=$(realpath "$1")
-if ! command -v tmux >/dev/null; then
-  echo "SKIP: tmux is not installed, so rumo cannot be run on a terminal here"
-  exit 77
-fi
-
-work=$(mktemp -d)
-socket="$work/tmux.socket"
 session="rumo-ext-e2e"
-cleanup() {
-  tmux -S "$socket" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -p "$work/bin" "$work/home"
-cp "$rumo" "$work/bin/rumo"
+# shellcheck source=tmux_session.sh
+source "$(dirname "$0")/tmux_session.sh"
 cat >"$work/tool.sh" <<TOOL
 #!/bin/sh
 printf '%s\n' "\$@" > "$work/args"
 TOOL
 chmod +x "$work/tool.sh"
-
-tmux -S "$socket" -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
-  env -i HOME="$work/home" PATH=/usr/bin:/bin TERM=screen LANG=C.UTF-8 bash --norc --noprofile
-tmux -S "$socket" set-option -t "$session" status off >/dev/null
-
-pane() { tmux -S "$socket" capture-pane -p -t "$session"; }
-keys() { tmux -S "$socket" send-keys -t "$session" "$@"; }
-# Waits up to ten seconds for the pane to show text matching a regular expression.
-wait_for() {
-  for _ in $(seq 100); do
-    if pane | grep -qE "$1"; then return 0; fi
-    sleep 0.1
-  done
-  echo "FAIL: the pane never showed /$1/; it shows:"
-  pane
-  exit 1
-}
-fail() {
-  echo "FAIL: $1; the pane shows:"
-  pane
-  exit 1
-}
 # F10 with the line down, answered "y".
 quit() {
   keys F10

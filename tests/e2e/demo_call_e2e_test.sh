@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The demo call on a real terminal: vanhost with the demo data, a home whose
+# access point 1 dials it, and rumo driven from the keyboard: F7, the
+# access-only row, access point 1; the automatic log-in stops at the host's
+# main menu; F10 and "y" log out, and the call's fee line is written.
+# Usage: demo_call_e2e_test.sh RUMO VANHOST VANHOST_DEMO_HOME DEMO_JSON.
+# Exit 77 (skipped) without tmux.
+set -euo pipefail
+
+session="rumo-demo-e2e"
+# shellcheck source=tmux_session.sh
+source "$(dirname "$0")/tmux_session.sh"
+vanhost=$2
+demo_home=$3
+data=$4
+
+"$vanhost" --port 0 --data "$data" --transcript "$work/vanhost.log" >"$work/vanhost.out" 2>&1 &
+host_pid=$!
+trap 'kill $host_pid 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 50); do grep -q listening "$work/vanhost.out" && break; sleep 0.1; done
+port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/vanhost.out")
+[[ -n $port ]] || { cat "$work/vanhost.out"; exit 1; }
+"$demo_home" "$work/bin" "127.0.0.1:$port" RUM00002 wakaba >/dev/null
+
+keys "RUMO=$work/home $work/bin/rumo; echo rumo-ended \$?" Enter
+wait_for 'Ver 0\.31'
+keys F7
+wait_for 'アクセスのみ'
+keys Enter
+wait_for 'デモホスト'
+keys Enter
+wait_for '番号またはコマンド='
+wait_for '^ +TOP'
+pane | grep -q 'わかばマーク' || fail "the main menu is not shown"
+
+keys F10
+wait_for 'ログアウトしますか'
+keys y
+for _ in $(seq 100); do [[ -s $work/bin/TELFEE.TEL ]] && break; sleep 0.1; done
+[[ -s $work/bin/TELFEE.TEL ]] || fail "no TELFEE.TEL line was written"
+grep -q ' : PC-VAN ' "$work/bin/TELFEE.TEL" || fail "the TELFEE line has no label"
+pane | grep -q 'ご利用あり' || fail "the host never said goodbye"
+if grep -rq wakaba "$work/bin" "$work/vanhost.log"; then fail "the password was written in plain text"; fi
+
+for _ in $(seq 50); do pane | grep -q '回線が切断されました' || break; sleep 0.1; done
+keys F10
+wait_for '終了しますか'
+keys y
+wait_for 'rumo-ended 0'
+echo "PASS"
