@@ -18,17 +18,29 @@ namespace rumo {
 template <typename T>
 struct StoredSizeOf;
 template <>
-struct StoredSizeOf<std::uint8_t> { static constexpr std::size_t value = 1; };
+struct StoredSizeOf<std::uint8_t> {
+  static constexpr std::size_t value = 1;
+};
 template <>
-struct StoredSizeOf<std::uint16_t> { static constexpr std::size_t value = 2; };
+struct StoredSizeOf<std::uint16_t> {
+  static constexpr std::size_t value = 2;
+};
 template <>
-struct StoredSizeOf<std::uint32_t> { static constexpr std::size_t value = 4; };
+struct StoredSizeOf<std::uint32_t> {
+  static constexpr std::size_t value = 4;
+};
 template <>
-struct StoredSizeOf<DosDateTime> { static constexpr std::size_t value = 4; };
+struct StoredSizeOf<DosDateTime> {
+  static constexpr std::size_t value = 4;
+};
 template <std::size_t N>
-struct StoredSizeOf<ShortString<N>> { static constexpr std::size_t value = N + 1; };
+struct StoredSizeOf<ShortString<N>> {
+  static constexpr std::size_t value = N + 1;
+};
 template <typename T, std::size_t K>
-struct StoredSizeOf<std::array<T, K>> { static constexpr std::size_t value = K * StoredSizeOf<T>::value; };
+struct StoredSizeOf<std::array<T, K>> {
+  static constexpr std::size_t value = K * StoredSizeOf<T>::value;
+};
 template <typename T>
 inline constexpr std::size_t kStoredSize = StoredSizeOf<T>::value;
 

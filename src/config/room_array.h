@@ -24,7 +24,9 @@ template <typename T>
 using RoomArray = std::array<T, kRoomCells>;
 
 template <typename T>
-T& At(RoomArray<T>& cells, int level, int room) { return cells.at(ValidRoom(level, room) ? RoomIndex(level, room) : kRoomCells); }
+T& At(RoomArray<T>& cells, int level, int room) {
+  return cells.at(ValidRoom(level, room) ? RoomIndex(level, room) : kRoomCells);
+}
 template <typename T>
 const T& At(const RoomArray<T>& cells, int level, int room) {
   return cells.at(ValidRoom(level, room) ? RoomIndex(level, room) : kRoomCells);

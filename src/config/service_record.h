@@ -37,7 +37,7 @@ struct ServiceRecord {
 };
 
 template <typename Codec, typename Record>
-  requires std::same_as<std::remove_const_t<Record>, ServiceRecord>
+requires std::same_as<std::remove_const_t<Record>, ServiceRecord>
 constexpr void MapFields(Codec& c, Record& r) {
   c.Field(0, r.code);
   c.Field(21, r.lastVisit);

@@ -18,7 +18,8 @@ void DrawGreeting(Screen& screen) {
   WriteText(screen, 5, 5, Sjis("本ソフトウェアは NEC が提供する商用ネット「ＰＣＶＡＮ＋」にアクセス"), 7);
   WriteText(screen, 5, 6, Sjis("する事を目的としたオートパイロット型専用通信ソフトです。"), 7);
   WriteText(screen, 5, 8, Sjis("初心者の方でも簡単に使用できるように考えて作っていますが解りにくい"), 7);
-  WriteText(screen, 5, 9, Sjis("部分も沢山あると思います、その時は一度マニュアルを参照して見てください。"), 7);
+  WriteText(screen, 5, 9, Sjis("部分も沢山あると思います、その時は一度マニュアルを参照して見てください。"),
+            7);
   WriteText(screen, 5, 11, Sjis("では、快適な通信をお楽しみ下さい"), 7);
   WriteText(screen, 44, 16, "Push [ESC] Key to START", 6);
   // The figure's upper part: two strokes of hair and a face.

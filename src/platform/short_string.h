@@ -23,12 +23,18 @@ class ShortString {
 
   constexpr ShortString() { bytes_.fill(0); }
   // Cut at capacity, as an assignment to a short string is.
-  ShortString(std::string_view text) { bytes_.fill(0); Assign(text); }  // NOLINT(google-explicit-constructor)
-  ShortString(const char* text) : ShortString(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
-  ShortString(const std::string& text) : ShortString(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
+  ShortString(std::string_view text) {
+    bytes_.fill(0);
+    Assign(text);
+  }  // NOLINT(google-explicit-constructor)
+  ShortString(const char* text)
+      : ShortString(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
+  ShortString(const std::string& text)
+      : ShortString(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
 
   template <std::size_t M>
-  ShortString(const ShortString<M>& other) : ShortString(other.View()) {}  // NOLINT(google-explicit-constructor)
+  ShortString(const ShortString<M>& other)
+      : ShortString(other.View()) {}  // NOLINT(google-explicit-constructor)
 
   void Assign(std::string_view text) {
     length_ = static_cast<std::uint8_t>(std::min(text.size(), N));
@@ -53,7 +59,9 @@ class ShortString {
   void FillBlanks() { std::fill(bytes_.begin() + length_, bytes_.end(), ' '); }
 
   void Clear() { length_ = 0; }
-  void Truncate(std::size_t length) { length_ = static_cast<std::uint8_t>(std::min<std::size_t>(length, length_)); }
+  void Truncate(std::size_t length) {
+    length_ = static_cast<std::uint8_t>(std::min<std::size_t>(length, length_));
+  }
 
   [[nodiscard]] std::size_t Length() const { return length_; }
   [[nodiscard]] bool Empty() const { return length_ == 0; }
@@ -82,8 +90,8 @@ class ShortString {
   friend bool operator==(const ShortString& a, const ShortString& b) { return a.View() == b.View(); }
   friend bool operator==(const ShortString& a, std::string_view b) { return a.View() == b; }
   friend auto operator<=>(const ShortString& a, const ShortString& b) {
-    return std::lexicographical_compare_three_way(
-        a.bytes_.begin(), a.bytes_.begin() + a.length_, b.bytes_.begin(), b.bytes_.begin() + b.length_);
+    return std::lexicographical_compare_three_way(a.bytes_.begin(), a.bytes_.begin() + a.length_,
+                                                  b.bytes_.begin(), b.bytes_.begin() + b.length_);
   }
 
  private:

@@ -11,7 +11,6 @@
 namespace rumo {
 namespace {
 
-
 const std::string& Banner() {
   static const std::string banner = [] {
     std::string text = Sjis("  RUMO  Auto-pilot communications for PC-VAN          Ver 0.31β");

@@ -24,7 +24,9 @@ bool CheckRumoVariable(const StartupInput& input, ConsoleOutput& console) {
   return false;
 }
 
-std::string PhonebookPath(const ProgramPath& program) { return program.directory + program.baseName + ".PHN"; }
+std::string PhonebookPath(const ProgramPath& program) {
+  return program.directory + program.baseName + ".PHN";
+}
 
 int RunProgram(Program& program, const StartupInput& input) {
   Machine& machine = program.machine;

@@ -59,7 +59,8 @@ TEST_F(CfgconvTest, ConvertsEveryFieldByTheTable) {
 
   EXPECT_EQ(ConvertConfigFile(dir.Dir(), console), 0);
   EXPECT_EQ(console.text, "RUMO 0.30 -> 0.31 File Converter\r\nRUMO.CFG --->Done\r\n");
-  EXPECT_EQ(test::ReadBytes(dir.File("RUMO.CFG")), std::vector<unsigned char>(oldBytes.begin(), oldBytes.end()));
+  EXPECT_EQ(test::ReadBytes(dir.File("RUMO.CFG")),
+            std::vector<unsigned char>(oldBytes.begin(), oldBytes.end()));
   const auto bytes = test::ReadBytes(dir.File("RUMO031.CFG"));
   ASSERT_EQ(bytes.size(), 2340u);
   const auto r = Deserialize<ConfigRecord>(std::span<const std::uint8_t, 2340>(bytes.data(), 2340));

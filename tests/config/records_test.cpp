@@ -42,10 +42,22 @@ TEST(Records, ConfigFieldsLandAtTheirOffsets) {
       {"password[1]", 55 + 31, {2, 'p', 'w'}, [](R& r) { r.password[1] = "pw"; }},
       {"modemName[0]", 210, {1, 'M'}, [](R& r) { r.modemName[0] = "M"; }},
       {"modemInit[4]", 340 + 4 * 81, {3, 'A', 'T', 'Z'}, [](R& r) { r.modemInit[4] = "ATZ"; }},
-      {"recording", 745, {4, 1, 9}, [](R& r) { r.sigRecording = 4; r.globalRecording = 1; r.spare747 = 9; }},
+      {"recording",
+       745,
+       {4, 1, 9},
+       [](R& r) {
+         r.sigRecording = 4;
+         r.globalRecording = 1;
+         r.spare747 = 9;
+       }},
       {"globalLogName", 748, {1, 'V'}, [](R& r) { r.globalLogName = "V"; }},
       {"toneDialing[4]", 833, {1}, [](R& r) { r.toneDialing[4] = 1; }},
-      {"speedIndex", 834, {0, 1, 2, 3, 8}, [](R& r) { r.speedIndex = {0, 1, 2, 3, 8}; }},
+      {"speedIndex",
+       834,
+       {0, 1, 2, 3, 8},
+       [](R& r) {
+         r.speedIndex = {0, 1, 2, 3, 8};
+       }},
       {"logTool", 839, {1, 'L'}, [](R& r) { r.logTool = "L"; }},
       {"oslTool", 920, {1, 'O'}, [](R& r) { r.oslTool = "O"; }},
       {"glogTool", 1001, {1, 'G'}, [](R& r) { r.glogTool = "G"; }},
@@ -64,12 +76,25 @@ TEST(Records, ConfigFieldsLandAtTheirOffsets) {
       {"deleteReceivedMail", 2219, {1}, [](R& r) { r.deleteReceivedMail = 1; }},
       {"outsideLine[4]", 2224, {5}, [](R& r) { r.outsideLine[4] = 5; }},
       {"outsideLineText[1]", 2225 + 21, {2, '9', ','}, [](R& r) { r.outsideLineText[1] = "9,"; }},
-      {"switches", 2330, {1, 2, 1, 1, 1, 1, 7, 1},
+      {"switches",
+       2330,
+       {1, 2, 1, 1, 1, 1, 7, 1},
        [](R& r) {
-         r.hideHostText = 1; r.padDisposal = 2; r.transferOption = 1; r.autoMailReceive = 1;
-         r.readAllUnread = 1; r.hostMailFormat = 1; r.spare2336 = 7; r.telfeeSpeed = 1;
+         r.hideHostText = 1;
+         r.padDisposal = 2;
+         r.transferOption = 1;
+         r.autoMailReceive = 1;
+         r.readAllUnread = 1;
+         r.hostMailFormat = 1;
+         r.spare2336 = 7;
+         r.telfeeSpeed = 1;
        }},
-      {"spare2338", 2338, {0xAB, 0xCD}, [](R& r) { r.spare2338 = {0xAB, 0xCD}; }},
+      {"spare2338",
+       2338,
+       {0xAB, 0xCD},
+       [](R& r) {
+         r.spare2338 = {0xAB, 0xCD};
+       }},
   });
 }
 
@@ -77,10 +102,22 @@ TEST(Records, HostFieldsLandAtTheirOffsets) {
   using R = HostRecord;
   ExpectFieldsLand<R>({
       {"apName", 0, {2, 'A', 'P'}, [](R& r) { r.apName = "AP"; }},
-      {"slots", 21, {3, 4, 0}, [](R& r) { r.userSlot = 3; r.modemSlot = 4; }},
+      {"slots",
+       21,
+       {3, 4, 0},
+       [](R& r) {
+         r.userSlot = 3;
+         r.modemSlot = 4;
+       }},
       {"phone", 24, {3, '1', '2', '3'}, [](R& r) { r.phone = "123"; }},
       {"lastAccess", 40, {4, '1', '9', '9', '5'}, [](R& r) { r.lastAccess = "1995"; }},
-      {"redial", 60, {10, 0, 60, 0}, [](R& r) { r.redialCount = 10; r.redialInterval = 60; }},
+      {"redial",
+       60,
+       {10, 0, 60, 0},
+       [](R& r) {
+         r.redialCount = 10;
+         r.redialInterval = 60;
+       }},
       {"callCount", 64, {0x04, 0x03, 0x02, 0x01}, [](R& r) { r.callCount = 0x01020304; }},
       {"feePer3Min", 68, {0x10, 0x27}, [](R& r) { r.feePer3Min = 10000; }},
   });
@@ -90,7 +127,12 @@ TEST(Records, ServiceFieldsLandAtTheirOffsetsAndRoomsAtTheirCells) {
   using R = ServiceRecord;
   ExpectFieldsLand<R>({
       {"code", 0, {3, 'S', 'I', 'G'}, [](R& r) { r.code = "SIG"; }},
-      {"lastVisit", 21, {0x21, 0x43, 0x65, 0x87}, [](R& r) { r.lastVisit = {0x4321, 0x8765}; }},
+      {"lastVisit",
+       21,
+       {0x21, 0x43, 0x65, 0x87},
+       [](R& r) {
+         r.lastVisit = {0x4321, 0x8765};
+       }},
       {"kind", 25, {5}, [](R& r) { r.kind = kCug; }},
       {"forumInterval[0][1]", 27, {6}, [](R& r) { At(r.forumInterval, 0, 1) = 6; }},
       {"forumInterval[2][3]", 27 + 14 * 2 + 2, {4}, [](R& r) { At(r.forumInterval, 2, 3) = 4; }},
@@ -101,7 +143,13 @@ TEST(Records, ServiceFieldsLandAtTheirOffsetsAndRoomsAtTheirCells) {
       {"conferenceAction[0][2]", 1077 + 1, {1}, [](R& r) { At(r.conferenceAction, 0, 2) = 1; }},
       {"oslAction[0][1]", 1287, {1}, [](R& r) { At(r.oslAction, 0, 1) = 1; }},
       {"libraryAction[14][14]", 1497 + 209, {1}, [](R& r) { At(r.libraryAction, 14, 14) = 1; }},
-      {"board", 1707, {5, 1}, [](R& r) { r.boardInterval = 5; r.boardAction = 1; }},
+      {"board",
+       1707,
+       {5, 1},
+       [](R& r) {
+         r.boardInterval = 5;
+         r.boardAction = 1;
+       }},
       {"servicePassword", 1709, {2, 'p', 'w'}, [](R& r) { r.servicePassword = "pw"; }},
       {"reserved", 1750, {1, 'r'}, [](R& r) { r.reserved = "r"; }},
   });
@@ -114,11 +162,37 @@ TEST(Records, ForumPointersAndDatesLandAtTheirCells) {
       {"conferencePointer[0][1]", 420, {9, 0}, [](R& r) { At(r.conferencePointer, 0, 1) = 9; }},
       {"oslPointer[14][14]", 840 + 418, {1, 0}, [](R& r) { At(r.oslPointer, 14, 14) = 1; }},
       {"libraryPointer[0][1]", 1260, {2, 0}, [](R& r) { At(r.libraryPointer, 0, 1) = 2; }},
-      {"forumLastRead[1][2]", 1680 + 56 + 4, {1, 0, 2, 0}, [](R& r) { At(r.forumLastRead, 1, 2) = {1, 2}; }},
-      {"conferenceLastRead[0][1]", 2520, {3, 0, 4, 0}, [](R& r) { At(r.conferenceLastRead, 0, 1) = {3, 4}; }},
-      {"oslLastRead[14][14]", 3360 + 836, {5, 0, 6, 0}, [](R& r) { At(r.oslLastRead, 14, 14) = {5, 6}; }},
-      {"libraryLastRead[0][1]", 4200, {7, 0, 8, 0}, [](R& r) { At(r.libraryLastRead, 0, 1) = {7, 8}; }},
-      {"board", 5040, {1, 2, 3, 4, 5, 6}, [](R& r) { r.boardPointer = 0x0201; r.boardLastRead = {0x0403, 0x0605}; }},
+      {"forumLastRead[1][2]",
+       1680 + 56 + 4,
+       {1, 0, 2, 0},
+       [](R& r) {
+         At(r.forumLastRead, 1, 2) = {1, 2};
+       }},
+      {"conferenceLastRead[0][1]",
+       2520,
+       {3, 0, 4, 0},
+       [](R& r) {
+         At(r.conferenceLastRead, 0, 1) = {3, 4};
+       }},
+      {"oslLastRead[14][14]",
+       3360 + 836,
+       {5, 0, 6, 0},
+       [](R& r) {
+         At(r.oslLastRead, 14, 14) = {5, 6};
+       }},
+      {"libraryLastRead[0][1]",
+       4200,
+       {7, 0, 8, 0},
+       [](R& r) {
+         At(r.libraryLastRead, 0, 1) = {7, 8};
+       }},
+      {"board",
+       5040,
+       {1, 2, 3, 4, 5, 6},
+       [](R& r) {
+         r.boardPointer = 0x0201;
+         r.boardLastRead = {0x0403, 0x0605};
+       }},
   });
 }
 

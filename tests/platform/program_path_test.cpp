@@ -27,7 +27,7 @@ TEST(ProgramPath, DirectoryAndCapitalBaseNameWithoutResolvingLinks) {
       {"./x", "", "/home/u", "/home/u/./", "X"},
       {"bin/Rumo.exe", "", "/home/u/", "/home/u/bin/", "RUMO"},
       {"rumo", "/nowhere:" + dir.Dir(), "/", dir.Dir(), "RUMO"},  // searched on PATH
-      {"rumo", "/nowhere", "/cwd", "/cwd/", "RUMO"},               // not found: as if relative
+      {"rumo", "/nowhere", "/cwd", "/cwd/", "RUMO"},              // not found: as if relative
   };
   for (const Case& c : cases) {
     const ProgramPath p = LocateProgram(c.argv0, c.path, c.cwd);
