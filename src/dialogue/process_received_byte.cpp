@@ -29,8 +29,7 @@ void StoreInScrollBack(Program& program) {
   }
 }
 
-// Once a line, out of line, so that the path every byte takes stays small.
-[[gnu::noinline]] void CompleteLine(Program& program) {
+void CompleteLine(Program& program) {
   ReceptionState& r = program.reception;
   r.lastLine = r.currentLine;
   r.lastLine += "\r\n";

@@ -10,8 +10,6 @@ namespace rumo {
 namespace {
 
 constexpr int kTabWidth = 8;
-constexpr std::uint8_t kLineFeed = 0x0A;
-constexpr std::uint8_t kCarriageReturn = 0x0D;
 constexpr std::uint8_t kKeyLabelAttribute = kBlankAttribute | kAttrReverse;
 
 // SGR colour numbers to text colours: 30..37 (and 40..47, which the PC-9801
@@ -19,13 +17,12 @@ constexpr std::uint8_t kKeyLabelAttribute = kBlankAttribute | kAttrReverse;
 constexpr std::array<std::uint8_t, 8> kAnsiColours = {0, 2, 4, 6, 1, 3, 5, 7};
 constexpr std::array<std::uint8_t, 8> kPc98Colours = {0, 2, 1, 3, 4, 6, 5, 7};
 
-// A cell of the cursor's row with room for width cells from it, or -1: the
+// Whether the cursor's row has room for width cells from the cursor; the
 // row end and a cursor out of place are left to Console::Show.
-int CellWithRoom(const Screen& screen, int width) {
+bool RoomInRow(const Screen& screen, int width) {
   const int x = screen.cursorX;
   const int y = screen.cursorY;
-  if (x < 0 || x + width >= kScreenColumns || y < 0 || y >= kScreenRows) return -1;
-  return y * kScreenColumns + x;
+  return x >= 0 && x + width < kScreenColumns && y >= 0 && y < kScreenRows;
 }
 
 }  // namespace
@@ -40,23 +37,25 @@ void Console::Put(std::uint8_t byte) {
   const ConsoleEvent event = FeedConsole(parser_, byte);
   // Characters and pairs that fit in the cursor's row, most of what the host
   // sends, go straight into their cells; a lead byte waits for its pair.
+  const int x = screen_.cursorX;
+  const int y = screen_.cursorY;
   bool done = false;
   switch (event.kind) {
     case ConsoleEventKind::kNone: done = !event.feedAgain; break;
     case ConsoleEventKind::kChar:
-      if (const int cell = CellWithRoom(screen_, 1); cell >= 0 && !event.feedAgain) {
-        SetCell(screen_, cell, event.byte, attribute_);
-        ++screen_.cursorX;
-        done = true;
+      done = !event.feedAgain && RoomInRow(screen_, 1);
+      if (done) {
+        WriteCell(x, y, event.byte);
+        screen_.cursorX = x + 1;
       }
       break;
     case ConsoleEventKind::kPair:
-      if (const int cell = CellWithRoom(screen_, 2); cell >= 0) {
+      done = RoomInRow(screen_, 2);
+      if (done) {
         const std::uint16_t word = JisCellWord(event.byte, event.second);
-        SetCell(screen_, cell, word, attribute_);
-        SetCell(screen_, cell + 1, RightHalfWord(word), attribute_);
-        screen_.cursorX += 2;
-        done = true;
+        WriteCell(x, y, word);
+        WriteCell(x + 1, y, RightHalfWord(word));
+        screen_.cursorX = x + 2;
       }
       break;
     default: break;
@@ -84,6 +83,17 @@ void Console::Apply(ConsoleEvent event) {
     std::uint8_t byte;
     Action action;
   };
+  static constexpr auto kControls = std::to_array<Entry>({
+      {0x07, &Console::Bell},
+      {0x08, &Console::Backspace},
+      {0x09, &Console::Tab},
+      {0x0A, &Console::LineFeed},
+      {0x0B, &Console::CursorUpOne},
+      {0x0C, &Console::CursorRightOne},
+      {0x0D, &Console::CarriageReturn},
+      {0x1A, &Console::Clear},
+      {0x1E, &Console::Home},
+  });
   static constexpr auto kEscapes = std::to_array<Entry>({
       {'*', &Console::Clear},
       {'D', &Console::LineFeed},
@@ -111,30 +121,16 @@ void Console::Apply(ConsoleEvent event) {
     if (entry != table.end()) (this->*(entry->action))();
   };
   switch (event.kind) {
-    case ConsoleEventKind::kControl: Control(event.byte); break;
+    case ConsoleEventKind::kControl: run(kControls); break;
     case ConsoleEventKind::kEscape: run(kEscapes); break;
     case ConsoleEventKind::kCsi:
       // Private-marker sequences only switch modes.
       if (parser_.marker == 0 || event.byte == 'h' || event.byte == 'l') run(kCsis);
       break;
     case ConsoleEventKind::kLocate: MoveCursor(event.second, event.byte); break;
-    default: break;
-  }
-}
-
-// A switch rather than a table: CR and LF come with every line.
-void Console::Control(std::uint8_t code) {
-  switch (code) {
-    case 0x07: Bell(); break;
-    case 0x08: Backspace(); break;
-    case 0x09: Tab(); break;
-    case kLineFeed: LineFeed(); break;
-    case 0x0B: CursorUpOne(); break;
-    case 0x0C: CursorRightOne(); break;
-    case kCarriageReturn: CarriageReturn(); break;
-    case 0x1A: Clear(); break;
-    case 0x1E: Home(); break;
-    default: break;
+    case ConsoleEventKind::kNone:
+    case ConsoleEventKind::kChar:
+    case ConsoleEventKind::kPair: break;  // Show's own
   }
 }
 
@@ -145,10 +141,15 @@ void Console::MoveCursor(int x, int y) {
   screen_.cursorY = std::clamp(y, 0, LastRow());
 }
 
+void Console::WriteCell(int x, int y, std::uint16_t word) {
+  screen_.text.Row(y)[x] = word;
+  screen_.attributes.Row(y)[x] = attribute_;
+}
+
 void Console::PutChar(std::uint16_t word) {
   const int x = std::clamp(screen_.cursorX, 0, kScreenColumns - 1);
   const int y = std::clamp(screen_.cursorY, 0, kScreenRows - 1);
-  SetCell(screen_, y * kScreenColumns + x, word, attribute_);
+  WriteCell(x, y, word);
   screen_.cursorY = y;
   if (x + 1 < kScreenColumns) {
     screen_.cursorX = x + 1;

@@ -49,7 +49,8 @@ class Console final : public ConsoleOutput {
   void Show(ConsoleEvent event, std::uint8_t byte);
   // Control codes and escape sequences.
   void Apply(ConsoleEvent event);
-  void Control(std::uint8_t code);
+  // Cell x, y (both in the screen) in the current attribute.
+  void WriteCell(int x, int y, std::uint16_t word);
   void PutChar(std::uint16_t word);
   void PutPair(std::uint8_t lead, std::uint8_t trail);
   void NewLine();

@@ -31,7 +31,8 @@ struct ReceiveRing {
   // Unread bytes: (write - read) mod 8193. Inline: the consumer's flow
   // control asks after every byte.
   [[nodiscard]] std::size_t Fill() const {
-    return writeIndex >= readIndex ? std::size_t{writeIndex} - readIndex : kRingSlots - readIndex + writeIndex;
+    return writeIndex >= readIndex ? std::size_t{writeIndex} - readIndex
+                                   : kRingSlots - readIndex + writeIndex;
   }
   // Bytes the writer may still store: 8192 - Fill().
   [[nodiscard]] std::size_t Free() const { return kRingCapacity - Fill(); }

@@ -6,15 +6,33 @@
 
 namespace rumo {
 
+namespace {
+
+// Blanks are copied from here: a copy goes at memory speed, a fill of
+// 16-bit words one by one.
+constexpr auto kBlankRow = [] {
+  std::array<std::uint16_t, kScreenColumns> row{};
+  row.fill(kBlankCode);
+  return row;
+}();
+
+}  // namespace
+
+void SetCell(Screen& screen, int index, std::uint16_t word, std::uint8_t attribute) {
+  if (index < 0 || index >= kScreenCells) return;
+  screen.text[index] = word;
+  screen.attributes[index] = attribute;
+}
+
 void FillCells(Screen& screen, int first, int last, std::uint8_t attribute) {
   first = std::max(first, 0);
   last = std::min(last, kScreenCells - 1);
   // Row by row: a row's cells lie together, rows do not.
   for (int row = first / kScreenColumns; first <= last; ++row) {
     const int from = first - row * kScreenColumns;
-    const int to = std::min(last - row * kScreenColumns, kScreenColumns - 1);
-    std::ranges::fill(screen.text.Row(row).subspan(from, to - from + 1), std::uint16_t{kBlankCode});
-    std::ranges::fill(screen.attributes.Row(row).subspan(from, to - from + 1), attribute);
+    const int count = std::min(last - row * kScreenColumns, kScreenColumns - 1) - from + 1;
+    std::copy_n(kBlankRow.begin(), count, screen.text.Row(row).begin() + from);
+    std::fill_n(screen.attributes.Row(row).begin() + from, count, attribute);
     first = (row + 1) * kScreenColumns;
   }
 }

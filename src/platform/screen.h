@@ -40,7 +40,8 @@ constexpr int AttributeColour(std::uint8_t attribute) { return attribute >> kCol
 // character has its JIS code's first byte - 0x20 in the low byte and the
 // second byte in the high byte.
 constexpr bool IsDoubleByteWord(std::uint16_t word) { return (word >> 8) != 0; }
-// The word of the Shift-JIS pair lead, trail.
+// The word of the Shift-JIS pair lead, trail; inline, as the console shows
+// pairs one after another.
 [[nodiscard]] inline std::uint16_t JisCellWord(std::uint8_t lead, std::uint8_t trail) {
   const std::uint16_t jis = SjisToJis(lead, trail);
   return static_cast<std::uint16_t>((((jis >> 8) - 0x20) & 0xFF) | ((jis & 0xFF) << 8));
@@ -69,9 +70,9 @@ class CellPlane {
   Cell& operator[](std::size_t index) { return cells_[Place(index)]; }
   const Cell& operator[](std::size_t index) const { return cells_[Place(index)]; }
   // Row y's cells, left to right.
-  [[nodiscard]] RowCells Row(int y) { return RowCells(cells_.data() + order_[y] * kScreenColumns, kScreenColumns); }
+  [[nodiscard]] RowCells Row(int y) { return RowCells(cells_.data() + RowStart(y), kScreenColumns); }
   [[nodiscard]] ConstRowCells Row(int y) const {
-    return ConstRowCells(cells_.data() + order_[y] * kScreenColumns, kScreenColumns);
+    return ConstRowCells(cells_.data() + RowStart(y), kScreenColumns);
   }
   void fill(const Cell& value) { cells_.fill(value); }
 
@@ -90,22 +91,14 @@ class CellPlane {
     for (int y = 0; y < kScreenRows; ++y) std::ranges::copy(Row(y), cells.begin() + y * kScreenColumns);
     return cells;
   }
-  friend bool operator==(const CellPlane& a, const CellPlane& b) {
-    for (int y = 0; y < kScreenRows; ++y) {
-      if (!std::ranges::equal(a.Row(y), b.Row(y))) return false;
-    }
-    return true;
-  }
-  friend bool operator==(const CellPlane& a, const Cells& b) {
-    for (int y = 0; y < kScreenRows; ++y) {
-      if (!std::ranges::equal(a.Row(y), std::span(b).subspan(y * kScreenColumns, kScreenColumns))) return false;
-    }
-    return true;
-  }
+  // Planes compare by what they show, whatever order their rows are kept in.
+  friend bool operator==(const CellPlane& a, const CellPlane& b) { return Cells(a) == Cells(b); }
+  friend bool operator==(const CellPlane& a, const Cells& b) { return Cells(a) == b; }
 
  private:
+  [[nodiscard]] std::size_t RowStart(std::size_t y) const { return order_[y] * std::size_t{kScreenColumns}; }
   [[nodiscard]] std::size_t Place(std::size_t index) const {
-    return order_[index / kScreenColumns] * std::size_t{kScreenColumns} + index % kScreenColumns;
+    return RowStart(index / kScreenColumns) + index % kScreenColumns;
   }
 
   Cells cells_{};
@@ -142,17 +135,13 @@ struct Screen {
 };
 
 // Bounded cell primitives: an index outside the screen is not written.
-// Inline, as the console writes every received character through them.
-inline void SetCell(Screen& screen, int index, std::uint16_t word, std::uint8_t attribute) {
-  if (index < 0 || index >= kScreenCells) return;
-  screen.text[index] = word;
-  screen.attributes[index] = attribute;
-}
+void SetCell(Screen& screen, int index, std::uint16_t word, std::uint8_t attribute);
 // Cells [first, last] (indexes, clipped) become blanks with the attribute.
 void FillCells(Screen& screen, int first, int last, std::uint8_t attribute);
 // Scrolls rows top..bottom up by lines (down when negative); the rows that
 // open become blank.
 void ScrollRows(Screen& screen, int top, int bottom, int lines);
+// Inline: the console marks every byte it shows.
 inline void MarkChanged(Screen& screen) { ++screen.generation; }
 
 }  // namespace rumo

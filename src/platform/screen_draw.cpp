@@ -23,6 +23,8 @@ constexpr FrameRow kBottom{0x9E, 0x95, 0x9F};
 constexpr FrameRow kEraseEdge{0, 0, 1};
 constexpr FrameRow kEraseMiddle{0, 0, 0};
 
+constexpr int kSavedRows = kSavedCells / kScreenColumns;
+
 constexpr int Index(int x, int y) { return y * kScreenColumns + x; }
 constexpr bool InScreen(int index) { return index >= 0 && index < kScreenCells; }
 
@@ -36,9 +38,10 @@ void ChangeBar(Screen& screen, int x, int y, int w, Change change) {
 }
 
 void CopyBlock(const SavedScreen& block, Screen& screen) {
-  for (int y = 0; y < kKeyRow; ++y) {
+  for (int y = 0; y < kSavedRows; ++y) {
     std::copy_n(block.text.begin() + y * kScreenColumns, kScreenColumns, screen.text.Row(y).begin());
-    std::copy_n(block.attributes.begin() + y * kScreenColumns, kScreenColumns, screen.attributes.Row(y).begin());
+    std::copy_n(block.attributes.begin() + y * kScreenColumns, kScreenColumns,
+                screen.attributes.Row(y).begin());
   }
   MarkChanged(screen);
 }
@@ -106,7 +109,7 @@ void PlainBar(Screen& screen, int x, int y, int w) {
 void SaveScreen(Screen& screen) {
   if (screen.saved.size() >= kMaxSavedScreens) return;
   SavedScreen& block = screen.saved.emplace_back();
-  for (int y = 0; y < kKeyRow; ++y) {
+  for (int y = 0; y < kSavedRows; ++y) {
     std::ranges::copy(screen.text.Row(y), block.text.begin() + y * kScreenColumns);
     std::ranges::copy(screen.attributes.Row(y), block.attributes.begin() + y * kScreenColumns);
   }

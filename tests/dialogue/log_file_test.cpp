@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "platform/fatal_error.h"
 #include "temp_dir.h"
@@ -47,6 +48,42 @@ TEST(LogFile, LinesBeyondOneBatchAllGoOut) {
   EXPECT_EQ(FileText(dir.File("GLOBAL.LOG")), expected);
 }
 
+// Deferred bytes keep their place among the writes, and none are lost: not
+// at a close, not at the end of the log's life, not when more come than the
+// log keeps in memory.
+TEST(LogFile, DeferredBytesGoOutInOrderAndNoneAreLost) {
+  test::TempDir dir;
+  const std::string path = dir.File("SERVICE.LOG");
+  {
+    LogFile log;
+    log.OpenAppend(path);
+    log.Defer("a\r\n");
+    log.Defer("b\r\n");
+    EXPECT_TRUE(log.HasDeferred());
+    EXPECT_EQ(FileText(path), "");
+    log.Write("header\r\n");
+    EXPECT_EQ(FileText(path), "a\r\nb\r\nheader\r\n");
+    log.Defer("c\r\n");
+    log.Close();
+    EXPECT_EQ(FileText(path), "a\r\nb\r\nheader\r\nc\r\n");
+    log.OpenAppend(path);
+    log.Defer("d\r\n");
+  }
+  EXPECT_EQ(FileText(path), "a\r\nb\r\nheader\r\nc\r\nd\r\n");
+
+  LogFile log;
+  log.OpenAppend(dir.File("GLOBAL.LOG"));
+  std::string expected;
+  for (int i = 0; i < 100; ++i) {
+    const std::string line = std::to_string(i) + std::string(200, 'x') + "\r\n";
+    log.Defer(line);
+    expected += line;
+  }
+  log.Flush();
+  EXPECT_FALSE(log.HasDeferred());
+  EXPECT_EQ(FileText(dir.File("GLOBAL.LOG")), expected);
+}
+
 using LogFileDeathTest = ::testing::Test;
 
 TEST_F(LogFileDeathTest, FailuresEndTheProgramWithTheRunTimeReport) {
@@ -61,6 +98,16 @@ TEST_F(LogFileDeathTest, FailuresEndTheProgramWithTheRunTimeReport) {
       },
       ::testing::ExitedWithCode(kDiskWriteError), "Runtime error 101: writing /dev/full");
   EXPECT_EXIT(LogFile().Write("line\r\n"), ::testing::ExitedWithCode(103), "Runtime error 103");
+  // Deferred bytes fail where they go out, as a write would.
+  EXPECT_EXIT(
+      {
+        LogFile log;
+        log.OpenAppend("/dev/full");
+        log.Defer("line\r\n");
+        log.Close();
+      },
+      ::testing::ExitedWithCode(kDiskWriteError), "Runtime error 101: writing /dev/full");
+  EXPECT_EXIT(LogFile().Defer("line\r\n"), ::testing::ExitedWithCode(103), "Runtime error 103");
 }
 
 }  // namespace

@@ -210,6 +210,28 @@ TEST_F(ReceptionTest, TerminalKeysArePolledForEveryByte) {
   EXPECT_EQ(polls, 5);
 }
 
+// The global and service logs get their lines once the ring has drained,
+// in order with what else is written to them; a log closed before then
+// still gets every line.
+TEST_F(ReceptionTest, DeferredLinesReachTheLogsInOrderOnceTheRingHasDrained) {
+  CaptureToServiceLog();
+  ReceiveRing& ring = machine.line.ring;
+  std::string lines;
+  for (int i = 1; i <= kCaptureLines; ++i) lines += "line " + std::to_string(i) + "\r\n";
+  for (const char c : lines + "more") ring.Put(static_cast<std::uint8_t>(c));
+  while (ring.Fill() > 4) ProcessReceivedByte(program);  // every line captured, "more" still waiting
+  program.logs.service.Write("header\r\n");              // as a reader writes a record header
+  while (!ring.Empty()) ProcessReceivedByte(program);
+  EXPECT_EQ(LogText(program.logs.service), lines + "header\r\n");
+  EXPECT_EQ(LogText(program.logs.global), lines);
+  EXPECT_TRUE(peer.Rts());
+
+  for (const char c : std::string("\r\nlast\r\nx")) ring.Put(static_cast<std::uint8_t>(c));
+  while (ring.Fill() > 1) ProcessReceivedByte(program);
+  program.logs.service.Close();  // the service ends before the ring has drained
+  EXPECT_EQ(LogText(program.logs.service), lines + "header\r\nmore\r\nlast\r\n");
+}
+
 struct RouteCase {
   const char* name;
   std::string line;

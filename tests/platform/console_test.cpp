@@ -161,6 +161,44 @@ TEST_F(ConsoleTest, WrapsAtTheRowEndAndScrollsAtTheLastCell) {
   EXPECT_EQ(CursorY(screen), 23);
 }
 
+// Where characters stop fitting in the cursor's row, and a work-area
+// cursor that a program left outside the screen: the console writes inside
+// the screen only, holding the cursor at its edges.
+TEST(Console, CharactersAndPairsAtTheEdgesOfTheRowAndTheScreen) {
+  struct EdgeCase {
+    const char* name;
+    int x;  // stored in the work area as they are
+    int y;
+    std::string input;
+    std::vector<CellIs> cells;
+    int cursorX;
+    int cursorY;
+  };
+  const std::string kan = Sjis("漢");
+  const std::vector<EdgeCase> cases = {
+      {"a pair at column 77 fits", 77, 0, kan, {{77, 0, 0x4114}, {78, 0, 0x4194}, {79, 0, ' '}}, 79, 0},
+      {"a pair at column 78 takes the last two cells", 78, 0, kan, {{78, 0, 0x4114}, {79, 0, 0x4194}}, 0, 1},
+      {"a character at column 79 ends the row", 79, 3, "AB", {{79, 3, 'A'}, {0, 4, 'B'}}, 1, 4},
+      {"a column past the row end is the last", 85, 2, "A", {{79, 2, 'A'}}, 0, 3},
+      {"a column left of the screen is the first", -4, 2, kan, {{0, 2, 0x4114}, {1, 2, 0x4194}}, 2, 2},
+      {"a row below the screen is the last", 3, 30, "A" + kan, {{3, 24, 'A'}, {4, 24, 0x4114}}, 6, 24},
+      {"a row above the screen is the first", 3, -1, "A", {{3, 0, 'A'}}, 4, 0},
+  };
+  for (const EdgeCase& c : cases) {
+    Screen screen;
+    Console console{screen};
+    screen.cursorX = c.x;
+    screen.cursorY = c.y;
+    console.Write("\x1b[32m" + c.input);
+    for (CellIs cell : c.cells) {
+      if (cell.word != ' ') cell.attribute = ColourAttribute(4);
+      ExpectCells(screen, {cell}, c.name);
+    }
+    EXPECT_EQ(CursorX(screen), c.cursorX) << c.name;
+    EXPECT_EQ(CursorY(screen), c.cursorY) << c.name;
+  }
+}
+
 TEST_F(ConsoleTest, ReverseIndexScrollsDownAtTheTop) {
   SetScrollRegion(screen, 2, 24);
   WriteText(screen, 0, 1, "first", 7);

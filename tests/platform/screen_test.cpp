@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,49 @@ TEST(ScrollRows, MovesRowsAndBlanksTheOpenedOnes) {
   EXPECT_EQ(Word(screen, 0, 3), 'c');
   ScrollRows(screen, 0, 24, 99);  // more than the region: all blank
   EXPECT_EQ(Word(screen, 0, 24), ' ');
+}
+
+// A scroll renumbers rows instead of moving cells: whatever order the rows
+// are kept in, the screen must read, compare, save and clear as it shows.
+TEST(ScrollRows, ScrolledScreenReadsComparesSavesAndClearsAsItShows) {
+  auto row = [](int i) { return std::string(80, static_cast<char>('A' + i)); };
+  Screen screen;
+  for (int y = 0; y < kScreenRows; ++y) WriteText(screen, 0, y, row(y), y % 8);
+  ScrollRows(screen, 2, 20, 3);
+  ScrollRows(screen, 5, 23, -2);
+  ScrollRows(screen, 0, 10, 1);
+  // Drawn afresh, row by row, as the three scrolls leave it.
+  const std::vector<int> shown = {1,  5,  6,  7,  -1, -1, 8,  9,  10, 11, -1, 12, 13,
+                                  14, 15, 16, 17, 18, 19, 20, -1, -1, -1, 21, 24};
+  Screen expected;
+  for (int y = 0; y < kScreenRows; ++y) {
+    if (shown[y] >= 0) WriteText(expected, 0, y, row(shown[y]), shown[y] % 8);
+  }
+  for (int i = 0; i < kScreenCells; ++i) {
+    ASSERT_EQ(screen.text[i], expected.text[i]) << "cell " << i;
+    ASSERT_EQ(screen.attributes[i], expected.attributes[i]) << "cell " << i;
+  }
+  EXPECT_TRUE(screen.text == expected.text);
+  EXPECT_TRUE(screen.attributes == expected.attributes);
+  const std::array<std::uint16_t, kScreenCells> cells = screen.text;
+  EXPECT_TRUE(expected.text == cells);
+
+  // Saved in one order of rows, given back in another.
+  SaveScreen(screen);
+  ScrollRows(screen, 0, 23, 5);
+  RestoreScreen(screen);
+  EXPECT_TRUE(screen.text == expected.text);
+  EXPECT_TRUE(screen.attributes == expected.attributes);
+
+  // A range across rows that are not kept side by side.
+  FillCells(screen, 2 * kScreenColumns + 70, 3 * kScreenColumns + 9, 0x41);
+  EXPECT_EQ(Word(screen, 69, 2), 'G');
+  EXPECT_EQ(Word(screen, 70, 2), ' ');
+  EXPECT_EQ(Attr(screen, 79, 2), 0x41);
+  EXPECT_EQ(Word(screen, 9, 3), ' ');
+  EXPECT_EQ(Attr(screen, 9, 3), 0x41);
+  EXPECT_EQ(Word(screen, 10, 3), 'H');
+  EXPECT_EQ(Word(screen, 79, 1), 'F');
 }
 
 }  // namespace
