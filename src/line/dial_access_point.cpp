@@ -31,7 +31,6 @@ constexpr int kTriesRow = 8;
 constexpr int kTriesX = 39;  // straight after the row's label
 constexpr std::uint16_t kBeforeDialling = 20;
 constexpr std::uint16_t kBeforeDial = 50;
-constexpr int kErrorColour = 2;
 constexpr std::size_t kMaxSpeedDigits = 10;
 
 struct DialTexts {
@@ -137,7 +136,7 @@ bool AwaitCarrier(Program& program, HostRecord& ap, const String255& dialCommand
       if (StartsWith(lastLine.View(), "NO DIALTONE")) {
         // Emptied like a busy line's, so that the LF behind it shows no second box.
         lastLine.Clear();
-        MessageBox(machine, Texts().noDialTone, kErrorColour);
+        MessageBox(machine, Texts().noDialTone, kRed);
         gAbortRequested = true;
       } else if (StartsWith(lastLine.View(), "BUSY")) {
         lastLine.Clear();

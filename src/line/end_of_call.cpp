@@ -22,7 +22,6 @@ constexpr int kFeeWidth = 5;
 constexpr int kSpeedWidth = 9;
 // The longest a call's seconds are written as.
 constexpr int kMaxSecondsWritten = 55;
-constexpr int kErrorColour = 2;
 
 // "1995/03/04 09:05:07"
 String255 CallStartText(const CallState& call) {
@@ -76,7 +75,7 @@ void EndOfCall(Program& program) {
   gAbortRequested = false;
 
   static const std::string lineDown = Sjis("回線が切断されました");
-  MessageBox(machine, lineDown, kErrorColour);
+  MessageBox(machine, lineDown, kRed);
   PrintLine(machine.console, "");
   ShowTitle(machine, false);
 }

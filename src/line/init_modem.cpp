@@ -12,7 +12,6 @@ namespace rumo {
 namespace {
 
 constexpr std::uint16_t kSettle = 20;
-constexpr int kErrorColour = 2;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ bool InitModem(Program& program, std::string_view command) {
       ProcessReceivedByte(program);
       if (StartsWith(current.View(), "ERROR")) {
         static const std::string failed = Sjis("モデムの初期化に失敗しました ATコマンドを確認してください");
-        MessageBox(machine, failed, kErrorColour);
+        MessageBox(machine, failed, kRed);
         return false;
       }
       if (StartsWith(current.View(), "OK")) return true;

@@ -19,7 +19,6 @@ namespace {
 constexpr int kMenuX = 31;
 constexpr int kMenuY = 9;
 constexpr int kClockColonsX = 73;
-constexpr int kErrorColour = 2;
 
 constexpr int kAccessOnly = 0;  // the menu's first row
 
@@ -39,7 +38,7 @@ bool EnoughRoomForLogs(Program& program) {
   const ConfigRecord& config = program.config.config;
   if (FreeKb(config.logDir.Str()) >= config.minFreeKb) return true;
   MessageBox(program.machine, Texts().diskLow + std::to_string(config.minFreeKb) + Texts().diskLowEnd,
-             kErrorColour);
+             kRed);
   return false;
 }
 

@@ -55,8 +55,7 @@ struct ConsoleParser {
   }
   if (parser.state == ConsoleParserState::kLead) {
     parser.state = ConsoleParserState::kGround;
-    // The second byte of a pair is 0x40..0x7E or 0x80..0xFC.
-    if ((byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC)) {
+    if (IsSjisTrail(byte)) {
       return {.kind = ConsoleEventKind::kPair, .byte = parser.held, .second = byte};
     }
     // A lead byte without its second byte shows as a one-byte code.

@@ -27,6 +27,8 @@ inline constexpr std::uint8_t kAttrBlink = 0x02;
 inline constexpr std::uint8_t kAttrReverse = 0x04;
 inline constexpr std::uint8_t kAttrUnderline = 0x08;
 inline constexpr int kColourShift = 5;
+// Error messages are red, ordinary text white.
+inline constexpr std::uint8_t kRed = 2;
 inline constexpr std::uint8_t kWhite = 7;
 inline constexpr std::uint8_t kBlankCode = 0x20;
 inline constexpr std::uint8_t kBlankAttribute = 0xE1;  // white, visible

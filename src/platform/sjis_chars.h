@@ -10,6 +10,9 @@ namespace rumo {
 // and 0xE0..0xFC.
 constexpr bool IsSjisLead(std::uint8_t c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+// True for the bytes that may follow a lead byte: 0x40..0xFC without 0x7F.
+constexpr bool IsSjisTrail(std::uint8_t c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
+
 // The JIS X 0208 code of a Shift-JIS pair, first JIS byte in the high byte.
 // Applied without range checks: a pair outside the double-byte range gives
 // whatever the arithmetic gives.

@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace rumo {
+#include "platform/sjis_chars.h"
 
-// A byte that may follow a lead byte: 0x40..0xFC without 0x7F.
-constexpr bool IsSjisTrail(std::uint8_t c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
+namespace rumo {
 
 // Bytes of the character at byte i: 2 for a lead byte with a follower, 1 for
 // any other byte, 0 at or past the end.
