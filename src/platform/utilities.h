@@ -1,4 +1,4 @@
-// The shared utilities of Part 2.5: Shift-JIS bytes, the machine type,
+// The shared utilities: Shift-JIS bytes, the machine type,
 // numbers as text, string matching, the comma list, the calendar and the file
 // tests.
 #pragma once
