@@ -42,7 +42,7 @@ struct ConfigRecord030 {
 };
 
 template <typename Codec, typename Record>
-  requires std::same_as<std::remove_const_t<Record>, ConfigRecord030>
+requires std::same_as<std::remove_const_t<Record>, ConfigRecord030>
 constexpr void MapFields(Codec& c, Record& r) {
   c.Field(0, r.userId);
   c.Field(55, r.password);

@@ -26,7 +26,7 @@ struct AptRecord {
 };
 
 template <typename Codec, typename Record>
-  requires std::same_as<std::remove_const_t<Record>, AptRecord>
+requires std::same_as<std::remove_const_t<Record>, AptRecord>
 constexpr void MapFields(Codec& c, Record& r) {
   c.Field(0, r.name);
   c.Field(21, r.position);

@@ -56,7 +56,7 @@ struct ConfigRecord {
 };
 
 template <typename Codec, typename Record>
-  requires std::same_as<std::remove_const_t<Record>, ConfigRecord>
+requires std::same_as<std::remove_const_t<Record>, ConfigRecord>
 constexpr void MapFields(Codec& c, Record& r) {
   c.Field(0, r.userId);
   c.Field(55, r.password);

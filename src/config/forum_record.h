@@ -26,7 +26,7 @@ struct ForumRecord {
 };
 
 template <typename Codec, typename Record>
-  requires std::same_as<std::remove_const_t<Record>, ForumRecord>
+requires std::same_as<std::remove_const_t<Record>, ForumRecord>
 constexpr void MapFields(Codec& c, Record& r) {
   c.Field(0, r.forumPointer);
   c.Field(420, r.conferencePointer);

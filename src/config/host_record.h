@@ -27,7 +27,7 @@ struct HostRecord {
 };
 
 template <typename Codec, typename Record>
-  requires std::same_as<std::remove_const_t<Record>, HostRecord>
+requires std::same_as<std::remove_const_t<Record>, HostRecord>
 constexpr void MapFields(Codec& c, Record& r) {
   c.Field(0, r.apName);
   c.Field(21, r.userSlot);

@@ -16,7 +16,8 @@ constexpr std::uint8_t kFastestSpeedOnClock8 = 6;
 // Opens a record file for reading, creating it first when it cannot be
 // opened; an open after creation that fails again is fatal.
 RecordFile OpenCreatingIfMissing(ConfigState& state, const std::string& path,
-                                 void (*create)(const ConfigFileNames&, ConsoleOutput&), ConsoleOutput& console) {
+                                 void (*create)(const ConfigFileNames&, ConsoleOutput&),
+                                 ConsoleOutput& console) {
   if (auto file = RecordFile::Open(path, RecordFile::Access::kRead)) return std::move(*file);
   ++state.configFilesCreated;
   create(state.files, console);

@@ -37,8 +37,7 @@ const RunMenuTexts& Texts() {
 bool EnoughRoomForLogs(Program& program) {
   const ConfigRecord& config = program.config.config;
   if (FreeKb(config.logDir.Str()) >= config.minFreeKb) return true;
-  MessageBox(program.machine, Texts().diskLow + std::to_string(config.minFreeKb) + Texts().diskLowEnd,
-             kRed);
+  MessageBox(program.machine, Texts().diskLow + std::to_string(config.minFreeKb) + Texts().diskLowEnd, kRed);
   return false;
 }
 

@@ -18,7 +18,6 @@
 namespace rumo {
 namespace {
 
-
 // F7: a run needs a modem that answers and a user ID and password.
 void StartRun(Program& program) {
   Machine& machine = program.machine;
