@@ -1,5 +1,6 @@
 #include "config/load_configuration.h"
 
+#include <algorithm>
 #include <array>
 
 #include "config/create_config_files.h"
@@ -36,14 +37,9 @@ void LimitSpeedToMachine(ConfigRecord& config, const MachineSettings& machine) {
 void RepairDirectories(ConfigState& state, ConsoleOutput& console) {
   ConfigRecord& c = state.config;
   const std::array<ShortString<80>*, 5> tested = {&c.logDir, &c.downDir, &c.upDir, &c.telDir, &c.wallDir};
-  bool allWritable = true;
-  for (const auto* dir : tested) {
-    if (!DirWritable(dir->View())) {
-      allWritable = false;
-      break;
-    }
-  }
-  if (allWritable) return;
+  // In this order, stopping at the first failure.
+  if (std::all_of(tested.begin(), tested.end(), [](const auto* dir) { return DirWritable(dir->View()); }))
+    return;
   for (auto* dir : tested) dir->Assign(state.files.programDir);
   static const std::string message = Sjis("ﾃﾞｨﾚｸﾄﾘ 設定が不正です、ｶﾚﾝﾄ･ﾃﾞｨﾚｸﾄﾘを設定します");
   PrintLine(console, message);
@@ -57,17 +53,11 @@ void LoadConfiguration(ConfigState& state, const ProgramPath& program, const Mac
   state.configFilesCreated = 0;
   state.files = MakeConfigFileNames(program);
 
-  if (auto file = RecordFile::Open(state.files.cfg, RecordFile::Access::kRead)) {
-    state.config = file->ReadRecord<ConfigRecord>(0);
-    LimitSpeedToMachine(state.config, machine);
-    file->Close();
-  } else {
-    ++state.configFilesCreated;
-    CreateConfigFile(state.files, console);
-    RecordFile created = OpenRecordFile(state.files.cfg, RecordFile::Access::kRead);
-    state.config = created.ReadRecord<ConfigRecord>(0);
-    created.Close();
-  }
+  // A new file's speeds are within every machine's limit already.
+  RecordFile config = OpenCreatingIfMissing(state, state.files.cfg, CreateConfigFile, console);
+  state.config = config.ReadRecord<ConfigRecord>(0);
+  config.Close();
+  LimitSpeedToMachine(state.config, machine);
 
   RepairDirectories(state, console);
 

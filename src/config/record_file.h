@@ -58,10 +58,18 @@ RecordFile OpenRecordFile(const std::string& path, RecordFile::Access access);
 // One record of an existing file, read or rewritten in place: how RUMO.SEV,
 // RUMO.FRM and RUMO.APT are used.
 template <typename Record>
-Record ReadRecordAt(const std::string& path, std::size_t index);
+Record ReadRecordAt(const std::string& path, std::size_t index) {
+  RecordFile file = OpenRecordFile(path, RecordFile::Access::kRead);
+  Record record = file.ReadRecord<Record>(index);
+  file.Close();
+  return record;
+}
+
 template <typename Record>
-void WriteRecordAt(const std::string& path, std::size_t index, const Record& record);
+void WriteRecordAt(const std::string& path, std::size_t index, const Record& record) {
+  RecordFile file = OpenRecordFile(path, RecordFile::Access::kReadWrite);
+  file.WriteRecord(index, record);
+  file.Close();
+}
 
 }  // namespace rumo
-
-#include "config/record_file_access.h"

@@ -19,8 +19,6 @@ const char* OperationName(IoOperation operation) {
     case IoOperation::kWrite: return "writing";
     case IoOperation::kClose: return "closing";
     case IoOperation::kErase: return "erasing";
-    case IoOperation::kRename: return "renaming";
-    case IoOperation::kSeek: return "seeking in";
   }
   return "using";
 }

@@ -7,7 +7,7 @@
 
 namespace rumo {
 
-enum class IoOperation { kOpen, kCreate, kRead, kWrite, kClose, kErase, kRename, kSeek };
+enum class IoOperation { kOpen, kCreate, kRead, kWrite, kClose, kErase };
 
 // Run-time error numbers of the original's run time.
 enum RunTimeError : int {
