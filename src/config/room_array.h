@@ -1,10 +1,12 @@
 // Per-room arrays of the service records: level a = 0..14, room b = 1..14,
 // element [a][b] at index 14 x a + (b - 1). An index outside the ranges is
-// a broken invariant and stops the program (std::array::at).
+// a broken invariant: the program stops with a report naming the field and
+// the index.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace rumo {
 
@@ -23,13 +25,17 @@ constexpr std::size_t RoomIndex(int level, int room) {
 template <typename T>
 using RoomArray = std::array<T, kRoomCells>;
 
+[[noreturn]] void RoomOutOfRange(std::string_view field, int level, int room);
+
 template <typename T>
-T& At(RoomArray<T>& cells, int level, int room) {
-  return cells.at(ValidRoom(level, room) ? RoomIndex(level, room) : kRoomCells);
+T& At(RoomArray<T>& cells, int level, int room, std::string_view field = "room array") {
+  if (!ValidRoom(level, room)) RoomOutOfRange(field, level, room);
+  return cells[RoomIndex(level, room)];
 }
 template <typename T>
-const T& At(const RoomArray<T>& cells, int level, int room) {
-  return cells.at(ValidRoom(level, room) ? RoomIndex(level, room) : kRoomCells);
+const T& At(const RoomArray<T>& cells, int level, int room, std::string_view field = "room array") {
+  if (!ValidRoom(level, room)) RoomOutOfRange(field, level, room);
+  return cells[RoomIndex(level, room)];
 }
 
 }  // namespace rumo

@@ -1,43 +1,131 @@
-// The carrier and silence endings of the host waits, and the pump between
-// their bursts.
+// The engine's loop: keys once per run, every byte through the reception
+// routine and the spec's byte test, the burst test on a drained ring, then
+// the ends that bound every wait, then the pump until something arrives.
 #include "dialogue/host_wait.h"
 
 #include <algorithm>
 
+#include "dialogue/host_texts.h"
+#include "dialogue/process_received_byte.h"
+#include "platform/string_match.h"
+
 namespace rumo {
 namespace {
 
-// Bytes were taken since the last look, or wait to be taken.
-bool HostSent(const ReceiveRing& ring, HostWatch& watch) {
-  const bool sent = ring.readIndex != watch.seenReadIndex || !ring.Empty();
-  watch.seenReadIndex = ring.readIndex;
-  return sent;
+constexpr std::uint8_t kLineFeed = 10;
+
+void ProcessByte(Program& program, CaptureRule rule) {
+  switch (rule) {
+    case CaptureRule::kGeneral: ProcessReceivedByte(program); break;
+    case CaptureRule::kLogin: ProcessLoginByte(program); break;
+    case CaptureRule::kMail: ProcessMailByte(program); break;
+  }
+}
+
+// The line is gone; the stop it raises keeps every dialogue from sending
+// until the end of the call has been handled.
+WaitEnd LineLost(Program& program) {
+  gAbortRequested = true;
+  return program.call.hostSilent ? WaitEnd::kHostSilent : WaitEnd::kCarrierLost;
+}
+
+// A page's prompt: an empty line, and its echo, awaited with the same
+// capture. Whatever ends that echo wait early ends the outer wait too.
+std::optional<WaitEnd> AnswerPaging(Program& program, CaptureRule rule) {
+  if (!StartsWith(program.reception.currentLine.View(), HostText().pagingPrompt)) return std::nullopt;
+  SendLine(program.machine, String255());
+  const auto echoed = [](Program& p) -> std::optional<WaitEnd> {
+    if (p.reception.previousByte == kLineFeed) return WaitEnd::kMatched;
+    return std::nullopt;
+  };
+  const WaitEnd end = WaitHost(program, {.capture = rule, .afterByte = echoed, .endOnClearToSendOff = true});
+  if (end == WaitEnd::kMatched) return std::nullopt;
+  return end;
+}
+
+// The host has said nothing for the silence limit. With a call up the line
+// is hung up and taken for lost; a modem that never answers just ends the wait.
+WaitEnd HostFellSilent(Program& program) {
+  if (!program.call.carrierPresent) return WaitEnd::kHostSilent;
+  program.call.hostSilent = true;
+  HangUp(program.machine);
+  return LineLost(program);
+}
+
+// The loop every wait shares: `drain` takes what the ring holds and may end
+// the wait; then the ends that bound every wait; then the pump.
+template <typename Drain>
+WaitEnd RunWait(Program& program, const WaitSpec& spec, Drain&& drain) {
+  Machine& machine = program.machine;
+  Line& line = machine.line;
+  Micros lastArrival = machine.clock->Now();
+  for (;;) {
+    const bool arrived = !line.ring.Empty();
+    if (const std::optional<WaitEnd> end = drain()) return *end;
+    if (CarrierLost(program)) return LineLost(program);
+    if (gAbortRequested) return WaitEnd::kStop;
+    if (spec.endOnClearToSendOff && !ClearToSend(line)) return WaitEnd::kClearToSendOff;
+    const Micros now = machine.clock->Now();
+    if (arrived) lastArrival = now;
+    if (now >= spec.deadline) return WaitEnd::kDeadline;
+    const Micros silent = now - lastArrival;
+    if (silent >= spec.silenceLimit) return HostFellSilent(program);
+    Pump(machine, std::min({kLineSignalCheck, spec.silenceLimit - silent, spec.deadline - now}));
+  }
 }
 
 }  // namespace
 
 bool CarrierLost(Program& program) {
-  return program.call.carrierPresent && !CarrierDetect(program.machine.line);
+  return program.call.carrierPresent && (program.call.hostSilent || !CarrierDetect(program.machine.line));
 }
 
-HostWatch StartHostWatch(Program& program) {
-  return {program.machine.clock->Now(), program.machine.line.ring.readIndex};
-}
-
-bool AwaitHost(Program& program, HostWatch& watch) {
-  Machine& machine = program.machine;
-  if (HostSent(machine.line.ring, watch)) watch.lastArrival = machine.clock->Now();
-  const Micros silent = machine.clock->Now() - watch.lastArrival;
-  if (CarrierLost(program) || silent >= kHostSilenceLimit) {
-    gAbortRequested = true;
-    return false;
-  }
-  Pump(machine, std::min(kLineSignalCheck, kHostSilenceLimit - silent));
-  return true;
-}
-
-void ConsumeStop(Program& program) {
+void ClearStop(Program& program) {
   if (gAbortRequested && !CarrierLost(program)) gAbortRequested = false;
+}
+
+WaitEnd WaitHost(Program& program, const WaitSpec& spec) {
+  const ReceiveRing& ring = program.machine.line.ring;
+  return RunWait(program, spec, [&]() -> std::optional<WaitEnd> {
+    PollReceptionKeys(program);
+    while (!ring.Empty()) {
+      ProcessByte(program, spec.capture);
+      if (spec.answerPaging) {
+        if (const auto end = AnswerPaging(program, spec.capture)) return end;
+      }
+      if (spec.afterByte) {
+        if (const auto end = spec.afterByte(program)) return end;
+      }
+    }
+    if (spec.afterBurst) return spec.afterBurst(program);
+    return std::nullopt;
+  });
+}
+
+WaitEnd SendBytes(Program& program, std::span<const std::uint8_t> bytes) {
+  Machine& machine = program.machine;
+  for (const std::uint8_t b : bytes) {
+    if (CarrierLost(program)) return LineLost(program);
+    if (gAbortRequested) return WaitEnd::kStop;
+    if (!ClearToSend(machine.line)) return WaitEnd::kClearToSendOff;
+    if (!WaitTxReady(machine)) return gAbortRequested ? WaitEnd::kStop : WaitEnd::kClearToSendOff;
+    machine.line.backend->Transmit(b, machine.clock->Now());
+  }
+  return WaitEnd::kMatched;
+}
+
+Received ReceiveBytes(Program& program, std::span<std::uint8_t> room, Micros deadline) {
+  Received received;
+  ReceiveRing& ring = program.machine.line.ring;
+  // The bytes are the protocol's: the reception routine never sees them.
+  const WaitEnd end = RunWait(program, {.deadline = deadline}, [&]() -> std::optional<WaitEnd> {
+    while (received.taken < room.size() && !ring.Empty()) room[received.taken++] = ring.Take();
+    KeepFlowControl(program);
+    if (received.taken > 0) return WaitEnd::kMatched;
+    return std::nullopt;
+  });
+  received.end = end;
+  return received;
 }
 
 }  // namespace rumo

@@ -1,16 +1,25 @@
-// What bounds every wait for the host besides its own end: a lost carrier
-// and a host that has fallen silent both end the wait as STOP does, so that
-// an unattended run never holds the telephone line for ever.
+// The one host-wait engine: every wait for the host (echo, prompts, status
+// lines, log-in, log-out, modem answers, dialling, script and transfer waits)
+// is a WaitSpec run by WaitHost, which says why it ended. STOP, a lost
+// carrier and a silent host end every wait; the engine never takes a stop
+// away — the step that a stop ends does that (ClearStop).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 
+#include "dialogue/line_capture.h"
+#include "dialogue/wait_end.h"
 #include "platform/clock.h"
+#include "platform/function_ref.h"
 #include "startup/program.h"
 
 namespace rumo {
 
-// No byte from the host for this long ends a wait as a STOP would. Long
+// No byte from the host for this long: the line is taken for lost. Long
 // enough for the slowest host answer (a search, a busy night), short enough
 // that a dead call costs minutes, not hours.
 inline constexpr Micros kHostSilenceLimit = 3 * 60 * 1'000'000LL;
@@ -18,26 +27,47 @@ inline constexpr Micros kHostSilenceLimit = 3 * 60 * 1'000'000LL;
 // at least this often.
 inline constexpr Micros kLineSignalCheck = 100'000;
 
-// The call is up as far as the program knows, but the modem reports no
-// carrier. Stays true until the end of the call has been handled.
-[[nodiscard]] bool CarrierLost(Program& program);
+// A test of the wait's own end: nothing to go on waiting, an end to stop.
+using WaitTest = FunctionRef<std::optional<WaitEnd>(Program&)>;
 
-// One wait's view of the line: when it last saw the host send.
-struct HostWatch {
-  Micros lastArrival = 0;
-  std::uint16_t seenReadIndex = 0;
+struct WaitSpec {
+  // Which reception routine takes the bytes: where completed lines go.
+  CaptureRule capture = CaptureRule::kGeneral;
+  // Looked at after every received byte.
+  WaitTest afterByte{};
+  // Looked at whenever the ring has been drained: a prompt that arrives in
+  // pieces is seen only when whole.
+  WaitTest afterBurst{};
+  // A page's "リターンキーを" is answered with an empty line (and its echo awaited).
+  bool answerPaging = false;
+  // CS off ends the wait (the echo and modem waits); otherwise it is ignored.
+  bool endOnClearToSendOff = false;
+  // The wait's own time limit on the clock; kForever for none.
+  Micros deadline = kForever;
+  // A wait that expects nothing from the host (a pause) gives kForever.
+  Micros silenceLimit = kHostSilenceLimit;
 };
 
-[[nodiscard]] HostWatch StartHostWatch(Program& program);
+[[nodiscard]] WaitEnd WaitHost(Program& program, const WaitSpec& spec);
 
-// For a wait whose ring is drained and which goes on: false, with
-// gAbortRequested raised, when the carrier is lost or the host has been
-// silent for kHostSilenceLimit; otherwise pumps until bytes or keys arrive
-// (at most kLineSignalCheck) and returns true.
-bool AwaitHost(Program& program, HostWatch& watch);
+// The call is up as far as the program knows, but the line is gone: the
+// modem reports no carrier, or the host fell silent and was hung up. Stays
+// true until the end of the call has been handled.
+[[nodiscard]] bool CarrierLost(Program& program);
 
-// The end of a wait that takes a STOP away. A lost carrier's stop stays, so
-// that the dialogue sends nothing more until the end of the call is handled.
-void ConsumeStop(Program& program);
+// The end of a step that a stop ends. A lost line's stop stays, so that the
+// dialogue sends nothing more until the end of the call is handled.
+void ClearStop(Program& program);
+
+// Raw bytes for the transfer protocol, under the same flow control and ends.
+// Sends every byte while CS is on; kMatched when all went out.
+[[nodiscard]] WaitEnd SendBytes(Program& program, std::span<const std::uint8_t> bytes);
+// Takes what the ring holds (at most room.size() bytes) without the reception
+// routine; waits for the first byte until the deadline. `taken` is the count.
+struct Received {
+  std::size_t taken = 0;
+  WaitEnd end = WaitEnd::kMatched;  // kMatched when bytes were taken
+};
+[[nodiscard]] Received ReceiveBytes(Program& program, std::span<std::uint8_t> room, Micros deadline);
 
 }  // namespace rumo

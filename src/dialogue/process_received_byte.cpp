@@ -3,6 +3,7 @@
 #include "dialogue/process_received_byte.h"
 
 #include "dialogue/line_capture.h"
+#include "dialogue/secret_echo.h"
 
 namespace rumo {
 namespace {
@@ -37,6 +38,8 @@ void CompleteLine(Program& program) {
   r.currentLine.Clear();
 }
 
+}  // namespace
+
 // Checked after every byte: a log write may have raised RTS while the ring
 // was still nearly full, and the next byte drops it again.
 void KeepFlowControl(Program& program) {
@@ -51,6 +54,8 @@ void KeepFlowControl(Program& program) {
   }
 }
 
+namespace {
+
 void ProcessByte(Program& program, CaptureRule rule) {
   ReceiveRing& ring = program.machine.line.ring;
   if (ring.Empty()) return;
@@ -58,8 +63,7 @@ void ProcessByte(Program& program, CaptureRule rule) {
   ReceptionState& r = program.reception;
   const std::uint8_t b = ring.Take();
   const bool lineEnd = b == kCarriageReturn || b == kLineFeed;
-  const bool secret = r.secretEcho && !lineEnd;
-  if (lineEnd) r.secretEcho = false;
+  const bool secret = HideSecretByte(ring, r, b);
   if (b != kNul) {
     if (r.showHostText && !secret) program.machine.console.Put(b);
     if (!r.lastLine.Empty() && program.call.carrierPresent) CapturePendingLine(program, rule);

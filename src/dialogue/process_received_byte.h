@@ -21,6 +21,9 @@ void ProcessLoginByte(Program& program);
 // The same for the mail reader: completed lines go to the MAIL log.
 void ProcessMailByte(Program& program);
 
+// RTS off while the ring holds kFlowStopFill bytes or more, on again below.
+void KeepFlowControl(Program& program);
+
 // The terminal's scroll keys and F9 toggle, when the terminal has installed them.
 inline void PollReceptionKeys(Program& program) {
   if (program.keysDuringReception != nullptr) program.keysDuringReception(program);

@@ -10,6 +10,15 @@
 
 namespace rumo {
 
+// A secret just sent, as far as its echo has come back.
+struct SecretEcho {
+  ShortString<30> text;         // empty: no echo awaited
+  std::size_t bytesBefore = 0;  // bytes still to come that were received before it went out
+  std::uint8_t matched = 0;
+  bool started = false;    // a first byte of the echo has come
+  bool trailNext = false;  // the byte before was a Shift-JIS lead byte
+};
+
 // The global log is written in blocks of this many lines.
 inline constexpr int kCaptureLines = 21;
 
@@ -29,9 +38,9 @@ struct ReceptionState {
   bool newsCapture = false;
   bool mailCapture = false;
   bool showHostText = false;
-  // The host's echo of a password: its bytes are neither shown nor kept in
-  // the line, up to the line end that ends the echo.
-  bool secretEcho = false;
+  // The host's echo of a password, awaited: its bytes are neither shown nor
+  // kept in the line (secret_echo.h).
+  SecretEcho secretEcho;
 };
 
 }  // namespace rumo

@@ -2,30 +2,53 @@
 // routine has then shown and captured like any other text.
 #include "dialogue/send_command.h"
 
-#include "dialogue/host_wait.h"
-#include "dialogue/process_received_byte.h"
+#include <array>
+
+#include "dialogue/secret_echo.h"
 
 namespace rumo {
+namespace {
 
-void SendCommand(Program& program, const String255& text) {
-  if (gAbortRequested) return;
-  SendLine(program.machine, text);
-  WaitEcho(program);
+constexpr std::uint8_t kLineFeed = 10;
+constexpr std::uint8_t kCarriageReturn = 13;
+
+// A stop, or a line already gone: whatever ends the step before it sends.
+std::optional<WaitEnd> Blocked(Program& program) {
+  if (CarrierLost(program)) {
+    gAbortRequested = true;
+    return program.call.hostSilent ? WaitEnd::kHostSilent : WaitEnd::kCarrierLost;
+  }
+  if (gAbortRequested) return WaitEnd::kStop;
+  return std::nullopt;
 }
 
-void WaitEcho(Program& program) {
-  Line& line = program.machine.line;
-  HostWatch watch = StartHostWatch(program);
-  bool lineFeedTaken = false;
-  for (;;) {
-    while (!line.ring.Empty() && !lineFeedTaken) {
-      lineFeedTaken = line.ring.slots[line.ring.readIndex] == '\n';
-      ProcessReceivedByte(program);
-    }
-    if (lineFeedTaken || gAbortRequested || !ClearToSend(line)) break;
-    if (!AwaitHost(program, watch)) break;
+}  // namespace
+
+WaitEnd SendCommand(Program& program, const String255& text) {
+  if (const auto blocked = Blocked(program)) return *blocked;
+  SendLine(program.machine, text);
+  return WaitEcho(program);
+}
+
+WaitEnd WaitEcho(Program& program, CaptureRule capture) {
+  const auto echoed = [](Program& p) -> std::optional<WaitEnd> {
+    if (p.reception.previousByte == kLineFeed) return WaitEnd::kMatched;
+    return std::nullopt;
+  };
+  return WaitHost(program, {.capture = capture, .afterByte = echoed, .endOnClearToSendOff = true});
+}
+
+WaitEnd SendSecret(Program& program, std::string_view secret) {
+  if (const auto blocked = Blocked(program)) return *blocked;
+  ExpectSecretEcho(program.reception, secret, program.machine.line.ring.Fill());
+  std::array<std::uint8_t, 1> one{};
+  for (const char c : secret) {
+    one[0] = static_cast<std::uint8_t>(c);
+    if (const WaitEnd end = SendBytes(program, one); end != WaitEnd::kMatched) return end;
   }
-  ConsumeStop(program);
+  one[0] = kCarriageReturn;
+  if (const WaitEnd end = SendBytes(program, one); end != WaitEnd::kMatched) return end;
+  return WaitEcho(program);
 }
 
 }  // namespace rumo

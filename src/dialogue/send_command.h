@@ -1,18 +1,25 @@
 // Sending a command line to the host and waiting for the host's echo of it.
 #pragma once
 
+#include <string_view>
+
+#include "dialogue/host_wait.h"
 #include "platform/short_string.h"
 #include "startup/program.h"
 
 namespace rumo {
 
-// Sends text and CR, then WaitEcho. With a STOP pending nothing is sent or
-// awaited, and the stop stays.
-void SendCommand(Program& program, const String255& text);
+// Sends text and CR, then WaitEcho. With a stop raised or the line gone
+// nothing is sent or awaited, and the stop stays.
+WaitEnd SendCommand(Program& program, const String255& text);
 
 // Processes received text up to and including the next LF (the end of the
-// echo), a STOP, CS off, a lost carrier or the host's silence. Takes a STOP
-// away.
-void WaitEcho(Program& program);
+// echo); also ends on a stop, CS off, a lost carrier or the host's silence.
+// The stop stays raised for the step it ends.
+WaitEnd WaitEcho(Program& program, CaptureRule capture = CaptureRule::kGeneral);
+
+// A secret (the password) as a command: never sent once the line is gone,
+// each byte only while the carrier is up; its echo stays hidden (secret_echo.h).
+WaitEnd SendSecret(Program& program, std::string_view secret);
 
 }  // namespace rumo

@@ -3,43 +3,33 @@
 #include "dialogue/wait_prompt.h"
 
 #include "dialogue/host_texts.h"
-#include "dialogue/host_wait.h"
-#include "dialogue/process_received_byte.h"
 #include "dialogue/prompt_tests.h"
 #include "dialogue/send_command.h"
 #include "platform/string_match.h"
 
 namespace rumo {
-namespace {
 
-// Text input shows no prompt; its instruction line is the sign.
-bool EntersTextInput(std::string_view line) {
-  return StartsWith(line, HostText().textInputStart) || StartsWith(line, HostText().commentInputStart);
-}
-
-}  // namespace
-
-void WaitPrompt(Program& program) {
-  const ReceptionState& r = program.reception;
-  const ReceiveRing& ring = program.machine.line.ring;
-  HostWatch watch = StartHostWatch(program);
+WaitEnd WaitPrompt(Program& program) {
   bool inputStarted = false;
-  for (;;) {
-    PollReceptionKeys(program);
-    while (!ring.Empty()) {
-      ProcessReceivedByte(program);
-      if (StartsWith(r.currentLine.View(), HostText().pagingPrompt)) SendCommand(program, String255());
-      if (EntersTextInput(r.lastLine.View())) inputStarted = true;
+  // Text input shows no prompt; its instruction line is the sign.
+  const auto noteInput = [&inputStarted](Program& p) -> std::optional<WaitEnd> {
+    const std::string_view last = p.reception.lastLine.View();
+    if (StartsWith(last, HostText().textInputStart) || StartsWith(last, HostText().commentInputStart)) {
+      inputStarted = true;
     }
-    if (AtAnyPrompt(r.currentLine.View()) || inputStarted || gAbortRequested) break;
-    if (!AwaitHost(program, watch)) break;
-  }
-  ConsumeStop(program);
+    return std::nullopt;
+  };
+  const auto atPrompt = [&inputStarted](Program& p) -> std::optional<WaitEnd> {
+    if (AtAnyPrompt(p.reception.currentLine.View())) return WaitEnd::kMatched;
+    if (inputStarted) return WaitEnd::kTextInput;
+    return std::nullopt;
+  };
+  return WaitHost(program, {.afterByte = noteInput, .afterBurst = atPrompt, .answerPaging = true});
 }
 
-void SendAndWaitPrompt(Program& program, const String255& text) {
-  SendCommand(program, text);
-  WaitPrompt(program);
+WaitEnd SendAndWaitPrompt(Program& program, const String255& text) {
+  static_cast<void>(SendCommand(program, text));
+  return WaitPrompt(program);
 }
 
 }  // namespace rumo

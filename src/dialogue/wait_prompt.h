@@ -2,18 +2,20 @@
 // prompts on the way.
 #pragma once
 
+#include "dialogue/host_wait.h"
 #include "platform/short_string.h"
 #include "startup/program.h"
 
 namespace rumo {
 
-// Returns when one of the twelve prompts stands in currentLine, when the
-// host has entered its text input (a completed "行の先頭に" or "コメントを漢字"
-// line), or on a STOP, a lost carrier or the host's silence. A page's
-// "リターンキーを" is answered with an empty line. Takes a STOP away.
-void WaitPrompt(Program& program);
+// kMatched when one of the twelve prompts stands in currentLine, kTextInput
+// when the host has entered its text input (a completed "行の先頭に" or
+// "コメントを漢字" line); else why the wait ended early, the stop left
+// raised. A page's "リターンキーを" is answered with an empty line.
+WaitEnd WaitPrompt(Program& program);
 
-// SendCommand, then WaitPrompt in every case.
-void SendAndWaitPrompt(Program& program, const String255& text);
+// SendCommand, then WaitPrompt in every case (a stopped send still waits
+// for the prompt, whose wait then ends at once).
+WaitEnd SendAndWaitPrompt(Program& program, const String255& text);
 
 }  // namespace rumo

@@ -3,8 +3,6 @@
 #include "dialogue/wait_status.h"
 
 #include "dialogue/host_texts.h"
-#include "dialogue/host_wait.h"
-#include "dialogue/process_received_byte.h"
 #include "dialogue/prompt_tests.h"
 #include "dialogue/status_line.h"
 #include "platform/string_match.h"
@@ -44,20 +42,18 @@ void NoteStatusByte(Program& program, bool& result) {
 
 }  // namespace
 
-bool WaitStatus(Program& program) {
-  const ReceiveRing& ring = program.machine.line.ring;
-  HostWatch watch = StartHostWatch(program);
+StatusWait WaitStatus(Program& program) {
   bool result = false;
-  for (;;) {
-    PollReceptionKeys(program);
-    while (!ring.Empty()) {
-      ProcessReceivedByte(program);
-      NoteStatusByte(program, result);
-    }
-    if (AtCommandPrompt(program.reception.currentLine.View()) || gAbortRequested) break;
-    if (!AwaitHost(program, watch)) break;
-  }
-  return result;
+  const auto noteStatus = [&result](Program& p) -> std::optional<WaitEnd> {
+    NoteStatusByte(p, result);
+    return std::nullopt;
+  };
+  const auto atPrompt = [](Program& p) -> std::optional<WaitEnd> {
+    if (AtCommandPrompt(p.reception.currentLine.View())) return WaitEnd::kMatched;
+    return std::nullopt;
+  };
+  const WaitEnd end = WaitHost(program, {.afterByte = noteStatus, .afterBurst = atPrompt});
+  return {result, end};
 }
 
 }  // namespace rumo

@@ -2,15 +2,20 @@
 // its error lines, for the readers that need the numbers of a listing.
 #pragma once
 
+#include "dialogue/host_wait.h"
 #include "startup/program.h"
 
 namespace rumo {
 
-// Processes received text until the command prompt stands in currentLine,
-// or a STOP, a lost carrier or the host's silence. True when a status line
-// was read and no error line followed it; firstNumber and lastNumber then
-// hold its numbers. Sets bmSeen on a "<BM>" mark. A STOP stays set, so that
-// the caller sees it.
-[[nodiscard]] bool WaitStatus(Program& program);
+struct StatusWait {
+  bool statusRead = false;  // a status line was read and no error line followed it
+  WaitEnd end = WaitEnd::kMatched;
+};
+
+// Processes received text until the command prompt stands in currentLine
+// (kMatched), or a stop, a lost carrier or the host's silence. firstNumber
+// and lastNumber then hold the status line's numbers. Sets bmSeen on a
+// "<BM>" mark. A stop stays raised, so that the caller sees it.
+[[nodiscard]] StatusWait WaitStatus(Program& program);
 
 }  // namespace rumo

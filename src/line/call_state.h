@@ -11,6 +11,7 @@ namespace rumo {
 struct CallState {
   int accessPointIndex = 1;  // 1..10: the RUMO.HOS record the call uses
   bool carrierPresent = false;
+  bool hostSilent = false;       // the host fell silent and the line was hung up as lost
   ShortString<10> carrierSpeed;  // the digits of the modem's carrier message
   DosDate callStartDate;         // when the carrier came up
   DosTime callStartTime;

@@ -9,7 +9,6 @@
 #include "dialogue/call_logs.h"
 #include "dialogue/dos_clock.h"
 #include "dialogue/host_wait.h"
-#include "dialogue/process_received_byte.h"
 #include "dialogue/send_command.h"
 #include "line/access_point_slots.h"
 #include "line/init_modem.h"
@@ -83,24 +82,12 @@ std::string_view OutsideLinePrefix(const ConfigRecord& config, std::size_t slot)
   }
 }
 
-// The pause between a busy signal and the next dial; false when a STOP
-// ended it.
-bool WaitRedialInterval(Program& program, std::uint16_t seconds) {
-  Machine& machine = program.machine;
-  TimerState& timer = machine.timer;
-  const std::uint32_t ticks = kTicksPerSecond * seconds;
-  const Micros end = machine.clock->Now() + static_cast<Micros>(ticks) * kMicrosPerTick;
-  timer.delayTicks = 0;
-  for (;;) {
-    PollReceptionKeys(program);
-    if (timer.delayTicks >= ticks || gAbortRequested) break;
-    const Micros now = machine.clock->Now();
-    // With the timer stopped nothing counts; the clock ends the pause instead.
-    if (!timer.running && now >= end) break;
-    const Micros due = timer.running ? TicksDue(timer, ticks - timer.delayTicks) : end;
-    Pump(machine, std::max<Micros>(due - now, 0));
-  }
-  return !gAbortRequested;
+// The pause between a busy signal and the next dial: kDeadline when it ran
+// out, else what ended it early.
+WaitEnd WaitRedialInterval(Program& program, std::uint16_t seconds) {
+  const Micros pause = static_cast<Micros>(seconds) * kTicksPerSecond * kMicrosPerTick;
+  const Micros end = program.machine.clock->Now() + pause;
+  return WaitHost(program, {.deadline = end, .silenceLimit = kForever});
 }
 
 // The carrier is up: the call begins.
@@ -126,52 +113,46 @@ void StartCall(Program& program, HostRecord& ap, const ShortString<80>& carrierM
 bool AwaitCarrier(Program& program, HostRecord& ap, const String255& dialCommand,
                   ShortString<80> carrierMessage) {
   Machine& machine = program.machine;
-  Line& line = machine.line;
   String255& lastLine = program.reception.lastLine;
-  HostWatch watch = StartHostWatch(program);
   int tries = 0;
-  for (;;) {
-    if (!line.ring.Empty() && ClearToSend(line)) {
-      ProcessReceivedByte(program);
-      if (StartsWith(lastLine.View(), "NO DIALTONE")) {
-        // Emptied like a busy line's, so that the LF behind it shows no second box.
-        lastLine.Clear();
-        MessageBox(machine, Texts().noDialTone, kRed);
-        gAbortRequested = true;
-      } else if (StartsWith(lastLine.View(), "BUSY")) {
-        lastLine.Clear();
-        ++tries;
-        WriteText(machine.screen, kTriesX, kTriesRow, TriesText(tries, ap.redialCount), kWhite);
-        if (!WaitRedialInterval(program, ap.redialInterval)) {
-          HangUp(machine);
-          gAbortRequested = false;
-          ShowHelpLine(machine.screen, "");
-          return false;
-        }
-        if (tries == ap.redialCount) {
-          ShowHelpLine(machine.screen, "");
-          return false;
-        }
-        SendCommand(program, dialCommand);
-        watch = StartHostWatch(program);
-      } else if (StartsWith(lastLine.View(), "CONN")) {
-        carrierMessage = lastLine;
-        program.call.carrierSpeed = CarrierSpeedOf(lastLine.View());
+  bool busyToTheEnd = false;
+  const auto modemResult = [&](Program& p) -> std::optional<WaitEnd> {
+    if (StartsWith(lastLine.View(), "NO DIALTONE")) {
+      // Emptied like a busy line's, so that the LF behind it shows no second box.
+      lastLine.Clear();
+      MessageBox(machine, Texts().noDialTone, kRed);
+      gAbortRequested = true;
+    } else if (StartsWith(lastLine.View(), "BUSY")) {
+      lastLine.Clear();
+      ++tries;
+      WriteText(machine.screen, kTriesX, kTriesRow, TriesText(tries, ap.redialCount), kWhite);
+      if (const WaitEnd pause = WaitRedialInterval(p, ap.redialInterval); pause != WaitEnd::kDeadline) {
+        return pause;
       }
-      continue;
+      if (tries == ap.redialCount) {
+        busyToTheEnd = true;
+        return WaitEnd::kMatched;
+      }
+      static_cast<void>(SendCommand(p, dialCommand));
+    } else if (StartsWith(lastLine.View(), "CONN")) {
+      carrierMessage = lastLine;
+      p.call.carrierSpeed = CarrierSpeedOf(lastLine.View());
     }
-    if (CarrierDetect(line)) StartCall(program, ap, carrierMessage);
-    if (!ClearToSend(line)) gAbortRequested = true;
-    if (gAbortRequested || program.call.carrierPresent) {
-      ShowHelpLine(machine.screen, "");
-      if (!gAbortRequested) return true;
-      HangUp(machine);
-      gAbortRequested = false;
-      return false;
-    }
-    // A modem that never answers ends the wait as a silent host does.
-    AwaitHost(program, watch);
-  }
+    return std::nullopt;
+  };
+  const auto carrier = [&](Program& p) -> std::optional<WaitEnd> {
+    if (!CarrierDetect(p.machine.line)) return std::nullopt;
+    StartCall(p, ap, carrierMessage);
+    return WaitEnd::kMatched;
+  };
+  const WaitEnd end =
+      WaitHost(program, {.afterByte = modemResult, .afterBurst = carrier, .endOnClearToSendOff = true});
+  ShowHelpLine(machine.screen, "");
+  if (end == WaitEnd::kMatched) return !busyToTheEnd;
+  // A stop, CS lost, NO DIALTONE, or a modem that never answers.
+  HangUp(machine);
+  ClearStop(program);
+  return false;
 }
 
 }  // namespace
@@ -217,7 +198,7 @@ bool DialAccessPoint(Program& program, int n) {
   prefix += OutsideLinePrefix(config, modem);
   String255 dialCommand = prefix;
   dialCommand += ap.phone.View();
-  SendCommand(program, dialCommand);
+  static_cast<void>(SendCommand(program, dialCommand));
   // Until a "CONN" line replaces it, the dialling prefix stands for the carrier message.
   const bool established = AwaitCarrier(program, ap, dialCommand, prefix);
   RestoreScreen(machine.screen);

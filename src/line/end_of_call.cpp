@@ -9,6 +9,7 @@
 #include "dialogue/call_logs.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/line_capture.h"
+#include "dialogue/secret_echo.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "platform/sjis_text.h"
@@ -67,6 +68,8 @@ void EndOfCall(Program& program) {
   WriteHostRecords(program.config);
 
   call.carrierPresent = false;
+  call.hostSilent = false;
+  EndSecretEcho(program.reception);
   machine.timer.clockShown = false;
   // A line completed by the call's last byte has had no byte behind it to capture it.
   if (!program.reception.lastLine.Empty()) CapturePendingLine(program, CaptureRule::kGeneral);

@@ -3,7 +3,6 @@
 #include "line/init_modem.h"
 
 #include "dialogue/host_wait.h"
-#include "dialogue/process_received_byte.h"
 #include "platform/message_box.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
@@ -17,29 +16,23 @@ constexpr std::uint16_t kSettle = 20;
 
 bool InitModem(Program& program, std::string_view command) {
   Machine& machine = program.machine;
-  const ReceiveRing& ring = machine.line.ring;
-  const String255& current = program.reception.currentLine;
   Delay(machine, kSettle);
   SendLine(machine, String255(command));
-  HostWatch watch = StartHostWatch(program);
-  for (;;) {
-    if (!ring.Empty()) {
-      ProcessReceivedByte(program);
-      if (StartsWith(current.View(), "ERROR")) {
-        static const std::string failed = Sjis("モデムの初期化に失敗しました ATコマンドを確認してください");
-        MessageBox(machine, failed, kRed);
-        return false;
-      }
-      if (StartsWith(current.View(), "OK")) return true;
+  bool ok = false;
+  const auto answered = [&ok](Program& p) -> std::optional<WaitEnd> {
+    const std::string_view current = p.reception.currentLine.View();
+    if (StartsWith(current, "ERROR")) {
+      static const std::string failed = Sjis("モデムの初期化に失敗しました ATコマンドを確認してください");
+      MessageBox(p.machine, failed, kRed);
+      return WaitEnd::kMatched;
     }
-    if (!ClearToSend(machine.line)) gAbortRequested = true;
-    if (!ring.Empty()) continue;
-    if (gAbortRequested) {
-      gAbortRequested = false;
-      return false;
-    }
-    AwaitHost(program, watch);
-  }
+    if (!StartsWith(current, "OK")) return std::nullopt;
+    ok = true;
+    return WaitEnd::kMatched;
+  };
+  const WaitEnd end = WaitHost(program, {.afterByte = answered, .endOnClearToSendOff = true});
+  if (end != WaitEnd::kMatched) ClearStop(program);
+  return ok;
 }
 
 }  // namespace rumo

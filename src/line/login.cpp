@@ -1,6 +1,7 @@
 // The host's prompts are answered as soon as their text stands in
 // currentLine, before any line end; SendCommand waits for the echo, whose CR
-// empties currentLine, so every prompt is answered once.
+// empties currentLine, so every prompt is answered once. The log-in is one
+// host wait whose byte test follows the host's table.
 #include "line/login.h"
 
 #include <string>
@@ -9,8 +10,8 @@
 #include "dialogue/call_logs.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/log_headers.h"
-#include "dialogue/process_received_byte.h"
 #include "dialogue/prompt_tests.h"
+#include "dialogue/secret_echo.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "line/access_point_slots.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr std::uint16_t kBeforeGreeting = 200;
 // Until the banner comes, the host's name is sent again this often.
-constexpr std::uint32_t kResendTicks = 1000;
+constexpr Micros kResendInterval = 10 * 1'000'000LL;
 constexpr std::uint8_t kBel = 7;
 
 struct Refusal {
@@ -89,10 +90,9 @@ bool StartsWithAny(std::string_view line, const std::vector<std::string>& prefix
 // The plain password goes out, and its echo stays out of the screen, the
 // scroll-back and every log.
 void SendPassword(Program& program, const ShortString<30>& stored) {
-  const ShortString<30> plain = UnscramblePassword(program.passwordKey, stored);
-  program.reception.secretEcho = true;
-  SendCommand(program, String255(plain.View()));
-  program.reception.secretEcho = false;
+  ShortString<30> plain = UnscramblePassword(program.passwordKey, stored);
+  static_cast<void>(SendSecret(program, plain.View()));
+  plain = ShortString<30>();
 }
 
 // One refusal, once: the further bytes of the line would show its box again.
@@ -120,19 +120,20 @@ void FollowHost(Program& program, LoginProgress& progress) {
 
   TestRefusals(program);
   if (StartsWith(last(), t.banner)) progress.starSeen = true;
-  if (StartsWithAny(current(), t.userIdPrompts)) SendCommand(program, String255(config.userId[slot].View()));
+  if (StartsWithAny(current(), t.userIdPrompts)) {
+    static_cast<void>(SendCommand(program, String255(config.userId[slot].View())));
+  }
   if (StartsWithAny(current(), t.passwordPrompts)) SendPassword(program, config.password[slot]);
   if (StartsWith(current(), t.profilePrompt)) {
-    SendCommand(program, "N");
     // The host's own line behind the echo of the answer.
-    WaitEcho(program);
+    if (SendCommand(program, "N") == WaitEnd::kMatched) static_cast<void>(WaitEcho(program));
     progress.newsHeaderDue = true;
     r.globalCapture = false;
     OpenNewsLog(config, program.logs.news);
   }
   if (StartsWith(current(), t.noticesPrompt)) {
     r.newsCapture = false;
-    SendCommand(program, "N");
+    static_cast<void>(SendCommand(program, "N"));
     program.logs.news.Close();
     r.globalCapture = true;
     progress.newsHeaderDue = false;
@@ -148,19 +149,18 @@ void FollowHost(Program& program, LoginProgress& progress) {
     StatusRight(machine, t.statusTop);
     StatusLeft(machine, "");
   }
-  if (StartsWith(current(), t.continuePrompt)) SendCommand(program, "N");
-  if (StartsWith(current(), t.returnPrompt)) SendCommand(program, String255());
+  if (StartsWith(current(), t.continuePrompt)) static_cast<void>(SendCommand(program, "N"));
+  if (StartsWith(current(), t.returnPrompt)) static_cast<void>(SendCommand(program, String255()));
   if (StartsWith(last(), t.mailArrived)) program.call.mailArrived = true;
   if (StartsWith(last(), t.lastMenuLine)) progress.mainMenuSeen = true;
 }
 
 }  // namespace
 
-void Login(Program& program) {
+WaitEnd Login(Program& program) {
   Machine& machine = program.machine;
   ReceptionState& r = program.reception;
   CallState& call = program.call;
-  const ReceiveRing& ring = machine.line.ring;
   StatusRight(machine, Texts().statusLogin);
   StatusLeft(machine, Texts().statusAutoLogin);
   Delay(machine, kBeforeGreeting);
@@ -171,34 +171,37 @@ void Login(Program& program) {
   LoginProgress progress;
   r.currentLine.Clear();
   r.lastLine.Clear();
-  machine.timer.timeoutB = 0;
-  SendCommand(program, "PCVAN");
-  machine.timer.timeoutB = 0;
+  static_cast<void>(SendCommand(program, "PCVAN"));
 
-  HostWatch watch = StartHostWatch(program);
-  for (;;) {
-    if (!ring.Empty()) {
-      ProcessLoginByte(program);
-      FollowHost(program, progress);
-      continue;
+  const auto follow = [&progress](Program& p) -> std::optional<WaitEnd> {
+    FollowHost(p, progress);
+    return std::nullopt;
+  };
+  const auto done = [&progress](Program& p) -> std::optional<WaitEnd> {
+    if (AtCommandPrompt(p.reception.currentLine.View()) || p.call.loginFailed || progress.mainMenuSeen) {
+      return WaitEnd::kMatched;
     }
-    if (!progress.starSeen && machine.timer.timeoutB > kResendTicks) {
-      machine.timer.timeoutB = 0;
+    return std::nullopt;
+  };
+  WaitEnd end = WaitEnd::kDeadline;
+  while (end == WaitEnd::kDeadline) {
+    const Micros resend = progress.starSeen ? kForever : machine.clock->Now() + kResendInterval;
+    end = WaitHost(
+        program,
+        {.capture = CaptureRule::kLogin, .afterByte = follow, .afterBurst = done, .deadline = resend});
+    if (end == WaitEnd::kDeadline && !progress.starSeen) {
       machine.console.Put(kBel);
-      SendCommand(program, "PCVAN");
+      static_cast<void>(SendCommand(program, "PCVAN"));
     }
-    if (AtCommandPrompt(r.currentLine.View()) || gAbortRequested || call.loginFailed ||
-        progress.mainMenuSeen) {
-      break;
-    }
-    AwaitHost(program, watch);
   }
-  if (progress.mainMenuSeen) WaitPrompt(program);
+  if (end == WaitEnd::kMatched && progress.mainMenuSeen) end = WaitPrompt(program);
+  EndSecretEcho(r);
   // Notices without their closing question leave the NEWS log open.
   program.logs.news.Close();
   StatusLeft(machine, "");
   r.globalCapture = true;
-  ConsumeStop(program);
+  ClearStop(program);
+  return end;
 }
 
 }  // namespace rumo

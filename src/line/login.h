@@ -3,6 +3,7 @@
 // the host's refusals, up to the main menu.
 #pragma once
 
+#include "dialogue/wait_end.h"
 #include "startup/program.h"
 
 namespace rumo {
@@ -10,7 +11,9 @@ namespace rumo {
 // Right after the carrier came up. Afterwards loginFailed tells whether the
 // host refused the log-in (shown in a message box naming the case) and
 // mailArrived whether its main menu announced mail. A STOP, a lost carrier
-// or a silent host end it early.
-void Login(Program& program);
+// or a silent host end it early: the result says which (kMatched when the
+// host's menu prompt, or its refusal, has come). The log-in's stop is
+// cleared; a lost line's stays.
+WaitEnd Login(Program& program);
 
 }  // namespace rumo

@@ -2,7 +2,6 @@
 
 #include "dialogue/host_texts.h"
 #include "dialogue/host_wait.h"
-#include "dialogue/process_received_byte.h"
 #include "dialogue/send_command.h"
 #include "platform/message_box.h"
 #include "platform/sjis_text.h"
@@ -11,36 +10,36 @@
 
 namespace rumo {
 
-void Logout(Program& program) {
+WaitEnd Logout(Program& program) {
   static const std::string goodbyeLine = Sjis("  ご利用あり");
   Machine& machine = program.machine;
   ReceptionState& r = program.reception;
-  const ReceiveRing& ring = machine.line.ring;
   StatusLeft(machine, "( ;;)/~~~ Logout");
-  SendCommand(program, "Q");
-  HostWatch watch = StartHostWatch(program);
+  static_cast<void>(SendCommand(program, "Q"));
   bool goodbye = false;
-  while (!goodbye && !gAbortRequested) {
-    PollReceptionKeys(program);
-    // The whole burst, so that the goodbye line is captured by the byte behind it.
-    while (!ring.Empty()) {
-      ProcessReceivedByte(program);
-      if (StartsWith(r.lastLine.View(), HostText().commandError)) {
-        SendCommand(program, "Q");
-      } else if (StartsWith(r.lastLine.View(), goodbyeLine)) {
-        goodbye = true;
-        r.showHostText = false;
-      }
+  const auto answer = [&](Program& p) -> std::optional<WaitEnd> {
+    if (StartsWith(r.lastLine.View(), HostText().commandError)) {
+      static_cast<void>(SendCommand(p, "Q"));
+    } else if (StartsWith(r.lastLine.View(), goodbyeLine)) {
+      goodbye = true;
+      r.showHostText = false;
     }
-    if (!goodbye) AwaitHost(program, watch);
-  }
-  ConsumeStop(program);
+    return std::nullopt;
+  };
+  // The whole burst, so that the goodbye line is captured by the byte behind it.
+  const auto done = [&goodbye](Program&) -> std::optional<WaitEnd> {
+    if (goodbye) return WaitEnd::kMatched;
+    return std::nullopt;
+  };
+  const WaitEnd end = WaitHost(program, {.afterByte = answer, .afterBurst = done});
+  ClearStop(program);
   if (goodbye) HangUp(machine);
+  return end;
 }
 
 void AskLogout(Program& program) {
   static const std::string question = Sjis(" ログアウトしますか([Yes]/No) ");
-  if (AskYesNo(program.machine, question)) Logout(program);
+  if (AskYesNo(program.machine, question)) static_cast<void>(Logout(program));
 }
 
 }  // namespace rumo

@@ -2,15 +2,16 @@
 // question that F10 asks while on line.
 #pragma once
 
+#include "dialogue/wait_end.h"
 #include "startup/program.h"
 
 namespace rumo {
 
 // Sends "Q" (again when the host was not at a menu that takes it) and hangs
 // up once the goodbye line has come. A STOP, a lost carrier or a silent host
-// end the wait; the line then stays as it is. The end of the call follows
-// when the carrier drops (EndOfCall).
-void Logout(Program& program);
+// end the wait (the result says which); the line then stays as it is. The
+// end of the call follows when the carrier drops (EndOfCall).
+WaitEnd Logout(Program& program);
 
 // " ログアウトしますか([Yes]/No) "; Y or Return logs out.
 void AskLogout(Program& program);

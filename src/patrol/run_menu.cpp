@@ -57,7 +57,7 @@ void RunMenu(Program& program) {
     return;
   }
   WriteText(machine.screen, kClockColonsX, 0, ":  :", kWhite);
-  Login(program);
+  static_cast<void>(Login(program));
   StatusRight(machine, "TOP");
 }
 

@@ -51,6 +51,13 @@ void FatalIoError(IoOperation operation, std::string_view file, int runTimeError
   std::exit(runTimeError);
 }
 
+void InternalError(std::string_view what) {
+  RestoreTerminal();
+  std::fflush(stdout);
+  std::fprintf(stderr, "Internal error: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::exit(kInternalError);
+}
+
 void FatalIoErrorFromErrno(IoOperation operation, std::string_view file) {
   const int saved = errno;
   FatalIoError(operation, file, RunTimeErrorFromErrno(saved, operation), std::strerror(saved));

@@ -28,6 +28,11 @@ int RunTimeErrorFromErrno(int errnoValue, IoOperation operation);
 [[noreturn]] void FatalIoError(IoOperation operation, std::string_view file, int runTimeError,
                                std::string_view reason);
 
+// A broken invariant of the program's own: "Internal error: <what>" on
+// standard error, the terminal given back, exit code kInternalError.
+inline constexpr int kInternalError = 70;
+[[noreturn]] void InternalError(std::string_view what);
+
 // Shorthand for a failed system call: reason and number from errno.
 [[noreturn]] void FatalIoErrorFromErrno(IoOperation operation, std::string_view file);
 

@@ -36,6 +36,19 @@ class ShortString {
   ShortString(const ShortString<M>& other)
       : ShortString(other.View()) {}  // NOLINT(google-explicit-constructor)
 
+  // Assigning text changes the length and the bytes it covers; the bytes
+  // behind it stay, as in a stored record (one semantics for = and Assign).
+  ShortString& operator=(std::string_view text) {
+    Assign(text);
+    return *this;
+  }
+  ShortString& operator=(const char* text) { return *this = std::string_view(text); }
+  ShortString& operator=(const std::string& text) { return *this = std::string_view(text); }
+  template <std::size_t M>
+  requires(M != N) ShortString& operator=(const ShortString<M>& other) { return *this = other.View(); }
+  ShortString(const ShortString&) = default;
+  ShortString& operator=(const ShortString&) = default;
+
   void Assign(std::string_view text) {
     length_ = static_cast<std::uint8_t>(std::min(text.size(), N));
     std::copy_n(text.begin(), length_, bytes_.begin());

@@ -3,6 +3,7 @@
 // until the child has ended.
 #include "startup/fork_exec_spawner.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 namespace rumo {
 namespace {
@@ -26,12 +28,26 @@ void SetDisposition(int signal, void (*handler)(int), struct sigaction* previous
 }
 
 // After fork: only async-signal-safe calls. The line's descriptors are not
-// the child's, so that nothing it leaves running keeps the call up.
-[[noreturn]] void ExecChild(char* const* args) {
+// the child's, so that nothing it leaves running keeps the call up; only the
+// pipe that reports a failed exec stays (closed by the exec itself).
+[[noreturn]] void ExecChild(char* const* args, int failurePipe) {
   for (const int signal : kChildDefaultSignals) SetDisposition(signal, SIG_DFL, nullptr);
-  close_range(STDERR_FILENO + 1, UINT_MAX, 0);
+  if (failurePipe > STDERR_FILENO + 1)
+    close_range(STDERR_FILENO + 1, static_cast<unsigned>(failurePipe) - 1, 0);
+  close_range(static_cast<unsigned>(failurePipe) + 1, UINT_MAX, 0);
   execvp(args[0], args);
+  const int error = errno;
+  static_cast<void>(write(failurePipe, &error, sizeof error));
   _exit(kExecFailed);
+}
+
+// The child's errno when its exec failed; 0 when the program started.
+int ExecFailure(int failurePipe) {
+  int error = 0;
+  ssize_t n = 0;
+  do n = read(failurePipe, &error, sizeof error);
+  while (n < 0 && errno == EINTR);
+  return n == static_cast<ssize_t>(sizeof error) ? error : 0;
 }
 
 }  // namespace
@@ -48,15 +64,22 @@ void ForkExecSpawner::Run(const std::vector<std::string>& argv) {
   SetDisposition(SIGINT, SIG_IGN, &savedInt);
   SetDisposition(SIGQUIT, SIG_IGN, &savedQuit);
   std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) ExecChild(args.data());
+  std::array<int, 2> failure{-1, -1};
+  int error = pipe2(failure.data(), O_CLOEXEC) == 0 ? 0 : errno;
+  const pid_t pid = error == 0 ? fork() : -1;
+  if (pid == 0) ExecChild(args.data(), failure[1]);
+  if (pid < 0 && error == 0) error = errno;
+  if (failure[1] >= 0) close(failure[1]);
   if (pid > 0) {
+    error = ExecFailure(failure[0]);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }
+  if (failure[0] >= 0) close(failure[0]);
   sigaction(SIGINT, &savedInt, nullptr);
   sigaction(SIGQUIT, &savedQuit, nullptr);
+  if (error != 0) Print("cannot start " + argv[0] + ": " + std::strerror(error));
 }
 
 void ForkExecSpawner::Print(std::string_view utf8Line) {

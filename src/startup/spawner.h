@@ -13,8 +13,8 @@ class Spawner {
  public:
   virtual ~Spawner() = default;
   // Runs argv[0] (searched on PATH) with argv and waits for its end; SIGINT
-  // is the child's meanwhile. Its exit status and a failure to start it are
-  // not looked at.
+  // is the child's meanwhile. Its exit status is not looked at; a program
+  // that cannot be started is named in a line printed on the terminal.
   virtual void Run(const std::vector<std::string>& argv) = 0;
   // A line of UTF-8 text on the terminal while it is handed back.
   virtual void Print(std::string_view utf8Line) = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fatal_error.h"
 #include "platform/sjis_text.h"
 
 namespace rumo {
@@ -205,11 +206,14 @@ TEST(Records, AptPositionsFollowTheName) {
   });
 }
 
-TEST(Records, RoomOutsideTheRangesStopsLoudly) {
+TEST(Records, RoomOutsideTheRangesStopsWithAReportNamingTheFieldAndIndex) {
   ServiceRecord r;
-  EXPECT_THROW(At(r.forumInterval, 0, 0), std::out_of_range);
-  EXPECT_THROW(At(r.forumInterval, 15, 1), std::out_of_range);
-  EXPECT_THROW(At(r.forumInterval, 0, 15), std::out_of_range);
+  const auto exitCode = testing::ExitedWithCode(kInternalError);
+  EXPECT_EXIT(At(r.forumInterval, 0, 0, "forumInterval"), exitCode,
+              R"(Internal error: forumInterval\[0\]\[0\])");
+  EXPECT_EXIT(At(r.forumInterval, 15, 1, "forumInterval"), exitCode,
+              R"(forumInterval\[15\]\[1\] is outside)");
+  EXPECT_EXIT(At(r.forumInterval, 0, 15), exitCode, R"(room array\[0\]\[15\])");
 }
 
 TEST(Records, StoredLengthAboveCapacityIsReadAsCapacity) {

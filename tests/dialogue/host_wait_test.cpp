@@ -1,9 +1,12 @@
-// How every host wait ends besides its own condition: a STOP (taken away or
-// kept), a lost carrier (always kept), a silent host (as a STOP).
+// The engine's contract: every wait says why it ended; STOP, a lost carrier
+// and a silent host end every wait; no wait takes a stop away; a silent host
+// with the carrier up is hung up and nothing more is sent.
 #include "dialogue/host_wait.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <vector>
 
 #include "dialogue/send_command.h"
@@ -16,15 +19,25 @@ namespace {
 
 struct WaitCase {
   const char* name;
-  void (*wait)(Program&);
-  bool keepsStop;
+  std::function<WaitEnd(Program&)> wait;
 };
 
 const std::vector<WaitCase>& Waits() {
   static const std::vector<WaitCase> waits = {
-      {"WaitEcho", WaitEcho, false},
-      {"WaitPrompt", WaitPrompt, false},
-      {"WaitStatus", [](Program& p) { static_cast<void>(WaitStatus(p)); }, true},
+      {"WaitEcho", [](Program& p) { return WaitEcho(p); }},
+      {"WaitEcho (log-in capture)", [](Program& p) { return WaitEcho(p, CaptureRule::kLogin); }},
+      {"WaitEcho (mail capture)", [](Program& p) { return WaitEcho(p, CaptureRule::kMail); }},
+      {"WaitPrompt", WaitPrompt},
+      {"WaitStatus", [](Program& p) { return WaitStatus(p).end; }},
+      {"ReceiveBytes",
+       [](Program& p) {
+         std::array<std::uint8_t, 1> room{};
+         Received r{};
+         // The protocol's own reads: each byte taken, until something ends them.
+         do r = ReceiveBytes(p, room, kForever);
+         while (r.end == WaitEnd::kMatched);
+         return r.end;
+       }},
   };
   return waits;
 }
@@ -34,7 +47,7 @@ void StopFromTwoSeconds(Program& program) {
   if (program.machine.clock->Now() >= 2 * kSecond) gAbortRequested = true;
 }
 
-TEST(HostWait, StopEndsEveryWaitAndOnlyWaitStatusKeepsIt) {
+TEST(HostWait, EveryWaitEndsOnAStopAndLeavesItRaised) {
   for (const WaitCase& c : Waits()) {
     SCOPED_TRACE(c.name);
     DialogueFixture world;
@@ -42,47 +55,59 @@ TEST(HostWait, StopEndsEveryWaitAndOnlyWaitStatusKeepsIt) {
     world.program.keysDuringReception = StopFromTwoSeconds;
     world.peer.Send(At(kSecond), "still ");
     world.peer.Send(At(2 * kSecond), "listing ");
-    world.peer.Send(At(3 * kSecond), Sjis("\r\n番号またはコマンド="));
-    c.wait(world.program);
-    EXPECT_EQ(world.clock.Now(), 2 * kSecond);
-    EXPECT_EQ(gAbortRequested, c.keepsStop);
+    world.peer.Send(At(3 * kSecond), "\r\n");
+    // The protocol's reads poll no keys (nothing else runs then): the STOP
+    // reaches them through the signal's flag alone.
+    const bool raw = std::string_view(c.name) == "ReceiveBytes";
+    if (raw) gAbortRequested = true;
+    EXPECT_EQ(c.wait(world.program), WaitEnd::kStop);
+    EXPECT_EQ(world.clock.Now(), raw ? 0 : 2 * kSecond);
+    EXPECT_TRUE(gAbortRequested);
   }
 }
 
-TEST(HostWait, ALostCarrierEndsEveryWaitAndItsStopStaysUntilTheCallsEndIsHandled) {
+TEST(HostWait, EveryWaitEndsWhenTheCarrierIsLostAndNothingIsSentAfterIt) {
   for (const WaitCase& c : Waits()) {
     SCOPED_TRACE(c.name);
     DialogueFixture world;
     world.StartCall();
     world.peer.Send(At(kSecond), "NO CAR");
     world.peer.SetCarrier(At(5 * kSecond), false);
-    c.wait(world.program);
+    EXPECT_EQ(c.wait(world.program), WaitEnd::kCarrierLost);
     EXPECT_EQ(world.clock.Now(), 5 * kSecond);
     EXPECT_TRUE(gAbortRequested);
 
     // The dialogue goes on to its next steps: nothing is sent, nothing waits.
-    SendAndWaitPrompt(world.program, "TL1");
+    EXPECT_EQ(SendAndWaitPrompt(world.program, "TL1"), WaitEnd::kCarrierLost);
+    EXPECT_EQ(SendSecret(world.program, "kaba"), WaitEnd::kCarrierLost);
     EXPECT_EQ(world.peer.Transmitted(), "");
     EXPECT_EQ(world.clock.Now(), 5 * kSecond);
-    EXPECT_TRUE(gAbortRequested);
-
-    // Once the end of the call is handled, a wait takes the stop as any other.
-    world.program.call.carrierPresent = false;
-    WaitPrompt(world.program);
-    EXPECT_FALSE(gAbortRequested);
+    ClearStop(world.program);
+    EXPECT_TRUE(gAbortRequested) << "a lost line's stop stays until the end of the call";
   }
 }
 
-TEST(HostWait, ASilentHostEndsEveryWaitAsAStop) {
+TEST(HostWait, ASilentHostWithTheCarrierUpIsHungUpAndTakenForLost) {
   for (const WaitCase& c : Waits()) {
     SCOPED_TRACE(c.name);
     DialogueFixture world;
     world.StartCall();
     world.peer.Send(At(60 * kSecond), "last words");
-    c.wait(world.program);
-    EXPECT_EQ(world.clock.Now(), 60 * kSecond + kHostSilenceLimit) << "counted from the last byte";
-    EXPECT_EQ(gAbortRequested, c.keepsStop);
+    EXPECT_EQ(c.wait(world.program), WaitEnd::kHostSilent);
+    // Counted from the last byte; the hang-up holds DTR off for a second.
+    EXPECT_EQ(world.clock.Now(), 60 * kSecond + kHostSilenceLimit + kSecond);
+    EXPECT_EQ(world.peer.DtrDrops(), 1);
+    EXPECT_TRUE(CarrierLost(world.program));
+    EXPECT_EQ(SendCommand(world.program, "TL1"), WaitEnd::kHostSilent);
+    EXPECT_EQ(world.peer.Transmitted(), "");
   }
+}
+
+TEST(HostWait, OffLineASilentModemEndsTheWaitWithoutAHangUp) {
+  DialogueFixture world;  // no call: the modem reports no carrier, and none is expected
+  EXPECT_EQ(WaitPrompt(world.program), WaitEnd::kHostSilent);
+  EXPECT_EQ(world.peer.DtrDrops(), 0);
+  EXPECT_FALSE(gAbortRequested);
 }
 
 TEST(HostWait, AHostThatKeepsSendingIsWaitedForAsLongAsItTakes) {
@@ -90,17 +115,51 @@ TEST(HostWait, AHostThatKeepsSendingIsWaitedForAsLongAsItTakes) {
   world.StartCall();
   for (int minute = 1; minute <= 10; ++minute) world.peer.Send(At(kSecond * 60 * minute), "searching...\r\n");
   world.peer.Send(At(kSecond * 60 * 11), Sjis("番号またはコマンド="));
-  WaitPrompt(world.program);
+  EXPECT_EQ(WaitPrompt(world.program), WaitEnd::kMatched);
   EXPECT_EQ(world.clock.Now(), kSecond * 60 * 11);
   EXPECT_FALSE(gAbortRequested);
 }
 
-TEST(HostWait, OffLineTheCarrierIsNotLookedAt) {
-  DialogueFixture world;  // no call: the modem reports no carrier, and none is expected
-  world.peer.Send(At(kSecond), Sjis("番号またはコマンド="));
-  WaitPrompt(world.program);
+TEST(HostWait, AStopDuringThePagingAnswersEchoEndsTheOuterWait) {
+  DialogueFixture world;
+  world.StartCall();
+  world.peer.Send(At(0), Sjis("リターンキーを押して下さい="));
+  world.peer.Send(AfterLine("", 3 * kSecond), "\r\n");  // the echo, late
+  world.peer.Send(At(60 * kSecond), Sjis("番号またはコマンド="));
+  world.program.keysDuringReception = StopFromTwoSeconds;
+  EXPECT_EQ(WaitPrompt(world.program), WaitEnd::kStop);
+  EXPECT_EQ(world.clock.Now(), 2 * kSecond);
+  EXPECT_EQ(world.peer.Lines(), std::vector<std::string>{""}) << "the page answered once, nothing after";
+  EXPECT_TRUE(gAbortRequested);
+}
+
+TEST(HostWait, ClearToSendOffEndsTheEchoWaitButNotThePromptWait) {
+  DialogueFixture world;
+  world.StartCall();
+  world.peer.SetClearToSend(At(kSecond), false);
+  world.peer.Send(At(2 * kSecond), Sjis("番号またはコマンド="));
+  EXPECT_EQ(WaitEcho(world.program), WaitEnd::kClearToSendOff);
   EXPECT_EQ(world.clock.Now(), kSecond);
-  EXPECT_FALSE(gAbortRequested);
+  EXPECT_EQ(WaitPrompt(world.program), WaitEnd::kMatched);
+}
+
+TEST(HostWait, ADeadlineEndsTheWaitAndRawBytesComeAsTheyAre) {
+  DialogueFixture world;
+  world.StartCall();
+  std::array<std::uint8_t, 8> room{};
+  EXPECT_EQ(ReceiveBytes(world.program, room, kSecond).end, WaitEnd::kDeadline);
+  EXPECT_EQ(world.clock.Now(), kSecond);
+
+  world.peer.Send(At(2 * kSecond), std::string("\x01\r\n\x00\xff", 5));
+  const Received r = ReceiveBytes(world.program, room, kForever);
+  EXPECT_EQ(r.end, WaitEnd::kMatched);
+  EXPECT_EQ(std::string(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(r.taken)),
+            std::string("\x01\r\n\x00\xff", 5));
+  EXPECT_TRUE(world.program.reception.currentLine.Empty()) << "the reception routine saw none of them";
+
+  const std::array<std::uint8_t, 3> block = {0x16, 0x00, 0x8d};
+  EXPECT_EQ(SendBytes(world.program, block), WaitEnd::kMatched);
+  EXPECT_EQ(world.peer.Transmitted(), std::string("\x16\x00\x8d", 3));
 }
 
 }  // namespace

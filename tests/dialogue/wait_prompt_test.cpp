@@ -39,7 +39,7 @@ TEST(WaitPrompt, APromptInPiecesEndsTheWaitOnlyWhenWhole) {
     DialogueFixture world;
     world.StartCall();
     for (const Piece& p : c.pieces) world.peer.Send(At(p.at), Sjis(p.utf8));
-    WaitPrompt(world.program);
+    EXPECT_EQ(WaitPrompt(world.program), WaitEnd::kMatched);
     EXPECT_EQ(world.clock.Now(), c.endsAt);
     EXPECT_FALSE(gAbortRequested);
   }
@@ -51,7 +51,7 @@ TEST_F(WaitPromptTest, EachPagingPromptIsAnsweredWithOneEmptyLine) {
   peer.Send(At(0), "page 1\r\n" + paging);
   Answer("", "page 2\r\n" + paging, 0, 1);
   Answer("", Sjis("番号またはコマンド="), 0, 2);
-  WaitPrompt(program);
+  EXPECT_EQ(WaitPrompt(program), WaitEnd::kMatched);
   EXPECT_EQ(peer.Transmitted(), "\r\r");
   EXPECT_EQ(program.reception.currentLine.View(), Sjis("番号またはコマンド="));
 }
@@ -63,7 +63,7 @@ TEST(WaitPrompt, TextInputLinesEndTheWaitWithoutAPrompt) {
     world.StartCall();
     world.peer.Send(At(0), Sjis(line) + "\r\n");
     world.peer.Send(At(kSecond), Sjis("番号またはコマンド="));
-    WaitPrompt(world.program);
+    EXPECT_EQ(WaitPrompt(world.program), WaitEnd::kTextInput);
     EXPECT_EQ(world.clock.Now(), 0);
     EXPECT_TRUE(world.program.reception.currentLine.Empty());
   }

@@ -41,7 +41,7 @@ TEST(WaitStatus, ReadsTheStatusLineAndTheErrorLinesThatFollowIt) {
     world.program.dialogue.firstNumber = 7;
     world.program.dialogue.lastNumber = 8;
     world.peer.Send(At(0), c.text + Sjis("番号またはコマンド="));
-    EXPECT_EQ(WaitStatus(world.program), c.result);
+    EXPECT_EQ(WaitStatus(world.program).statusRead, c.result);
     EXPECT_EQ(world.program.dialogue.firstNumber, c.first);
     EXPECT_EQ(world.program.dialogue.lastNumber, c.last);
   }
@@ -51,7 +51,7 @@ TEST(WaitStatus, EndsOnlyAtTheCommandPrompt) {
   DialogueFixture world;
   world.peer.Send(At(0), "#1/2\r\n" + Sjis("コマンド="));
   world.peer.Send(At(kSecond), "\r\n" + Sjis("番号またはコマンド="));
-  EXPECT_TRUE(WaitStatus(world.program));
+  EXPECT_TRUE(WaitStatus(world.program).statusRead);
   EXPECT_EQ(world.clock.Now(), kSecond);
 }
 

@@ -62,6 +62,18 @@ class ScreenLog final : public Display {
     }
     return -1;
   }
+  // Whether any screen shown held the text in one of its rows.
+  [[nodiscard]] bool EverShowed(std::string_view text) const {
+    for (const Shot& shot : shots_) {
+      for (int y = 0; y < kScreenRows; ++y) {
+        std::string row;
+        for (int x = 0; x < kScreenColumns; ++x)
+          row += static_cast<char>(shot.text[y * kScreenColumns + x] & 0xFF);
+        if (row.find(text) != std::string::npos) return true;
+      }
+    }
+    return false;
+  }
   // A message box's text, centred on row 12.
   [[nodiscard]] bool ShowedMessage(std::string_view sjis) const {
     return FirstShown((kScreenColumns - static_cast<int>(sjis.size())) / 2, 12, sjis) >= 0;
@@ -137,9 +149,15 @@ struct CallFixture : TestMachine {
     for (const auto& line : program.scrollBack.line) {
       if (line.View().find(text) != std::string_view::npos) places.push_back("scroll-back");
     }
-    for (int y = 0; y < kScreenRows; ++y) {
-      if (Row(0, y, kScreenColumns).find(text) != std::string::npos) places.push_back("screen");
+    if (screens.EverShowed(text)) places.push_back("screen");
+    const ReceptionState& r = program.reception;
+    if (r.currentLine.View().find(text) != std::string_view::npos) places.push_back("currentLine");
+    if (r.lastLine.View().find(text) != std::string_view::npos) places.push_back("lastLine");
+    for (const auto& line : r.captureLines) {
+      if (line.View().find(text) != std::string_view::npos) places.push_back("capture block");
     }
+    const auto& slots = machine.line.ring.slots;
+    if (std::string(slots.begin(), slots.end()).find(text) != std::string::npos) places.push_back("ring");
     return places;
   }
 

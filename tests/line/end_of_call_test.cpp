@@ -9,6 +9,7 @@
 #include "call_fixture.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/process_received_byte.h"
+#include "dialogue/wait_prompt.h"
 
 namespace rumo {
 namespace {
@@ -93,6 +94,24 @@ TEST(EndOfCall, TheLineLossCheckEndsOnlyACallWhoseCarrierIsGone) {
   EXPECT_FALSE(world.program.call.carrierPresent);
   EXPECT_FALSE(CheckLineLoss(world.program)) << "the call is over";
   EXPECT_EQ(world.FileText("TEL/TELFEE.TEL").size(), 56U);
+}
+
+TEST(EndOfCall, AHostFallenSilentIsHungUpAndEndsTheCallAsALostCarrier) {
+  CallUp world;
+  world.peer.SetHangUpOnDtr(false);  // a modem that keeps its carrier after DTR off
+  world.peer.Send(At(kSecond), "TL1\r\n");
+  EXPECT_EQ(WaitPrompt(world.program), WaitEnd::kHostSilent);
+  EXPECT_EQ(world.peer.DtrDrops(), 1);
+  EXPECT_EQ(SendAndWaitPrompt(world.program, "RB"), WaitEnd::kHostSilent)
+      << "nothing goes into the dead line";
+  EXPECT_EQ(world.peer.Transmitted(), "");
+
+  EXPECT_TRUE(CheckLineLoss(world.program));
+  EXPECT_FALSE(world.program.call.carrierPresent);
+  EXPECT_FALSE(world.program.call.hostSilent);
+  EXPECT_FALSE(gAbortRequested);
+  EXPECT_EQ(world.FileText("TEL/TELFEE.TEL").size(), 56U);
+  EXPECT_NE(world.FileText("RUMO.HOS").find("95/03/04"), std::string::npos) << "the last access";
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(ScriptedLogin, AnswersEveryQuestionAndCapturesTheNoticesIntoTheNewsLog) {
   HostSays("N", "\r\n続けて表示しますか（Ｙ／Ｎ）=", 2);
   HostSays("N", "\r\nリターンキーを押して下さい=", 3);
   HostSays("", kMainMenu, 7);  // the seventh line, the empty answer to the page
-  Login(program);
+  EXPECT_EQ(Login(program), WaitEnd::kMatched);
 
   EXPECT_EQ(peer.Lines(),
             (std::vector<std::string>{"PCVAN", "RUM00001", std::string(kPassword), "N", "N", "N", ""}));
@@ -82,10 +82,94 @@ TEST_F(ScriptedLogin, AnswersEveryQuestionAndCapturesTheNoticesIntoTheNewsLog) {
   EXPECT_EQ(PlacesHolding(kPassword), std::vector<std::string>{});
 }
 
+// The password never reaches the screen, a log, the scroll-back, the lines
+// or the ring, whatever the host does with its echo and wherever the line drops.
+TEST(ScriptedPassword, NoByteOfThePasswordIsKeptInAnyOrderOfBytesOrAtAnyDrop) {
+  struct Case {
+    const char* name;
+    void (*script)(LoginWorld&, const std::string& pw, const std::string& profile);
+    std::string sentAfterId;  // what went out after the ID's line
+    bool drops = false;       // nothing more goes out after it
+  };
+  const std::vector<Case> cases = {
+      {"echoed with its line end",
+       [](LoginWorld& w, const std::string& pw, const std::string& profile) {
+         w.HostSays("RUM00001", "PASSWORD: ");
+         w.peer.Send(AfterLine(pw), pw + "\r\n" + profile);
+       },
+       std::string(kPassword) + "\r"},
+      {"the prompt's line end in its burst, then the echo",
+       [](LoginWorld& w, const std::string& pw, const std::string& profile) {
+         w.HostSays("RUM00001", "PASSWORD: \r\n");
+         w.peer.Send(AfterLine(pw, kSecond), pw + "\r\n" + profile);
+       },
+       std::string(kPassword) + "\r"},
+      {"the echo in pieces with line ends between",
+       [](LoginWorld& w, const std::string& pw, const std::string& profile) {
+         w.HostSays("RUM00001", "PASSWORD: ");
+         w.peer.Send(AfterLine(pw, 1), pw.substr(0, 3) + "\r\n");
+         w.peer.Send(AfterLine(pw, 2), "\n" + pw.substr(3, 2));
+         w.peer.Send(AfterLine(pw, 3), pw.substr(5) + "\r\n" + profile);
+       },
+       std::string(kPassword) + "\r"},
+      {"the line drops with the prompt",
+       [](LoginWorld& w, const std::string&, const std::string&) {
+         w.HostSays("RUM00001", "PASSWORD: ");
+         w.peer.SetCarrier(AfterLine("RUM00001"), false);
+         w.peer.Send(AfterLine("RUM00001", 1), "\r\nNO CARRIER\r\n");
+       },
+       "", true},
+      {"the line drops while the password goes out",
+       [](LoginWorld& w, const std::string&, const std::string&) {
+         w.HostSays("RUM00001", "PASSWORD: ");
+         w.peer.SetCarrier(AfterBytes(std::string("PCVAN\rRUM00001\rwak").size()), false);
+         w.peer.SetEcho(true);  // a modem back in command state echoes what it gets
+       },
+       "wak", true},
+      {"the line drops in the middle of the echo",
+       [](LoginWorld& w, const std::string& pw, const std::string&) {
+         w.HostSays("RUM00001", "PASSWORD: ");
+         w.peer.Send(AfterLine(pw), pw.substr(0, 4));
+         w.peer.SetCarrier(AfterLine(pw, 1), false);
+         w.peer.Send(AfterLine(pw, 2), "\r\nNO CARRIER\r\n");
+       },
+       std::string(kPassword) + "\r", true},
+  };
+  const std::string pw(kPassword);
+  const std::string profile = S("\r\n＊プロファイルを修正しますか（Ｙ／Ｎ）=");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoginWorld world;
+    world.HostSays("PCVAN", "\r\n" + std::string(kBanner) + "\r\n\r\n USER_ID: ");
+    c.script(world, pw, profile);
+    static_cast<void>(Login(world.program));
+    const std::string& sent = world.peer.Transmitted();
+    const std::string before = "PCVAN\rRUM00001\r";
+    ASSERT_GE(sent.size(), before.size());
+    EXPECT_EQ(sent.substr(before.size(), c.sentAfterId.size()), c.sentAfterId);
+    if (c.drops) {
+      EXPECT_EQ(sent.size(), before.size() + c.sentAfterId.size()) << "nothing after the drop";
+    }
+    EXPECT_EQ(world.GlobalLog().find("wak"), std::string::npos);
+    EXPECT_EQ(world.PlacesHolding("wak"), std::vector<std::string>{});
+    EXPECT_EQ(world.PlacesHolding("aba"), std::vector<std::string>{});
+  }
+}
+
+TEST_F(ScriptedLogin, AHostThatDoesNotEchoThePasswordLosesNoLaterText) {
+  HostSays("PCVAN", "\r\n" + std::string(kBanner) + "\r\n\r\n USER_ID: ");
+  HostSays("RUM00001", "PASSWORD: ");
+  peer.Send(AfterLine(std::string(kPassword)),
+            S("\r\nwelcome, wakaba club\r\n＊プロファイルを修正しますか（Ｙ／Ｎ）="));
+  HostSays("N", "\r\n" + std::string(kMainMenu));
+  EXPECT_EQ(Login(program), WaitEnd::kMatched);
+  EXPECT_NE(GlobalLog().find("welcome, wakaba club\r\n"), std::string::npos);
+}
+
 TEST_F(ScriptedLogin, NoticesWithoutTheirQuestionRunUntilTheMainMenu) {
   UpToProfile();
   HostSays("N", "\r\n　95/03/20　定期保守\r\n" + std::string(kMainMenu));
-  Login(program);
+  static_cast<void>(Login(program));
   EXPECT_EQ(peer.Lines().size(), 4U);
   ExpectNewsLog("　95/03/20　定期保守\r\n");
   EXPECT_FALSE(program.logs.news.IsOpen()) << "closed when the log-in ends";
@@ -98,7 +182,7 @@ TEST_F(ScriptedLogin, TheHostNameIsSentAgainWithABellUntilTheBanner) {
   HostSays("PCVAN", "", 1);
   HostSays("PCVAN", "\r\n" + std::string(kBanner) + "\r\n", 2);
   peer.Send(At(60 * kSecond), "PLEASE TRY AGAIN (LOG ON FAILURE)\r\n");
-  Login(program);
+  static_cast<void>(Login(program));
   EXPECT_EQ(peer.Lines(), (std::vector<std::string>{"PCVAN", "PCVAN"})) << "not after the banner";
   EXPECT_TRUE(program.call.loginFailed);
   EXPECT_GE(clock.Now(), 60 * kSecond);
@@ -109,7 +193,7 @@ TEST_F(ScriptedLogin, AnEmptyIdIsAnsweredWithAnEmptyLine) {
   program.config.config.userId[0] = "";
   HostSays("PCVAN", "\r\n" + std::string(kBanner) + "\r\n\r\n USER_ID: ");
   peer.Send(AfterLine("", 0, 2), "\r\nNO CARRIER\r\n");
-  Login(program);
+  static_cast<void>(Login(program));
   EXPECT_EQ(peer.Lines(), (std::vector<std::string>{"PCVAN", ""}));
 }
 
@@ -136,7 +220,7 @@ TEST(ScriptedRefusal, EveryRefusalEndsTheLogInWithItsOwnMessage) {
     LoginWorld world;
     world.program.reception.showHostText = false;
     world.HostSays("PCVAN", c.line + "\r\n");
-    Login(world.program);
+    EXPECT_EQ(Login(world.program), WaitEnd::kMatched) << "the refusal is the log-in's end";
     EXPECT_TRUE(world.program.call.loginFailed);
     EXPECT_TRUE(world.screens.ShowedMessage(S(c.message)));
     EXPECT_EQ(world.machine.console.BellCount(), 1) << "one box, however long the line";
@@ -147,7 +231,7 @@ TEST(ScriptedRefusal, EveryRefusalEndsTheLogInWithItsOwnMessage) {
 // The log-in against vanhost, right after a dial.
 void DialAndLogIn(VanhostCall& world) {
   ASSERT_TRUE(DialAccessPoint(world.program, 1));
-  Login(world.program);
+  static_cast<void>(Login(world.program));
 }
 
 TEST(VanhostLogin, EachRefusalOfTheHostEndsTheLogInWithItsMessage) {

@@ -27,7 +27,7 @@ struct LogoutTest : ::testing::Test, OnLine {};
 TEST_F(LogoutTest, QIsSentAgainWhereTheHostDidNotTakeItThenTheLineIsHungUp) {
   peer.Send(AfterLine("Q", 0, 1), S("Q\r\n番号またはコマンドが間違っています\r\n番号またはコマンド="));
   peer.Send(AfterLine("Q", 0, 2), S(kGoodbye));
-  Logout(program);
+  EXPECT_EQ(Logout(program), WaitEnd::kMatched);
   EXPECT_EQ(peer.Lines(), (std::vector<std::string>{"Q", "Q"}));
   EXPECT_EQ(peer.DtrDrops(), 1);
   EXPECT_FALSE(program.reception.showHostText);
@@ -38,7 +38,7 @@ TEST_F(LogoutTest, QIsSentAgainWhereTheHostDidNotTakeItThenTheLineIsHungUp) {
 TEST_F(LogoutTest, WithoutTheGoodbyeTheLineIsLeftAsItIs) {
   peer.Send(AfterLine("Q"), "Q\r\n");
   peer.SetCarrier(AfterLine("Q", 5 * kSecond), false);
-  Logout(program);
+  EXPECT_EQ(Logout(program), WaitEnd::kCarrierLost);
   EXPECT_EQ(peer.DtrDrops(), 0);
   EXPECT_EQ(clock.Now(), 5 * kSecond);
   EXPECT_TRUE(gAbortRequested) << "the lost carrier's stop is for the end of the call";

@@ -38,6 +38,23 @@ TEST(ShortString, StoredFormKeepsBytesBehindTheLength) {
   EXPECT_EQ(again, out);
 }
 
+TEST(ShortString, AssigningTextLeavesTheSameBytesWhicheverWayItIsWritten) {
+  ShortString<8> loaded = ShortString<8>("ABCDEFGH");
+  ShortString<8> byOperator = loaded;
+  ShortString<8> byAssign = loaded;
+  ShortString<8> byOtherCapacity = loaded;
+  byOperator = "xy";
+  byAssign.Assign("xy");
+  byOtherCapacity = ShortString<20>("xy");
+  std::array<std::uint8_t, 9> a{}, b{}, c{};
+  byOperator.Store(a);
+  byAssign.Store(b);
+  byOtherCapacity.Store(c);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a, c);
+  EXPECT_EQ(a[3], 'C') << "the bytes behind the length stay, as in a stored record";
+}
+
 TEST(ShortString, StoredLengthAboveCapacityReadsAsCapacity) {
   const std::array<std::uint8_t, 4> in{200, 'x', 'y', 'z'};
   const auto s = ShortString<3>::Load(in);

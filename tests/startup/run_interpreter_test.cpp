@@ -98,6 +98,15 @@ TEST(RunInterpreter, TheChildHoldsNoDescriptorOfTheProgram) {
   EXPECT_EQ(FileText(out), "closed\n");
 }
 
+TEST(RunInterpreter, AProgramThatCannotStartIsNamed) {
+  ForkExecSpawner spawner;
+  testing::internal::CaptureStdout();
+  spawner.Run({"no-such-program-here", "-x"});
+  spawner.Run({"/bin/true"});
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "cannot start no-such-program-here: No such file or directory\n");
+}
+
 TEST(RunInterpreter, TheStopKeyIsGivenBackForTheRun) {
   for (const bool hooked : {true, false}) {
     SCOPED_TRACE(hooked);
