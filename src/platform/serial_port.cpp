@@ -11,6 +11,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/exclusive_use.h"
+
 namespace rumo {
 
 namespace {
@@ -56,8 +58,19 @@ std::string Failure(const std::string& device, const char* what) {
 
 std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, std::string& error) {
   UniqueFd fd(open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  // EBUSY: another process has the tty in exclusive mode.
+  if (!fd.Valid() && errno == EBUSY) {
+    error = InUseProblem("serial port " + device, FlockHolder(device));
+    return nullptr;
+  }
   if (!fd.Valid()) {
     error = Failure(device, "open");
+    return nullptr;
+  }
+  // Two programs on one modem would mix their calls: the lock keeps out
+  // other programs that lock, exclusive mode those that do not.
+  if (!LockDevice(fd.Get())) {
+    error = InUseProblem("serial port " + device, FlockHolder(device));
     return nullptr;
   }
   termios original{};
@@ -65,6 +78,7 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, std::str
     error = Failure(device, "not a terminal");
     return nullptr;
   }
+  ioctl(fd.Get(), TIOCEXCL);
   termios raw = original;
   cfmakeraw(&raw);
   raw.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS | HUPCL);
@@ -83,7 +97,10 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, std::str
 
 SerialPort::SerialPort(UniqueFd fd, const termios& original) : fd_(std::move(fd)), original_(original) {}
 
-SerialPort::~SerialPort() { tcsetattr(fd_.Get(), TCSADRAIN, &original_); }
+SerialPort::~SerialPort() {
+  tcsetattr(fd_.Get(), TCSADRAIN, &original_);
+  ioctl(fd_.Get(), TIOCNXCL);
+}
 
 void SerialPort::SetSpeed(std::uint32_t bitsPerSecond) {
   bitsPerSecond_ = bitsPerSecond;

@@ -28,6 +28,8 @@ std::string PhonebookPath(const ProgramPath& program) {
   return program.directory + program.baseName + ".PHN";
 }
 
+std::string LockPath(const ProgramPath& program) { return program.directory + program.baseName + ".LCK"; }
+
 int RunProgram(Program& program, const StartupInput& input) {
   Machine& machine = program.machine;
   machine.settings = input.machine;

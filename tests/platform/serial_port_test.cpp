@@ -105,6 +105,19 @@ TEST_F(SerialPortPty, ClosingRestoresTheTtysSettings) {
   EXPECT_EQ(cfgetospeed(&after), cfgetospeed(&before));
 }
 
+TEST_F(SerialPortPty, ASecondOpenIsRefusedNamingTheHolder) {
+  auto first = OpenPort();
+  ASSERT_TRUE(first);
+  std::string error;
+  EXPECT_FALSE(SerialPort::Open(device, error));
+  EXPECT_NE(error.find(device), std::string::npos) << error;
+  EXPECT_NE(error.find("in use by process " + std::to_string(getpid())), std::string::npos) << error;
+
+  // Let go, the device is free again.
+  first.reset();
+  EXPECT_TRUE(OpenPort());
+}
+
 TEST(SerialPortErrors, NameTheDeviceAndTheReason) {
   const std::string missing = "/nonexistent/ttyUSB9";
   std::string error;
