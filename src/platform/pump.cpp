@@ -37,6 +37,7 @@ bool DoPendingWork(Machine& machine) {
 }  // namespace
 
 void Pump(Machine& machine, Micros maxWait) {
+  EndOnExitSignal();
   const bool arrived = DoPendingWork(machine);
   const Micros now = machine.clock->Now();
 
@@ -59,6 +60,7 @@ void Pump(Machine& machine, Micros maxWait) {
   if (FlushScreen(machine, now)) deadline = std::min(deadline, machine.pump.lastFlush + kFlushInterval);
   // With the deadline now this only looks, so the backend is served on every pump.
   machine.clock->Wait(fds, deadline);
+  EndOnExitSignal();
   ServiceLine(machine.line, std::span(fds).first(lineFds), machine.clock->Now());
 
   DoPendingWork(machine);

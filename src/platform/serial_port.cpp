@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/exclusive_use.h"
+#include "platform/way_out.h"
 
 namespace rumo {
 
@@ -95,9 +96,22 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, std::str
   return port;
 }
 
-SerialPort::SerialPort(UniqueFd fd, const termios& original) : fd_(std::move(fd)), original_(original) {}
+// Async-signal-safe: ioctl and tcsetattr on settled members only. The
+// device is left free for the next run.
+void SerialPort::DropLine(void* owner) {
+  const auto& port = *static_cast<const SerialPort*>(owner);
+  int dtr = TIOCM_DTR;
+  ioctl(port.fd_.Get(), TIOCMBIC, &dtr);
+  tcsetattr(port.fd_.Get(), TCSANOW, &port.original_);
+  ioctl(port.fd_.Get(), TIOCNXCL);
+}
+
+SerialPort::SerialPort(UniqueFd fd, const termios& original) : fd_(std::move(fd)), original_(original) {
+  SetWayOut(WayOut::kLine, &DropLine, this);
+}
 
 SerialPort::~SerialPort() {
+  ClearWayOut(WayOut::kLine, this);
   tcsetattr(fd_.Get(), TCSADRAIN, &original_);
   ioctl(fd_.Get(), TIOCNXCL);
 }
