@@ -9,7 +9,8 @@ namespace {
 
 bool ScreenChanged(const Machine& machine) {
   const PumpState& pump = machine.pump;
-  return machine.display != nullptr && (!pump.everShown || machine.screen.generation != pump.shownGeneration);
+  return machine.display != nullptr &&
+         (!pump.everShown || machine.screen.generation != pump.shownGeneration || machine.display->Stale());
 }
 
 // Step 4, throttled; true when the changes had to wait for the throttle.
