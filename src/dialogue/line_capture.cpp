@@ -106,6 +106,12 @@ bool ReadsAsDecimal(std::string_view text) {
 
 }  // namespace
 
+void WriteHeldLines(void* program) {
+  auto& p = *static_cast<Program*>(program);
+  EndGlobalCapture(p);
+  WriteDeferredLines(p);
+}
+
 bool CarriesMailNumber(std::string_view line) {
   return StartsWith(line, "#") && ReadsAsDecimal(line.substr(1, kMailNumberBytes));
 }

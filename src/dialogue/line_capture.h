@@ -27,6 +27,10 @@ void WriteDeferredLines(Program& program);
 // closed; global capture stops and the block starts empty for the next call.
 void EndGlobalCapture(Program& program);
 
+// The way out of the process for the logs: the global log's held block and
+// every deferred line written. Registered for the life of the run.
+void WriteHeldLines(void* program);
+
 // A mail's "#" header line: "#", then the mail number in eight bytes that read
 // as a decimal number.
 [[nodiscard]] bool CarriesMailNumber(std::string_view line);

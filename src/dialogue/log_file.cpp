@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "platform/fatal_error.h"
@@ -70,6 +71,14 @@ void LogFile::Flush() {
   deferred_.clear();
 }
 
+// The failed log is let go first, so that the exit's writing of the held
+// lines does not try it again.
+void LogFile::FailWrite(int runTimeError, const char* reason) {
+  ::close(std::exchange(fd_, -1));
+  deferred_.clear();
+  FatalIoError(IoOperation::kWrite, path_, runTimeError, reason);
+}
+
 void LogFile::WriteAll(std::span<iovec> parts) {
   if (fd_ < 0) FatalIoError(IoOperation::kWrite, path_, kFileNotOpen, "file not open");
   for (;;) {
@@ -77,8 +86,11 @@ void LogFile::WriteAll(std::span<iovec> parts) {
     if (parts.empty()) return;
     const ssize_t n = ::writev(fd_, parts.data(), static_cast<int>(parts.size()));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) FatalIoErrorFromErrno(IoOperation::kWrite, path_);
-    if (n == 0) FatalIoError(IoOperation::kWrite, path_, kDiskWriteError, "nothing could be written");
+    if (n < 0) {
+      const int error = errno;
+      FailWrite(RunTimeErrorFromErrno(error, IoOperation::kWrite), std::strerror(error));
+    }
+    if (n == 0) FailWrite(kDiskWriteError, "nothing could be written");
     // A short write: what went out is skipped, the rest goes again.
     auto done = static_cast<std::size_t>(n);
     while (done > 0 && done >= parts.front().iov_len) {

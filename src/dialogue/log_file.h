@@ -56,6 +56,7 @@ class LogFile {
   static constexpr std::size_t kDeferCapacity = 8192;
 
   void WriteAll(std::span<iovec> parts);
+  [[noreturn]] void FailWrite(int runTimeError, const char* reason);
 
   int fd_ = -1;
   std::string path_;

@@ -15,6 +15,9 @@ class Display {
   // Hands the terminal back (for a shell) and takes it again, redrawn.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
+  // The terminal changed under the display (a resize): the pump renders even
+  // though the model has not changed.
+  [[nodiscard]] virtual bool Stale() const { return false; }
 };
 
 class NullDisplay final : public Display {

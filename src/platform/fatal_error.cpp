@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/terminal_restore.h"
+#include "platform/way_out.h"
 
 namespace rumo {
 namespace {
@@ -44,10 +44,14 @@ int RunTimeErrorFromErrno(int errnoValue, IoOperation operation) {
 }
 
 void FatalIoError(IoOperation operation, std::string_view file, int runTimeError, std::string_view reason) {
-  RestoreTerminal();
+  // The call ends first, and the report is printed on the user's own
+  // screen before the logs are written: if writing them fails as well, its
+  // report follows this one.
+  TakeSignalSafeWaysOut();
   std::fflush(stdout);
   std::fprintf(stderr, "Runtime error %d: %s %.*s: %.*s\n", runTimeError, OperationName(operation),
                static_cast<int>(file.size()), file.data(), static_cast<int>(reason.size()), reason.data());
+  TakeWayOut(WayOut::kLogs);
   std::exit(runTimeError);
 }
 

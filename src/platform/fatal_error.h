@@ -1,6 +1,6 @@
 // The run-time error report: a failed operation on one of the program's own
 // files ends the process with the run-time error number as its exit code,
-// after the terminal has been given back.
+// after the line and the terminal have been given back.
 #pragma once
 
 #include <string_view>
@@ -23,8 +23,8 @@ enum RunTimeError : int {
 // original's run time would have reported it.
 int RunTimeErrorFromErrno(int errnoValue, IoOperation operation);
 
-// Prints "Runtime error N: <operation> <file>: <reason>" on standard error,
-// restores the terminal and exits with N.
+// Gives back the line and the terminal, prints "Runtime error N: <operation>
+// <file>: <reason>" on standard error, writes the held log lines and exits with N.
 [[noreturn]] void FatalIoError(IoOperation operation, std::string_view file, int runTimeError,
                                std::string_view reason);
 

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/display.h"
+#include "platform/exit_signal.h"
 #include "platform/key_source.h"
 #include "platform/keyboard.h"
 #include "platform/line.h"
@@ -33,6 +34,7 @@ struct Machine {
   KeySource* keys = nullptr;   // terminal input; null when no keyboard
   PumpState pump;
   StopKeyHook stopKey;
+  ExitSignalHook exitSignals;
 };
 
 }  // namespace rumo

@@ -31,6 +31,9 @@ class NcursesDisplay final : public Display {
   void Bell() override;
   void Suspend() override;
   void Resume() override;
+  // The terminal was resized: it is to be rendered even if the model has
+  // not changed.
+  [[nodiscard]] bool Stale() const override;
   // Gives the terminal back (curses' end and release); a second call does
   // nothing. Signal-time restoring belongs to the terminal's owner.
   void Close();
@@ -39,6 +42,8 @@ class NcursesDisplay final : public Display {
 
  private:
   explicit NcursesDisplay(std::unique_ptr<Terminal> terminal);
+  // Takes in a new size; false while the terminal is too small (its notice shown).
+  bool FollowSize();
   std::unique_ptr<Terminal> terminal_;
 };
 

@@ -9,7 +9,8 @@ namespace {
 
 bool ScreenChanged(const Machine& machine) {
   const PumpState& pump = machine.pump;
-  return machine.display != nullptr && (!pump.everShown || machine.screen.generation != pump.shownGeneration);
+  return machine.display != nullptr &&
+         (!pump.everShown || machine.screen.generation != pump.shownGeneration || machine.display->Stale());
 }
 
 // Step 4, throttled; true when the changes had to wait for the throttle.
@@ -37,6 +38,7 @@ bool DoPendingWork(Machine& machine) {
 }  // namespace
 
 void Pump(Machine& machine, Micros maxWait) {
+  EndOnExitSignal();
   const bool arrived = DoPendingWork(machine);
   const Micros now = machine.clock->Now();
 
@@ -59,6 +61,7 @@ void Pump(Machine& machine, Micros maxWait) {
   if (FlushScreen(machine, now)) deadline = std::min(deadline, machine.pump.lastFlush + kFlushInterval);
   // With the deadline now this only looks, so the backend is served on every pump.
   machine.clock->Wait(fds, deadline);
+  EndOnExitSignal();
   ServiceLine(machine.line, std::span(fds).first(lineFds), machine.clock->Now());
 
   DoPendingWork(machine);

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/exclusive_use.h"
+#include "platform/way_out.h"
+
 namespace rumo {
 
 namespace {
@@ -56,8 +59,19 @@ std::string Failure(const std::string& device, const char* what) {
 
 std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, std::string& error) {
   UniqueFd fd(open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  // EBUSY: another process has the tty in exclusive mode.
+  if (!fd.Valid() && errno == EBUSY) {
+    error = InUseProblem("serial port " + device, FlockHolder(device));
+    return nullptr;
+  }
   if (!fd.Valid()) {
     error = Failure(device, "open");
+    return nullptr;
+  }
+  // Two programs on one modem would mix their calls: the lock keeps out
+  // other programs that lock, exclusive mode those that do not.
+  if (!LockDevice(fd.Get())) {
+    error = InUseProblem("serial port " + device, FlockHolder(device));
     return nullptr;
   }
   termios original{};
@@ -65,6 +79,7 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, std::str
     error = Failure(device, "not a terminal");
     return nullptr;
   }
+  ioctl(fd.Get(), TIOCEXCL);
   termios raw = original;
   cfmakeraw(&raw);
   raw.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS | HUPCL);
@@ -81,9 +96,25 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, std::str
   return port;
 }
 
-SerialPort::SerialPort(UniqueFd fd, const termios& original) : fd_(std::move(fd)), original_(original) {}
+// Async-signal-safe: ioctl and tcsetattr on settled members only. The
+// device is left free for the next run.
+void SerialPort::DropLine(void* owner) {
+  const auto& port = *static_cast<const SerialPort*>(owner);
+  int dtr = TIOCM_DTR;
+  ioctl(port.fd_.Get(), TIOCMBIC, &dtr);
+  tcsetattr(port.fd_.Get(), TCSANOW, &port.original_);
+  ioctl(port.fd_.Get(), TIOCNXCL);
+}
 
-SerialPort::~SerialPort() { tcsetattr(fd_.Get(), TCSADRAIN, &original_); }
+SerialPort::SerialPort(UniqueFd fd, const termios& original) : fd_(std::move(fd)), original_(original) {
+  SetWayOut(WayOut::kLine, &DropLine, this);
+}
+
+SerialPort::~SerialPort() {
+  ClearWayOut(WayOut::kLine, this);
+  tcsetattr(fd_.Get(), TCSADRAIN, &original_);
+  ioctl(fd_.Get(), TIOCNXCL);
+}
 
 void SerialPort::SetSpeed(std::uint32_t bitsPerSecond) {
   bitsPerSecond_ = bitsPerSecond;

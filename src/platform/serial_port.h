@@ -1,5 +1,6 @@
 // SerialPort: a real tty as the line, through termios (raw 8N1) and the
-// modem-control ioctls; the tty's own settings come back when it closes.
+// modem-control ioctls; the tty's own settings come back when it closes, and
+// on every way out of the process with DTR off.
 #pragma once
 
 #include <termios.h>
@@ -34,6 +35,8 @@ class SerialPort final : public LineBackend {
 
  private:
   SerialPort(UniqueFd fd, const termios& original);
+  // The line's way out: DTR off (a modem drops the call) and the tty's own settings.
+  static void DropLine(void* owner);
   void SetModemLine(int bit, bool on);
   [[nodiscard]] bool ModemLine(int bit);
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/terminal_restore.h"
+#include "platform/way_out.h"
 
 namespace rumo {
 namespace {
@@ -23,7 +23,7 @@ struct SavedTerminal {
 SavedTerminal gSaved;
 
 // Async-signal-safe: write(2) and tcsetattr only.
-void RestoreSavedTerminal() {
+void RestoreSavedTerminal(void* /*owner*/) {
   std::size_t done = 0;
   while (done < gSaved.resetLength) {
     const ssize_t n = write(gSaved.outFd, gSaved.reset.data() + done, gSaved.resetLength - done);
@@ -35,7 +35,7 @@ void RestoreSavedTerminal() {
 
 void ExitSignalHandler(int signal) {
   const int savedErrno = errno;
-  RestoreTerminal();
+  TakeSignalSafeWaysOut();
   // SA_RESETHAND has put the default action back: raised again, the signal
   // ends the process as it would have without the program.
   raise(signal);
@@ -81,7 +81,7 @@ std::unique_ptr<Terminal> Terminal::Take(std::FILE* in, std::FILE* out, const ch
 Terminal::Terminal(int inFd, std::unique_ptr<NcursesDisplay> display, const SignalActions& originalActions)
     : inFd_(inFd), display_(std::move(display)), keys_(inFd), originalActions_(originalActions) {
   EnterProgramMode();
-  SetTerminalRestorer(&RestoreSavedTerminal);
+  SetWayOut(WayOut::kTerminal, &RestoreSavedTerminal, this);
   struct sigaction action {};
   action.sa_handler = &ExitSignalHandler;
   sigemptyset(&action.sa_mask);
@@ -130,7 +130,7 @@ void Terminal::GiveBack() {
   keys_.Pause(true);
   display_->Close();
   tcsetattr(inFd_, TCSAFLUSH, &gSaved.mode);
-  SetTerminalRestorer(nullptr);
+  ClearWayOut(WayOut::kTerminal, this);
   for (std::size_t i = 0; i < std::size(kExitSignals); ++i)
     sigaction(kExitSignals[i], &originalActions_[i], nullptr);
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/dial_number.h"
+#include "platform/way_out.h"
 
 namespace rumo {
 
@@ -29,6 +30,15 @@ bool Retryable(int error) { return error == EAGAIN || error == EWOULDBLOCK || er
 VirtualModem::VirtualModem(std::string phonebookPath, bool paced)
     : phonebookPath_(std::move(phonebookPath)), paced_(paced) {
   SetSpeed(dteSpeed_);
+  SetWayOut(WayOut::kLine, &DropCall, this);
+}
+
+VirtualModem::~VirtualModem() { ClearWayOut(WayOut::kLine, this); }
+
+// Async-signal-safe: the far end sees the connection end at once.
+void VirtualModem::DropCall(void* owner) {
+  const int fd = static_cast<const VirtualModem*>(owner)->call_.Fd();
+  if (fd >= 0) shutdown(fd, SHUT_RDWR);
 }
 
 void VirtualModem::SetSpeed(std::uint32_t bitsPerSecond) {

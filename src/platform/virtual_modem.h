@@ -17,6 +17,9 @@ class VirtualModem final : public LineBackend {
   // phonebookPath: the file that maps telephone numbers to HOST:PORT.
   // paced: both directions move at the DTE speed, ten bits a byte.
   VirtualModem(std::string phonebookPath, bool paced);
+  ~VirtualModem() override;
+  VirtualModem(const VirtualModem&) = delete;
+  VirtualModem& operator=(const VirtualModem&) = delete;
 
   void SetSpeed(std::uint32_t bitsPerSecond) override;
   void SetDtr(bool on) override;
@@ -35,6 +38,9 @@ class VirtualModem final : public LineBackend {
 
  private:
   enum class State { kCommand, kDialing, kOnline };
+
+  // The line's way out: the call's connection ended.
+  static void DropCall(void* owner);
 
   void RunCommandLine(const HayesCommandLine& line, Micros now);
   void Dial(const std::string& dialString, Micros now);

@@ -1,8 +1,9 @@
-// The rumo program's entry point: the checks that need no terminal, then the
-// terminal and the line taken for the run.
+// The rumo program's entry point: the checks that need no terminal and the
+// configuration folder's lock, then the terminal and the line taken for the run.
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/exclusive_use.h"
 #include "platform/make_line_backend.h"
 #include "platform/real_clock.h"
 #include "platform/terminal.h"
@@ -22,6 +23,16 @@ int main(int /*argc*/, char** argv) {
   }
   input.passwordKey = *key;
 
+  // Held to the end of the process: a second run in this folder would mix
+  // its calls into the same logs.
+  std::string problem;
+  const rumo::UniqueFd folderLock = rumo::LockFolder(
+      rumo::LockPath(input.program), "the configuration folder " + input.program.directory, problem);
+  if (!folderLock.Valid()) {
+    std::fprintf(stderr, "rumo: %s\n", problem.c_str());
+    return 1;
+  }
+
   const char* lineSetting = std::getenv("RUMO_LINE");
   rumo::LineBackendChoice line =
       rumo::MakeLineBackend(lineSetting != nullptr ? lineSetting : "", rumo::PhonebookPath(input.program));
@@ -29,7 +40,6 @@ int main(int /*argc*/, char** argv) {
     std::fprintf(stderr, "rumo: %s\n", line.error.c_str());
     return 1;
   }
-  std::string problem;
   auto terminal = rumo::Terminal::Take(problem);
   if (!terminal) {
     std::fprintf(stderr, "rumo: %s\n", problem.c_str());

@@ -1,10 +1,12 @@
 #include "startup/startup.h"
 
 #include "config/load_configuration.h"
+#include "dialogue/line_capture.h"
 #include "line/welcome_screen.h"
 #include "platform/machine_takeover.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
+#include "platform/way_out.h"
 #include "startup/init_reception.h"
 #include "startup/keys_during_reception.h"
 #include "startup/main_screen.h"
@@ -28,8 +30,12 @@ std::string PhonebookPath(const ProgramPath& program) {
   return program.directory + program.baseName + ".PHN";
 }
 
+std::string LockPath(const ProgramPath& program) { return program.directory + program.baseName + ".LCK"; }
+
 int RunProgram(Program& program, const StartupInput& input) {
   Machine& machine = program.machine;
+  // SIGTERM, SIGHUP or a fatal error in a call still write what the logs hold.
+  const WayOutGuard logsWayOut(WayOut::kLogs, &WriteHeldLines, &program);
   machine.settings = input.machine;
   program.passwordKey = input.passwordKey;
   TakeScreenAndKeys(machine);

@@ -27,6 +27,9 @@ bool CheckRumoVariable(const StartupInput& input, ConsoleOutput& console);
 // The file beside the configuration that maps dialled digits to HOST:PORT.
 std::string PhonebookPath(const ProgramPath& program);
 
+// The lock file that keeps a second run out of the configuration folder.
+std::string LockPath(const ProgramPath& program);
+
 // Start-up from the key definitions on, the interactive phase and shutdown,
 // on a machine whose terminal and line seams are in place; returns the exit
 // code.

@@ -1,12 +1,17 @@
 // Received bytes into lines, the screen, the scroll-back store and the logs.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "dialogue/line_capture.h"
 #include "dialogue/process_received_byte.h"
 #include "dialogue_fixture.h"
+#include "platform/fatal_error.h"
+#include "platform/machine_takeover.h"
+#include "platform/way_out.h"
 
 namespace rumo {
 namespace {
@@ -297,6 +302,47 @@ TEST(Reception, EachRoutineSendsLinesToItsLogsAndKeepsPromptsOutOfTheTextLogs) {
     EXPECT_EQ(DialogueFixture::LogText(logs.prof) == line, c.prof) << "PROF";
     EXPECT_EQ(DialogueFixture::LogText(logs.news) == line, c.news) << "NEWS";
     EXPECT_EQ(DialogueFixture::LogText(logs.mail) == line, c.mail) << "MAIL";
+  }
+}
+
+}  // namespace
+}  // namespace rumo
+
+namespace rumo {
+namespace {
+
+// SIGTERM, SIGHUP and a fatal error during a call: the held block of the
+// global log and the service log's deferred lines are written before the
+// process ends.
+TEST(HeldLinesOnTheWayOut, ReachTheLogsBeforeTheProcessEnds) {
+  struct Case {
+    const char* name;
+    int signal;  // 0: a fatal file error
+  };
+  for (const Case c : {Case{"SIGTERM", SIGTERM}, Case{"SIGHUP", SIGHUP}, Case{"fatal error", 0}}) {
+    SCOPED_TRACE(c.name);
+    DialogueFixture f;
+    f.StartCall();
+    f.OpenAllLogs();
+    f.program.reception.serviceCapture = f.program.reception.serviceLogOpen = true;
+    std::string lines;
+    for (int i = 1; i <= 25; ++i) lines += "line " + std::to_string(i) + "\r\n";
+    const auto endTheRun = [&] {
+      const WayOutGuard logs(WayOut::kLogs, &WriteHeldLines, &f.program);
+      TakeTimerAndLine(f.machine, 4);
+      f.Receive(lines + "\r\n");
+      if (c.signal == 0) FatalIoError(IoOperation::kRead, "RUMO.CFG", kDiskReadError, "test");
+      raise(c.signal);
+      Pump(f.machine, 0);
+      std::exit(0);
+    };
+    if (c.signal == 0) {
+      EXPECT_EXIT(endTheRun(), testing::ExitedWithCode(kDiskReadError), "Runtime error 100");
+    } else {
+      EXPECT_EXIT(endTheRun(), testing::KilledBySignal(c.signal), "");
+    }
+    EXPECT_EQ(DialogueFixture::LogText(f.program.logs.global).substr(0, lines.size()), lines);
+    EXPECT_EQ(DialogueFixture::LogText(f.program.logs.service).substr(0, lines.size()), lines);
   }
 }
 

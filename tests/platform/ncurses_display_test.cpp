@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/console.h"
 #include "platform/screen_draw.h"
@@ -30,6 +32,34 @@ class PtyDisplay : public ::testing::Test {
     out_ = fdopen(slave_, "w");
     in_ = fdopen(dup(slave_), "r");
     display = NcursesDisplay::Open(out_, in_, "xterm-256color", problem);
+  }
+  // A far side that grows to 80 x 25 when asked with CSI 8;25;80t, as xterm does.
+  void StartGrowingOnRequest(int rows, int columns) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+    std::thread emulator([this] {
+      std::string seen;
+      std::array<char, 256> buffer{};
+      pollfd fd{master_, POLLIN, 0};
+      while (seen.find("\x1b[8;25;80t") == std::string::npos && poll(&fd, 1, 10000) > 0) {
+        const ssize_t n = read(master_, buffer.data(), buffer.size());
+        if (n <= 0) return;
+        seen.append(buffer.data(), static_cast<std::size_t>(n));
+      }
+      Resize(25, 80);
+    });
+    out_ = fdopen(slave_, "w");
+    in_ = fdopen(dup(slave_), "r");
+    display = NcursesDisplay::Open(out_, in_, "xterm-256color", problem);
+    emulator.join();
+  }
+  void Resize(int rows, int columns) const {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
   }
   void TearDown() override {
     display.reset();
@@ -66,8 +96,11 @@ class PtyDisplay : public ::testing::Test {
 TEST(TerminalSize, EightyByTwentyFiveIsTheLeast) {
   EXPECT_EQ(TerminalSizeProblem(25, 80), "");
   EXPECT_EQ(TerminalSizeProblem(50, 132), "");
-  EXPECT_EQ(TerminalSizeProblem(24, 80),
-            "RUMO needs a terminal of at least 80 columns and 25 rows; this one has 80 columns and 24 rows.");
+  EXPECT_EQ(
+      TerminalSizeProblem(24, 80).rfind(
+          "RUMO needs a terminal of at least 80 columns and 25 rows; this one has 80 columns and 24 rows.",
+          0),
+      0U);
   EXPECT_NE(TerminalSizeProblem(25, 79), "");
 }
 
@@ -75,6 +108,42 @@ TEST_F(PtyDisplay, RefusesASmallTerminal) {
   Start(24, 80);
   EXPECT_EQ(display, nullptr);
   EXPECT_NE(problem.find("this one has 80 columns and 24 rows"), std::string::npos);
+}
+
+TEST_F(PtyDisplay, AsksASmallTerminalToGrowFirst) {
+  StartGrowingOnRequest(24, 80);
+  EXPECT_NE(display, nullptr) << problem;
+}
+
+TEST_F(PtyDisplay, ASmallTerminalThatStaysSmallIsToldHowToGrow) {
+  Start(24, 80);
+  EXPECT_EQ(display, nullptr);
+  EXPECT_NE(problem.find("resize-window -x 80 -y 25"), std::string::npos) << problem;
+}
+
+// Too small during the run, the terminal shows a notice; large enough
+// again, it shows the whole screen, though the model did not change.
+TEST_F(PtyDisplay, RepaintsEverythingAfterAResize) {
+  Start(25, 80);
+  ASSERT_NE(display, nullptr) << problem;
+  Screen screen;
+  WriteText(screen, 10, 5, "HELLO", 7);
+  WriteText(screen, 0, 24, "BOTTOM", 7);
+  display->Render(screen);
+  EXPECT_NE(Output().find("HELLO"), std::string::npos);
+
+  Resize(20, 60);
+  display->Render(screen);
+  EXPECT_NE(Output().find("80 x 25"), std::string::npos);
+  WriteText(screen, 10, 6, "WORLD", 7);
+  display->Render(screen);
+  EXPECT_EQ(Output().find("WORLD"), std::string::npos) << "nothing but the notice while too small";
+
+  Resize(25, 80);
+  display->Render(screen);
+  const std::string repaint = Output();
+  for (const char* text : {"HELLO", "WORLD", "BOTTOM"})
+    EXPECT_NE(repaint.find(text), std::string::npos) << text;
 }
 
 TEST_F(PtyDisplay, SendsOnlyWhatChanged) {

@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/fatal_error.h"
+#include "platform/machine.h"
+#include "platform/machine_takeover.h"
 #include "platform/make_line_backend.h"
+#include "platform/virtual_clock.h"
 #include "platform/virtual_modem.h"
 
 namespace rumo {
@@ -103,6 +108,52 @@ TEST_F(SerialPortPty, ClosingRestoresTheTtysSettings) {
   EXPECT_EQ(after.c_cflag, before.c_cflag);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
   EXPECT_EQ(cfgetospeed(&after), cfgetospeed(&before));
+}
+
+// A fatal error and SIGTERM during a call give the tty its own settings back
+// (with DTR off, which a pseudo-terminal cannot show) and free the device.
+TEST_F(SerialPortPty, WaysOutOfTheProcessRestoreTheTty) {
+  const auto expectSettingsAsBefore = [&] {
+    termios after{};
+    ASSERT_EQ(tcgetattr(holder.Get(), &after), 0);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_cflag, before.c_cflag);
+  };
+  EXPECT_EXIT(
+      {
+        auto port = OpenPort();
+        FatalIoError(IoOperation::kWrite, "RUMO.LOG", kDiskWriteError, "disk full");
+      },
+      testing::ExitedWithCode(kDiskWriteError), "Runtime error 101");
+  expectSettingsAsBefore();
+  EXPECT_EXIT(
+      {
+        VirtualClock clock;
+        Machine machine(clock);
+        auto port = OpenPort();
+        machine.line.backend = port.get();
+        TakeTimerAndLine(machine, 4);
+        raise(SIGTERM);
+        Pump(machine, 0);
+        std::exit(0);
+      },
+      testing::KilledBySignal(SIGTERM), "");
+  expectSettingsAsBefore();
+  EXPECT_TRUE(OpenPort());
+}
+
+TEST_F(SerialPortPty, ASecondOpenIsRefusedNamingTheHolder) {
+  auto first = OpenPort();
+  ASSERT_TRUE(first);
+  std::string error;
+  EXPECT_FALSE(SerialPort::Open(device, error));
+  EXPECT_NE(error.find(device), std::string::npos) << error;
+  EXPECT_NE(error.find("in use by process " + std::to_string(getpid())), std::string::npos) << error;
+
+  // Let go, the device is free again.
+  first.reset();
+  EXPECT_TRUE(OpenPort());
 }
 
 TEST(SerialPortErrors, NameTheDeviceAndTheReason) {
