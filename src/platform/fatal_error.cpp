@@ -56,9 +56,10 @@ void FatalIoError(IoOperation operation, std::string_view file, int runTimeError
 }
 
 void InternalError(std::string_view what) {
-  RestoreTerminal();
+  TakeSignalSafeWaysOut();
   std::fflush(stdout);
   std::fprintf(stderr, "Internal error: %.*s\n", static_cast<int>(what.size()), what.data());
+  TakeWayOut(WayOut::kLogs);
   std::exit(kInternalError);
 }
 
