@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,8 @@ struct ModemToHost : ::testing::Test {
       EXPECT_TRUE(fds.empty());
       clock.Wait(fds, deadline);
       modem.Service(fds, clock.Now());
-      std::uint8_t room[512];
-      received.append(reinterpret_cast<const char*>(room), modem.Receive(room, clock.Now()));
+      std::array<std::uint8_t, 512> room{};
+      received.append(reinterpret_cast<const char*>(room.data()), modem.Receive(room, clock.Now()));
     }
     return true;
   }
