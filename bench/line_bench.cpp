@@ -70,11 +70,11 @@ struct ModemCall {
 // A plain loopback connection: the reference rate.
 struct SocketPair {
   SocketPair() {
-    TcpCall::Status status = near.Start("127.0.0.1:" + std::to_string(listener.port));
+    TcpCall::Status status = near.Dial("127.0.0.1:" + std::to_string(listener.port), 0);
     while (status == TcpCall::Status::kConnecting) {
       pollfd p{near.Fd(), POLLOUT, 0};
       poll(&p, 1, 1000);
-      status = near.Continue();
+      status = near.Continue(std::span(&p, 1), 0);
     }
     if (status != TcpCall::Status::kConnected) {
       std::fputs("line_bench: no loopback connection\n", stderr);
@@ -84,7 +84,7 @@ struct SocketPair {
   }
 
   Listener listener;
-  TcpCall near;
+  TcpCall near{""};
   UniqueFd far;
 };
 

@@ -1,15 +1,13 @@
 // The built-in modem: command state (echo, AT commands, results), dialing
-// (a TCP connect with the S7 time limit) and on-line state (bytes to and
-// from the socket, paced when asked).
+// (the far end's answer within the S7 time limit) and on-line state (bytes
+// to and from the far end, paced when asked).
 #include "platform/virtual_modem.h"
 
-#include <sys/socket.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 #include "platform/dial_number.h"
+#include "platform/tcp_call.h"
 #include "platform/way_out.h"
 
 namespace rumo {
@@ -18,17 +16,19 @@ namespace {
 
 constexpr Micros kMicrosPerSecond = 1'000'000;
 // Bytes the modem holds for the DTE (echo, results) and for the far end
-// while its socket is full; beyond them echo is dropped and the
-// transmitter reports not ready.
+// while it takes no more; beyond them echo is dropped and the transmitter
+// reports not ready.
 constexpr std::size_t kModemOutputLimit = 4096;
 constexpr std::size_t kModemSendLimit = 4096;
-
-bool Retryable(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EINTR; }
 
 }  // namespace
 
 VirtualModem::VirtualModem(std::string phonebookPath, bool paced)
-    : phonebookPath_(std::move(phonebookPath)), paced_(paced) {
+    : VirtualModem(*std::make_unique<TcpCall>(std::move(phonebookPath)).release(), paced) {
+  ownFar_.reset(&far_);
+}
+
+VirtualModem::VirtualModem(ModemConnection& far, bool paced) : far_(far), paced_(paced) {
   SetSpeed(dteSpeed_);
   SetWayOut(WayOut::kLine, &DropCall, this);
 }
@@ -36,10 +36,7 @@ VirtualModem::VirtualModem(std::string phonebookPath, bool paced)
 VirtualModem::~VirtualModem() { ClearWayOut(WayOut::kLine, this); }
 
 // Async-signal-safe: the far end sees the connection end at once.
-void VirtualModem::DropCall(void* owner) {
-  const int fd = static_cast<const VirtualModem*>(owner)->call_.Fd();
-  if (fd >= 0) shutdown(fd, SHUT_RDWR);
-}
+void VirtualModem::DropCall(void* owner) { static_cast<VirtualModem*>(owner)->far_.DropAtOnce(); }
 
 void VirtualModem::SetSpeed(std::uint32_t bitsPerSecond) {
   dteSpeed_ = bitsPerSecond;
@@ -61,7 +58,7 @@ void VirtualModem::SetRts(bool on) { rts_ = on; }
 
 void VirtualModem::SetPowered(bool on) {
   if (!on) {
-    call_.Close();
+    far_.HangUp();
     state_ = State::kCommand;
     reader_.Reset();
     toDte_.clear();
@@ -83,7 +80,7 @@ void VirtualModem::Transmit(std::uint8_t byte, Micros now) {
   switch (state_) {
     case State::kOnline:
       if (toLine_.size() < kModemSendLimit) toLine_ += static_cast<char>(byte);
-      FlushToLine();
+      FlushToLine(now);
       return;
     case State::kDialing:
       // Any byte from the DTE abandons the call.
@@ -112,35 +109,27 @@ void VirtualModem::RunCommandLine(const HayesCommandLine& line, Micros now) {
 }
 
 void VirtualModem::Dial(const std::string& dialString, Micros now) {
-  std::string number = DialedNumber(dialString);
-  if (!IsNetworkAddress(number)) {
-    std::optional<std::string> address = LookUpPhonebook(phonebookPath_, number);
-    if (!address) {
-      EndCall(HayesResult::kNoCarrier);
-      return;
-    }
-    number = std::move(*address);
-  }
   state_ = State::kDialing;
   dialDeadline_ = now + settings_.registers[kRegCarrierWait] * kMicrosPerSecond;
-  FollowCall(call_.Start(number));
+  FollowCall(far_.Dial(DialedNumber(dialString), now));
 }
 
-void VirtualModem::FollowCall(TcpCall::Status status) {
+void VirtualModem::FollowCall(ModemConnection::Status status) {
+  using Status = ModemConnection::Status;
   switch (status) {
-    case TcpCall::Status::kConnecting: return;
-    case TcpCall::Status::kConnected:
+    case Status::kConnecting: return;
+    case Status::kConnected:
       state_ = State::kOnline;
       Queue(HayesResultText(settings_, HayesResult::kConnect, dteSpeed_));
       return;
-    case TcpCall::Status::kRefused: EndCall(HayesResult::kBusy); return;
-    case TcpCall::Status::kIdle:
-    case TcpCall::Status::kUnreachable: EndCall(HayesResult::kNoCarrier); return;
+    case Status::kRefused: EndCall(HayesResult::kBusy); return;
+    case Status::kIdle:
+    case Status::kUnreachable: EndCall(HayesResult::kNoCarrier); return;
   }
 }
 
 void VirtualModem::EndCall(HayesResult result) {
-  call_.Close();
+  far_.HangUp();
   toLine_.clear();
   state_ = State::kCommand;
   reader_.Reset();
@@ -151,17 +140,9 @@ void VirtualModem::Queue(std::string_view bytes) {
   toDte_.append(bytes.substr(0, kModemOutputLimit - std::min(kModemOutputLimit, toDte_.size())));
 }
 
-void VirtualModem::FlushToLine() {
-  while (!toLine_.empty()) {
-    const ssize_t sent = send(call_.Fd(), toLine_.data(), toLine_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (sent > 0) {
-      toLine_.erase(0, static_cast<std::size_t>(sent));
-    } else {
-      if (sent < 0 && Retryable(errno)) return;
-      EndCall(HayesResult::kNoCarrier);
-      return;
-    }
-  }
+void VirtualModem::FlushToLine(Micros now) {
+  toLine_.erase(0, far_.Send(toLine_, now));
+  if (far_.Closed()) EndCall(HayesResult::kNoCarrier);
 }
 
 std::size_t VirtualModem::Receive(std::span<std::uint8_t> room, Micros now) {
@@ -171,12 +152,8 @@ std::size_t VirtualModem::Receive(std::span<std::uint8_t> room, Micros now) {
   std::copy_n(toDte_.begin(), n, room.begin());
   toDte_.erase(0, n);
   if (state_ == State::kOnline && n < limit) {
-    const ssize_t got = recv(call_.Fd(), room.data() + n, limit - n, MSG_DONTWAIT);
-    if (got > 0) {
-      n += static_cast<std::size_t>(got);
-    } else if (got == 0 || !Retryable(errno)) {
-      EndCall(HayesResult::kNoCarrier);
-    }
+    n += far_.Receive(room.subspan(n, limit - n), now);
+    if (far_.Closed()) EndCall(HayesResult::kNoCarrier);
   }
   if (paced_) rxPacer_.Spend(n);
   return n;
@@ -184,25 +161,23 @@ std::size_t VirtualModem::Receive(std::span<std::uint8_t> room, Micros now) {
 
 Micros VirtualModem::PrepareWait(std::vector<pollfd>& fds, bool receive, Micros now) {
   Micros deadline = kForever;
-  if (state_ == State::kDialing) {
-    fds.push_back({call_.Fd(), POLLOUT, 0});
-    deadline = dialDeadline_;
-  }
+  if (state_ == State::kDialing) deadline = std::min(dialDeadline_, far_.PrepareWait(fds, false, false, now));
   const bool wantBytes = receive && Delivering();
   const Micros nextByte = paced_ ? rxPacer_.NextByte(now) : now;
   if (wantBytes && !toDte_.empty()) deadline = std::min(deadline, nextByte);
   if (state_ == State::kOnline) {
-    short events = toLine_.empty() ? 0 : POLLOUT;
-    // A paced modem watches the socket only when it may pass a byte on, so
+    const bool send = !toLine_.empty();
+    // A paced modem watches the far end only when it may pass a byte on, so
     // that waiting data does not wake the pump before its time.
+    bool take = false;
     if (wantBytes && toDte_.empty()) {
       if (nextByte <= now) {
-        events |= POLLIN;
+        take = true;
       } else {
         deadline = std::min(deadline, nextByte);
       }
     }
-    if (events != 0) fds.push_back({call_.Fd(), events, 0});
+    if (send || take) deadline = std::min(deadline, far_.PrepareWait(fds, take, send, now));
   }
   if (paced_) {
     const Micros txNext = txPacer_.NextByte(now);
@@ -212,14 +187,10 @@ Micros VirtualModem::PrepareWait(std::vector<pollfd>& fds, bool receive, Micros 
 }
 
 void VirtualModem::Service(std::span<const pollfd> fds, Micros now) {
-  for (const pollfd& p : fds) {
-    if (p.fd != call_.Fd() || p.fd < 0 || p.revents == 0) continue;
-    if (state_ == State::kDialing) {
-      FollowCall(call_.Continue());
-    } else if (state_ == State::kOnline && !toLine_.empty()) {
-      FlushToLine();
-    }
-    break;
+  if (state_ == State::kDialing) {
+    FollowCall(far_.Continue(fds, now));
+  } else if (state_ == State::kOnline && !toLine_.empty()) {
+    FlushToLine(now);
   }
   if (state_ == State::kDialing && now >= dialDeadline_) EndCall(HayesResult::kNoCarrier);
 }

@@ -1,14 +1,16 @@
 // VirtualModem: the built-in Hayes modem, the default line backend. It reads
-// AT commands from the DTE, answers with result lines and dials by TCP.
+// AT commands from the DTE, answers with result lines and dials by TCP, or
+// through whatever far end a test gives it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/hayes_command.h"
 #include "platform/line_backend.h"
 #include "platform/line_pacer.h"
-#include "platform/tcp_call.h"
+#include "platform/modem_connection.h"
 
 namespace rumo {
 
@@ -17,6 +19,8 @@ class VirtualModem final : public LineBackend {
   // phonebookPath: the file that maps telephone numbers to HOST:PORT.
   // paced: both directions move at the DTE speed, ten bits a byte.
   VirtualModem(std::string phonebookPath, bool paced);
+  // The modem's calls go to far, which must outlive the modem.
+  VirtualModem(ModemConnection& far, bool paced);
   ~VirtualModem() override;
   VirtualModem(const VirtualModem&) = delete;
   VirtualModem& operator=(const VirtualModem&) = delete;
@@ -44,22 +48,22 @@ class VirtualModem final : public LineBackend {
 
   void RunCommandLine(const HayesCommandLine& line, Micros now);
   void Dial(const std::string& dialString, Micros now);
-  void FollowCall(TcpCall::Status status);
+  void FollowCall(ModemConnection::Status status);
   // The call is over (or never came): back to command state with result.
   void EndCall(HayesResult result);
   void Queue(std::string_view bytes);
-  void FlushToLine();
+  void FlushToLine(Micros now);
   [[nodiscard]] bool Delivering() const { return rts_ && powered_; }
 
-  std::string phonebookPath_;
+  std::unique_ptr<ModemConnection> ownFar_;  // the TCP call, unless given a far end
+  ModemConnection& far_;
   bool paced_;
   HayesSettings settings_ = DefaultHayesSettings();
   HayesCommandReader reader_;
   State state_ = State::kCommand;
-  TcpCall call_;
   Micros dialDeadline_ = 0;
   std::string toDte_;   // echo and results, ahead of anything from the far end
-  std::string toLine_;  // for the far end, waiting for room in the socket
+  std::string toLine_;  // for the far end, waiting until it takes more
   std::uint32_t dteSpeed_ = 2400;
   LinePacer txPacer_;
   LinePacer rxPacer_;

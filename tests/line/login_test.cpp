@@ -254,7 +254,6 @@ TEST(VanhostLogin, EachRefusalOfTheHostEndsTheLogInWithItsMessage) {
     EXPECT_TRUE(world.program.call.loginFailed);
     EXPECT_TRUE(world.screens.ShowedMessage(S(c.message)));
     EXPECT_EQ(world.TerminalUntilLineLoss(kSecond), !c.lineStaysUp);
-    world.host.Stop();
     EXPECT_EQ(world.host.CallerLines(1), (std::vector<std::string>{"PCVAN", c.user, "<hidden>"}));
   }
 }

@@ -1,3 +1,4 @@
+// The call tests' host data, and what a caller said in a call.
 #include "vanhost_line.h"
 
 #include "platform/sjis_text.h"
@@ -31,23 +32,11 @@ host::HostData CallHostData() {
   return data;
 }
 
-VanhostLine::VanhostLine(const std::string& phonebook)
-    : modem(phonebook, false), server_(CallHostData(), clock_), port_(server_.Listen(0)) {
-  thread_ = std::thread([this] { server_.Run(); });
-}
-
-void VanhostLine::Stop() {
-  if (!thread_.joinable()) return;
-  server_.RequestStop();
-  thread_.join();
-}
-
-std::vector<std::string> VanhostLine::CallerLines(int call) const {
+std::vector<std::string> CallerLines(const host::Transcript* transcript) {
   std::vector<std::string> lines;
-  if (const host::Transcript* transcript = server_.FindTranscript(call)) {
-    for (const host::TranscriptEntry& entry : transcript->Entries()) {
-      if (entry.party == host::Party::kCaller) lines.push_back(entry.text);
-    }
+  if (transcript == nullptr) return lines;
+  for (const host::TranscriptEntry& entry : transcript->Entries()) {
+    if (entry.party == host::Party::kCaller) lines.push_back(entry.text);
   }
   return lines;
 }

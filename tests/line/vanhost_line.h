@@ -1,15 +1,15 @@
-// RUMO's line through the built-in modem to vanhost on loopback: the host's
-// server runs in a thread of its own until Stop; the world's virtual clock
-// is to give it a moment of real time at every wait (SetSettle).
+// RUMO's line through the built-in modem to the demo host in the same
+// process: no socket and no thread, the whole call on the world's virtual
+// clock.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 #include "host/host_data.h"
-#include "host/host_server.h"
+#include "host/in_process_host.h"
+#include "host/transcript.h"
 #include "platform/virtual_modem.h"
 
 namespace rumo {
@@ -19,28 +19,21 @@ namespace rumo {
 // RUM00011..RUM00013 lose the line at the point named.
 host::HostData CallHostData();
 
-class VanhostLine {
- public:
-  explicit VanhostLine(const std::string& phonebook);
-  ~VanhostLine() { Stop(); }
-  VanhostLine(const VanhostLine&) = delete;
-  VanhostLine& operator=(const VanhostLine&) = delete;
+// What the caller sent in a call (the answer to the password prompt as
+// "<hidden>"); nothing for no transcript.
+std::vector<std::string> CallerLines(const host::Transcript* transcript);
 
-  // "127.0.0.1:port", to dial.
-  [[nodiscard]] std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
-  // Ends the server, hanging up every call.
-  void Stop();
-  // What the caller sent in call n (the answer to the password prompt as
-  // "<hidden>"); only after Stop.
-  [[nodiscard]] std::vector<std::string> CallerLines(int call) const;
+struct VanhostLine {
+  // The host answers the telephone number.
+  explicit VanhostLine(std::string_view number) : host(CallHostData(), number) {}
 
-  VirtualModem modem;
+  // What the caller sent in call n.
+  [[nodiscard]] std::vector<std::string> CallerLines(int call) const {
+    return rumo::CallerLines(host.FindTranscript(call));
+  }
 
- private:
-  host::SteadyClock clock_;
-  host::HostServer server_;
-  std::uint16_t port_;
-  std::thread thread_;
+  host::InProcessHost host;
+  VirtualModem modem{host, false};
 };
 
 }  // namespace rumo

@@ -1,6 +1,6 @@
 // Access-only runs end to end: RUMO's run menu, dial, log-in and log-out
-// through the built-in modem over loopback to vanhost, and the end of the
-// call after the log-out or after vanhost drops the line.
+// through the built-in modem to the demo host in process, and the end of the
+// call after the log-out or after the host drops the line.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -44,7 +44,6 @@ TEST(AccessOnlyRun, AWholeCallFromTheRunMenuToTheEndOfTheCall) {
   world.keys.TypeAt(world.clock.Now() + kSecond, "y");
   AskLogout(world.program);
   ASSERT_TRUE(world.TerminalUntilLineLoss());
-  world.host.Stop();
 
   EXPECT_EQ(world.host.CallerLines(1),
             (std::vector<std::string>{"PCVAN", "RUM00001", "<hidden>", "N", "N", "Q"}));

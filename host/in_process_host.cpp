@@ -1,0 +1,82 @@
+// The demo host's sessions served straight from the built-in modem's calls.
+#include "host/in_process_host.h"
+
+#include <algorithm>
+
+#include "platform/dial_number.h"
+
+namespace rumo::host {
+
+InProcessHost::InProcessHost(HostData data, std::string_view number)
+    : data_(std::move(data)), number_(DialedNumber(number)) {}
+
+InProcessHost::~InProcessHost() = default;
+
+ModemConnection::Status InProcessHost::Dial(std::string_view number, Micros now) {
+  HangUp();
+  now_ = std::max(now_, now);
+  if (IsNetworkAddress(number) || DialedNumber(number) != number_) return Status::kUnreachable;
+  session_ = std::make_unique<Session>(data_, data_.host.faults, now_);
+  ++callsAnswered_;
+  return Status::kConnected;
+}
+
+ModemConnection::Status InProcessHost::Continue(std::span<const pollfd> /*fds*/, Micros /*now*/) {
+  return session_ ? Status::kConnected : Status::kIdle;
+}
+
+void InProcessHost::HangUp() {
+  if (session_) session_->CallerHungUp(now_);
+  EndCall();
+  closed_ = false;
+}
+
+std::size_t InProcessHost::Send(std::string_view bytes, Micros now) {
+  now_ = std::max(now_, now);
+  if (!session_ || closed_ || !session_->WantsInput()) return 0;
+  session_->Receive(bytes, now_);
+  return bytes.size();
+}
+
+std::size_t InProcessHost::Receive(std::span<std::uint8_t> room, Micros now) {
+  now_ = std::max(now_, now);
+  if (!session_ || closed_) return 0;
+  std::size_t n = 0;
+  for (std::string_view due = session_->Due(now_); n < room.size() && !due.empty();
+       due = session_->Due(now_)) {
+    const std::size_t take = std::min(due.size(), room.size() - n);
+    std::copy_n(due.begin(), take, room.begin() + static_cast<std::ptrdiff_t>(n));
+    session_->Sent(take, now_);
+    n += take;
+  }
+  // As on a socket, the end of the call is seen by a read after the last byte.
+  if (n == 0 && session_->HostHungUp()) {
+    closed_ = true;
+    EndCall();
+  }
+  return n;
+}
+
+Micros InProcessHost::PrepareWait(std::vector<pollfd>& /*fds*/, bool receive, bool send, Micros now) {
+  now_ = std::max(now_, now);
+  if (!session_ || closed_) return kForever;
+  Micros deadline = kForever;
+  if (send && session_->WantsInput()) deadline = now_;
+  if (receive) deadline = std::min(deadline, session_->HostHungUp() ? now_ : session_->NextDue(now_));
+  return deadline;
+}
+
+const Transcript* InProcessHost::FindTranscript(int call) const {
+  if (call == callsAnswered_ && session_) return &session_->GetTranscript();
+  const auto ended = ended_.find(call);
+  return ended == ended_.end() ? nullptr : &ended->second;
+}
+
+void InProcessHost::EndCall() {
+  if (!session_) return;
+  ended_.insert_or_assign(callsAnswered_, session_->GetTranscript());
+  while (ended_.size() > kKeptTranscripts) ended_.erase(ended_.begin());
+  session_.reset();
+}
+
+}  // namespace rumo::host

@@ -1,0 +1,61 @@
+// InProcessHost: the demo host as the built-in modem's far end in the same
+// process, with no socket: the modem's bytes go straight to a Session on the
+// caller's clock, and the host's next output is a deadline, not a descriptor.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/host_data.h"
+#include "host/session.h"
+#include "host/transcript.h"
+#include "platform/modem_connection.h"
+
+namespace rumo::host {
+
+class InProcessHost final : public ModemConnection {
+ public:
+  // Transcripts kept of the calls that have ended, the latest ones.
+  static constexpr std::size_t kKeptTranscripts = 256;
+
+  // Answers the telephone number (compared by its digits); any other
+  // number, and every HOST:PORT, is unreachable.
+  InProcessHost(HostData data, std::string_view number);
+  ~InProcessHost() override;
+  InProcessHost(const InProcessHost&) = delete;
+  InProcessHost& operator=(const InProcessHost&) = delete;
+
+  Status Dial(std::string_view number, Micros now) override;
+  // The host answers at once: there is never a call to wait for.
+  Status Continue(std::span<const pollfd> fds, Micros now) override;
+  // The session hears it at the last time the modem gave.
+  void HangUp() override;
+
+  // Nothing while the session takes no input (it holds the line as a full
+  // socket would).
+  std::size_t Send(std::string_view bytes, Micros now) override;
+  std::size_t Receive(std::span<std::uint8_t> room, Micros now) override;
+  [[nodiscard]] bool Closed() const override { return closed_; }
+  Micros PrepareWait(std::vector<pollfd>& fds, bool receive, bool send, Micros now) override;
+
+  // Calls are numbered from 1 in the order they were answered.
+  [[nodiscard]] int CallsAnswered() const { return callsAnswered_; }
+  // The transcript of the call in progress or of one of the last to end.
+  [[nodiscard]] const Transcript* FindTranscript(int call) const;
+
+ private:
+  void EndCall();
+
+  HostData data_;
+  std::string number_;
+  std::unique_ptr<Session> session_;
+  std::map<int, Transcript> ended_;
+  int callsAnswered_ = 0;
+  Micros now_ = 0;  // the latest time the modem gave
+  bool closed_ = false;
+};
+
+}  // namespace rumo::host
