@@ -10,6 +10,7 @@
 #include "patrol/service_structure.h"
 #include "patrol/structure_file_lines.h"
 #include "patrol/structure_file_reader.h"
+#include "patrol/structure_fuzz_entry.h"
 #include "platform/sjis_text.h"
 #include "temp_dir.h"
 
@@ -246,6 +247,7 @@ TEST(ReadStructureFile, AnyBytesGiveBoundedTables) {
       std::string("\0\0\r\n\0[@MF=,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,]", 40),
   };
   for (const std::string& bytes : inputs) {
+    FuzzStructureInput(bytes);  // aborts on a broken bound
     const ServiceStructure s = ReadStructureFile(bytes);
     for (const StructureList& list : s.lists) EXPECT_LE(list.topCount, kStructureEntries);
     EXPECT_FALSE(s.HasMfRooms());
