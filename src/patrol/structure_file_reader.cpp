@@ -188,11 +188,11 @@ void ReadRoomCounts(std::string_view bytes, ServiceStructure& s) {
   int level = 0;
   ForEachLine(bytes, [&](std::string_view line) {
     if (Bracketed(line)) {
-      if (const std::optional<int> k = ListKind(line, true)) {
-        kind = k;
+      if (const std::optional<int> listKind = ListKind(line, true)) {
+        kind = listKind;
         level = 0;
-      } else if (const std::optional<int> k2 = LevelPrefixKind(line)) {
-        const int n = DecimalValue(Inner(line, StructureFileText().levelPrefixes[*k2]));
+      } else if (const std::optional<int> levelKind = LevelPrefixKind(line)) {
+        const int n = DecimalValue(Inner(line, StructureFileText().levelPrefixes[*levelKind]));
         level = InTable(n) ? n : kNoPosition;
       }
       return;
