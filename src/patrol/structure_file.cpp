@@ -1,0 +1,40 @@
+// The structure file's name and its bytes from disk.
+#include "patrol/structure_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "patrol/structure_file_reader.h"
+#include "platform/fatal_error.h"
+#include "platform/unique_fd.h"
+
+namespace rumo {
+
+std::string StructureFilePath(std::string_view wallDir, std::string_view code) {
+  constexpr std::size_t kCodeBytes = 8;
+  std::string name(code.substr(0, kCodeBytes));
+  std::ranges::replace(name, '/', '_');
+  return std::string(wallDir) + name + ".---";
+}
+
+std::optional<ServiceStructure> LoadStructureFile(const std::string& path) {
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valid()) return std::nullopt;
+  std::string bytes(kStructureFileMaxBytes, '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EISDIR) return std::nullopt;  // a directory is no file
+    if (n < 0) FatalIoErrorFromErrno(IoOperation::kRead, path);
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return ReadStructureFile(bytes);
+}
+
+}  // namespace rumo

@@ -1,0 +1,14 @@
+// One call for a fuzz target: arbitrary bytes through the structure file's
+// reader and, line by line, through the captures' line rules.
+#pragma once
+
+#include <string_view>
+
+namespace rumo {
+
+// Reads bytes as a structure file and feeds each of its lines to every
+// capture rule; stops the program (abort) when a result breaks a table's
+// bounds or when a written file does not read back as the lines it holds.
+void FuzzStructureInput(std::string_view bytes);
+
+}  // namespace rumo
