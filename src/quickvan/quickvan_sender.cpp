@@ -146,9 +146,9 @@ void QuickVanSender::OnAcknowledgement(const Reply& reply) {
   lastReply_ = count;
   if (count < acked_) return;  // older than a count already taken
   acked_ = count;
-  if ((reply.kind == ReplyKind::kNegative || repeated) && count + 1 < nextBlock_) {
-    nextBlock_ = count + 1;
-    venqSent_ = false;
+  if (reply.kind == ReplyKind::kNegative || repeated) {
+    nextBlock_ = std::min(nextBlock_, count + 1);
+    venqSent_ = false;  // VENQ follows the last block again, whether or not it was lost
   }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "quickvan/quickvan_receiver.h"
@@ -21,6 +22,17 @@ struct LineFault {
   std::size_t count = 1;  // kDrop, kRepeat: how many bytes from at
   std::string text;       // kInsert: sent before byte at
 };
+
+inline LineFault Drop(std::size_t at, std::size_t count = 1) {
+  return {LineFault::Kind::kDrop, at, count, ""};
+}
+inline LineFault Flip(std::size_t at) { return {LineFault::Kind::kFlip, at, 1, ""}; }
+inline LineFault Insert(std::size_t at, std::string text) {
+  return {LineFault::Kind::kInsert, at, 0, std::move(text)};
+}
+inline LineFault Repeat(std::size_t at, std::size_t count) {
+  return {LineFault::Kind::kRepeat, at, count, ""};
+}
 
 // A direction of the line with its faults.
 class LineDirection {
