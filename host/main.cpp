@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -113,6 +114,9 @@ int main(int argc, char** argv) {
   } catch (const std::system_error& error) {
     std::fprintf(stderr, "vanhost: cannot serve on 127.0.0.1:%u: %s\n", static_cast<unsigned>(options->port),
                  error.what());
+  } catch (const std::exception& error) {
+    // Whatever else fails ends the host with its reason, never with an abort.
+    std::fprintf(stderr, "vanhost: %s\n", error.what());
   }
   return 1;
 }
