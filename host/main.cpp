@@ -27,7 +27,9 @@ void OnStopSignal(int) {
   if (gStopTarget != nullptr) gStopTarget->RequestStop();
 }
 
-constexpr const char* kUsage = "usage: vanhost --port N --data FILE [--transcript FILE]\n";
+constexpr const char* kUsage =
+    "usage: vanhost --port N --data FILE [--transcript FILE]\n"
+    "       vanhost --help | --version\n";
 
 struct Options {
   std::uint16_t port = 0;
@@ -43,6 +45,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     const std::string_view name = argv[i];
     if (name == "--help") {
       std::fputs(kUsage, stdout);
+      std::exit(0);
+    }
+    if (name == "--version") {
+      std::puts("vanhost " RUMO_VERSION);
       std::exit(0);
     }
     if (i + 1 >= argc || (name != "--port" && name != "--data" && name != "--transcript")) {
