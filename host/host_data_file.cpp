@@ -235,11 +235,58 @@ HostData ReadDocument(const SchemaReader& reader, const json& root) {
   return data;
 }
 
-// What follows nlohmann's "parse error at line L, column C: " prefix.
-std::string ParseProblem(const std::string& what) {
-  const std::size_t at = what.find("column ");
-  const std::size_t colon = at == std::string::npos ? std::string::npos : what.find(": ", at);
-  return colon == std::string::npos ? what : what.substr(colon + 2);
+// Where and why the parser gave up. json::parse throws some faults of the
+// text (a number too large for a double) without their position; a SAX
+// pass over the same text reports every one with it.
+class FirstFault final : public nlohmann::json_sax<json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception& error) override {
+    byte = position;
+    what = error.what();
+    return false;
+  }
+
+  std::size_t byte = 0;  // counts from 1: the byte at which reading stopped
+  std::string what;
+};
+
+// The message without nlohmann's "[json.exception.KIND.N] " and "parse
+// error at line L, column C: " prefixes.
+std::string Problem(const std::string& what) {
+  std::string problem = what;
+  if (const std::size_t kind = problem.find("] "); problem.starts_with('[') && kind != std::string::npos)
+    problem.erase(0, kind + 2);
+  const std::size_t at = problem.find("column ");
+  const std::size_t colon = at == std::string::npos ? std::string::npos : problem.find(": ", at);
+  return colon == std::string::npos ? problem : problem.substr(colon + 2);
+}
+
+// "file:line:column: problem" for a text the parser refuses.
+std::string ParseFailure(std::string_view text, std::string_view fileName, const json::exception& thrown) {
+  FirstFault fault;
+  json::sax_parse(text, &fault);
+  const std::string& what = fault.what.empty() ? std::string(thrown.what()) : fault.what;
+  const std::size_t offset = std::min<std::size_t>(fault.byte > 0 ? fault.byte - 1 : 0, text.size());
+  const std::string_view before = text.substr(0, offset);
+  const std::size_t lastNewline = before.rfind('\n');
+  const std::size_t column = offset - (lastNewline == std::string_view::npos ? 0 : lastNewline + 1) + 1;
+  std::ostringstream message;
+  message << fileName << ':' << std::count(before.begin(), before.end(), '\n') + 1 << ':' << column << ": "
+          << Problem(what);
+  return message.str();
 }
 
 }  // namespace
@@ -248,16 +295,8 @@ HostData ParseHostData(std::string_view text, std::string_view fileName) {
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& error) {
-    // error.byte counts from 1 and names the byte at which reading stopped.
-    const std::size_t offset = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size());
-    const std::string_view before = text.substr(0, offset);
-    const std::size_t lastNewline = before.rfind('\n');
-    const std::size_t column = offset - (lastNewline == std::string_view::npos ? 0 : lastNewline + 1) + 1;
-    std::ostringstream message;
-    message << fileName << ':' << std::count(before.begin(), before.end(), '\n') + 1 << ':' << column << ": "
-            << ParseProblem(error.what());
-    throw DataFileError(message.str());
+  } catch (const json::exception& error) {
+    throw DataFileError(ParseFailure(text, fileName, error));
   }
   const JsonLines lines(text);
   return ReadDocument(SchemaReader(fileName, lines), root);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -26,7 +27,9 @@ void OnStopSignal(int) {
   if (gStopTarget != nullptr) gStopTarget->RequestStop();
 }
 
-constexpr const char* kUsage = "usage: vanhost --port N --data FILE [--transcript FILE]\n";
+constexpr const char* kUsage =
+    "usage: vanhost --port N --data FILE [--transcript FILE]\n"
+    "       vanhost --help | --version\n";
 
 struct Options {
   std::uint16_t port = 0;
@@ -42,6 +45,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     const std::string_view name = argv[i];
     if (name == "--help") {
       std::fputs(kUsage, stdout);
+      std::exit(0);
+    }
+    if (name == "--version") {
+      std::puts("vanhost " RUMO_VERSION);
       std::exit(0);
     }
     if (i + 1 >= argc || (name != "--port" && name != "--data" && name != "--transcript")) {
@@ -113,6 +120,9 @@ int main(int argc, char** argv) {
   } catch (const std::system_error& error) {
     std::fprintf(stderr, "vanhost: cannot serve on 127.0.0.1:%u: %s\n", static_cast<unsigned>(options->port),
                  error.what());
+  } catch (const std::exception& error) {
+    // Whatever else fails ends the host with its reason, never with an abort.
+    std::fprintf(stderr, "vanhost: %s\n", error.what());
   }
   return 1;
 }

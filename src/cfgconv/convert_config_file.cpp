@@ -1,6 +1,9 @@
 #include "cfgconv/convert_config_file.h"
 
+#include <sys/stat.h>
+
 #include "cfgconv/config_record_030.h"
+#include "cfgconv/replace_file.h"
 #include "config/record_file.h"
 #include "platform/sjis_text.h"
 
@@ -8,18 +11,23 @@ namespace rumo {
 
 int ConvertConfigFile(const std::string& directory, ConsoleOutput& console) {
   PrintLine(console, "RUMO 0.30 -> 0.31 File Converter");
-  auto input = RecordFile::Open(directory + "RUMO.CFG", RecordFile::Access::kRead);
+  const std::string inputPath = directory + "RUMO.CFG";
+  auto input = RecordFile::Open(inputPath, RecordFile::Access::kRead);
   if (!input) {
     PrintLine(console, Sjis("カレントディレクトリに RUMO.CFG が存在しません"));
     return 0;
   }
+  // Read as 0.30, a file of the new format would come out garbled.
+  struct stat status {};
+  if (::stat(inputPath.c_str(), &status) == 0 && status.st_size == static_cast<off_t>(ConfigRecord::kSize)) {
+    PrintLine(console, Sjis("RUMO.CFG はすでに 0.31 の形式です。変換しません"));
+    return 1;
+  }
   Print(console, "RUMO.CFG --->");
-  // The new file holds the scrambled passwords: owner-only.
-  RecordFile output = RecordFile::Create(directory + "RUMO031.CFG", 0600);
   const auto old = input->ReadRecord<ConfigRecord030>(0);
-  output.WriteRecord(0, ConvertConfig030(old));
-  output.Close();
   input->Close();
+  // The new file holds the scrambled passwords: owner-only.
+  ReplaceFile(directory + "RUMO031.CFG", Serialize(ConvertConfig030(old)));
   PrintLine(console, "Done");
   return 0;
 }

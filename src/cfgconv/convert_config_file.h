@@ -8,7 +8,9 @@
 
 namespace rumo {
 
-// Returns the exit code; fatal file errors end the process.
+// Returns the exit code: 0 when converted or when there is no RUMO.CFG, 1
+// for a RUMO.CFG already of format 0.31. Fatal file errors end the process
+// and leave no RUMO031.CFG of this run behind.
 int ConvertConfigFile(const std::string& directory, ConsoleOutput& console);
 
 }  // namespace rumo

@@ -184,7 +184,7 @@ bool DialAccessPoint(Program& program, int n) {
   SetBaudRate(machine.line, machine.settings, config.speedIndex[modem]);
   if (!InitModem(program, config.modemInit[modem].View())) {
     RestoreScreen(machine.screen);
-    ShowTitle(machine, false);
+    ShowTitle(machine);
     return false;
   }
   Delay(machine, kBeforeDialling);

@@ -80,7 +80,7 @@ void EndOfCall(Program& program) {
   static const std::string lineDown = Sjis("回線が切断されました");
   MessageBox(machine, lineDown, kRed);
   PrintLine(machine.console, "");
-  ShowTitle(machine, false);
+  ShowTitle(machine);
 }
 
 bool CheckLineLoss(Program& program) {

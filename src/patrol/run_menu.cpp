@@ -53,7 +53,7 @@ void RunMenu(Program& program) {
 
   WriteText(machine.screen, 0, 0, std::string(kScreenColumns, ' '), kWhite);
   if (!DialAccessPoint(program, n)) {
-    ShowTitle(machine, false);
+    ShowTitle(machine);
     return;
   }
   WriteText(machine.screen, kClockColonsX, 0, ":  :", kWhite);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/screen.h"
+#include "platform/sjis_chars.h"
 #include "platform/sjis_text.h"
 
 namespace rumo {
@@ -47,12 +48,34 @@ char32_t SingleCodePoint(const std::string& utf8) {
   return code;
 }
 
+struct SjisPair {
+  int lead;
+  int trail;
+};
+
+SjisPair SjisOfJis(int first, int second) {
+  return {(first + 1) / 2 + (first <= 0x5E ? 0x70 : 0xB0),
+          second + ((first & 1) != 0 ? (second >= 0x60 ? 0x20 : 0x1F) : 0x7E)};
+}
+
+SjisPair SjisOfWord(std::uint16_t word) { return SjisOfJis((word & 0xFF) + 0x20, word >> 8); }
+
 char32_t ConvertJis(int first, int second) {
-  const int lead = (first + 1) / 2 + (first <= 0x5E ? 0x70 : 0xB0);
-  const int trail = second + ((first & 1) != 0 ? (second >= 0x60 ? 0x20 : 0x1F) : 0x7E);
-  const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+  const SjisPair sjis = SjisOfJis(first, second);
+  const std::string pair{static_cast<char>(sjis.lead), static_cast<char>(sjis.trail)};
   const char32_t code = SingleCodePoint(SjisToUtf8(pair));
   return code == kReplacement ? kGeta : code;
+}
+
+// The cell after a double-byte character holds its second half: the
+// console's right-half word or, as WriteText and the scroll-back leave it,
+// the second Shift-JIS byte, which is paired again when it is itself a lead.
+bool SecondHalfOf(std::uint16_t word, std::uint16_t next) {
+  if (next == RightHalfWord(word)) return true;
+  const int trail = SjisOfWord(word).trail;
+  if (!IsDoubleByteWord(next)) return next == trail;
+  // Paired with the byte after it, the trail byte may give any word at all.
+  return IsSjisLead(static_cast<std::uint8_t>(trail));
 }
 
 char32_t OneByteGlyph(std::uint8_t code) {
@@ -89,17 +112,26 @@ void ShowCells(const Screen& screen, GlyphTable& glyphs, ShownFrame& frame) {
   for (int row = 0; row < kScreenCells; row += kScreenColumns) {
     for (int x = 0; x < kScreenColumns; ++x) {
       const int i = row + x;
+      const std::uint16_t word = screen.text[i];
       ShownCell& cell = frame[i];
+      const std::uint8_t oneByte = IsDoubleByteWord(word) ? 0 : static_cast<std::uint8_t>(word);
       if (x > 0 && frame[i - 1].columns == 2) {
-        cell = {.code = U' ', .columns = 0, .attribute = frame[i - 1].attribute};
+        cell = {.code = U' ', .columns = 0, .attribute = frame[i - 1].attribute, .trail = oneByte};
         continue;
       }
-      Glyph glyph = glyphs.Lookup(screen.text[i]);
-      if (glyph.columns == 2 && x == kScreenColumns - 1) glyph = {};
+      Glyph glyph = glyphs.Lookup(word);
+      std::uint8_t trail = 0;
+      if (glyph.columns == 2 && (x == kScreenColumns - 1 || !SecondHalfOf(word, screen.text[i + 1]))) {
+        glyph = {};  // its second half is gone
+      } else if (oneByte != 0 && cell.trail == oneByte) {
+        glyph = {};  // the second half of a character whose first was overwritten
+        trail = oneByte;
+      }
       const bool visible = (screen.attributes[i] & kAttrVisible) != 0;
       cell = {.code = visible ? glyph.code : U' ',
               .columns = static_cast<std::uint8_t>(glyph.columns),
-              .attribute = visible ? screen.attributes[i] : std::uint8_t{0}};
+              .attribute = visible ? screen.attributes[i] : std::uint8_t{0},
+              .trail = trail};
     }
   }
 }

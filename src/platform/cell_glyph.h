@@ -32,18 +32,23 @@ class GlyphTable {
 };
 
 // A cell as the terminal shows it. A double-byte character takes its cell
-// and covers the next one, as on the PC-9801, whatever that cell holds; one
-// in the last column has no room and shows as a blank. A cell that is not
-// visible shows as a plain blank.
+// and covers the next one, as on the PC-9801, when that cell holds its
+// second half; one whose second half was overwritten (or that stands in the
+// last column) shows as a blank. A second half whose first was overwritten
+// shows as a blank too: the console's right-half word always, the plain
+// second byte that WriteText leaves while the cell holds the byte it held
+// when last shown covered. A cell that is not visible shows as a plain blank.
 struct ShownCell {
   char32_t code = U' ';
   std::uint8_t columns = 1;  // 0: covered by the character to its left
   std::uint8_t attribute = kBlankAttribute;
+  std::uint8_t trail = 0;  // the one-byte code held as a second half, else 0
 
   friend bool operator==(const ShownCell&, const ShownCell&) = default;
 };
 using ShownFrame = std::array<ShownCell, kScreenCells>;
 
+// frame holds the cells as last shown, and gets them as they are now.
 void ShowCells(const Screen& screen, GlyphTable& glyphs, ShownFrame& frame);
 
 }  // namespace rumo

@@ -2,6 +2,7 @@
 // configuration folder's lock, then the terminal and the line taken for the run.
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/exclusive_use.h"
 #include "platform/make_line_backend.h"
@@ -10,7 +11,24 @@
 #include "startup/fork_exec_spawner.h"
 #include "startup/startup.h"
 
-int main(int /*argc*/, char** argv) {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: rumo [--help | --version]\n"
+    "The terminal and auto-pilot for the online service. RUMO must name the folder\n"
+    "of the address list RUMO.USR; the settings live beside the program.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Other arguments are the reserved start's to read.
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "--version") {
+      std::fputs(argument == "--help" ? kUsage : "rumo " RUMO_VERSION "\n", stdout);
+      return 0;
+    }
+  }
   rumo::StartupInput input;
   input.rumoVariable = std::getenv("RUMO");
   input.program = rumo::LocateThisProgram(argv[0]);

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "platform/pump.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
-#include "platform/timer.h"
 
 namespace rumo {
 namespace {
@@ -22,19 +20,9 @@ const std::string& Banner() {
 
 }  // namespace
 
-void ShowTitle(Machine& machine, bool slide) {
+void ShowTitle(Machine& machine) {
   UnderlineBar(machine.screen, 0, 0, 79, kWhite);
-  const std::string& banner = Banner();
-  if (!slide) {
-    WriteText(machine.screen, 0, 0, banner, kWhite);
-    return;
-  }
-  // One step a tick, so that the slide can be seen on a fast machine too.
-  const std::size_t n = banner.size();
-  for (std::size_t k = 1; k <= n; ++k) {
-    WriteText(machine.screen, 0, 0, std::string(n - k, ' ') + banner.substr(0, k), kWhite);
-    Delay(machine, 1);
-  }
+  WriteText(machine.screen, 0, 0, Banner(), kWhite);
 }
 
 void StatusLeft(Machine& machine, std::string_view sjis) {

@@ -8,8 +8,8 @@
 
 namespace rumo {
 
-// The banner on row 0, sliding in from the right when slide is set.
-void ShowTitle(Machine& machine, bool slide);
+// The banner on row 0, drawn at once: the first screen waits for nothing.
+void ShowTitle(Machine& machine);
 // The left field, columns 0..28: where the run is.
 void StatusLeft(Machine& machine, std::string_view sjis);
 // The right field, columns 31..49: the current service.

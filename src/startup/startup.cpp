@@ -44,7 +44,7 @@ int RunProgram(Program& program, const StartupInput& input) {
   LoadConfiguration(program.config, input.program, machine.settings, machine.console);
   TakeTimerAndLine(machine, program.config.config.speedIndex[0]);
   ClearScrollBack(program.scrollBack);
-  ShowTitle(machine, true);
+  ShowTitle(machine);
   if (program.config.configFilesCreated == 5) WelcomeScreen(machine);
   TerminalLoop(program);
   GiveBackMachine(machine);

@@ -1,5 +1,6 @@
 #include "startup/terminal_loop.h"
 
+#include <array>
 #include <string>
 
 #include "dialogue/process_received_byte.h"
@@ -17,23 +18,32 @@ namespace {
 constexpr std::uint8_t kReturn = 13;
 constexpr std::uint8_t kEsc = 27;
 
+// The commands that still work while a line is typed: hanging up, the
+// shell and quitting (or logging out) give the line up. F3 ends the line
+// like Return, as it ends every edit.
+constexpr std::array<bool KeyFlags::*, 4> kLineEndingKeys = {&KeyFlags::f1, &KeyFlags::f3, &KeyFlags::f5,
+                                                             &KeyFlags::f10};
+
+bool CommandGivesLineUp(const KeyFlags& flags) { return flags.f1 || flags.f5 || flags.f10; }
+
 // The line editor at the cursor over the rest of the row, the screen as
 // before afterwards.
-String255 EditLine(Machine& machine, std::string_view first) {
+LineEditResult EditLine(Machine& machine, std::string_view first) {
   Screen& screen = machine.screen;
   SaveScreen(screen);
   const int x = CursorX(screen);
   const int y = CursorY(screen);
   UnderlineBar(screen, x, y, kScreenColumns - 1 - x, kWhite);
-  String255 text = LineEdit(machine, x, y, kScreenColumns - 2 - x, first);
+  LineEditResult edit = LineEditEndingOn(machine, x, y, kScreenColumns - 2 - x, first, kLineEndingKeys);
   SetCursor(screen, x, y);
   RestoreScreen(screen);
-  return text;
+  return edit;
 }
 
 // An ordinary key starts a line in the line editor where the cursor is; the
 // line goes out with CR when CS is on, and nothing else is said when not.
-// Return as the first key is the whole line: a lone CR, at once.
+// Return as the first key is the whole line: a lone CR, at once. ESC
+// cancels the line: a half-typed command must never reach the host.
 void SendTypedLine(Program& program, std::uint8_t key) {
   Machine& machine = program.machine;
   String255 text;
@@ -45,7 +55,13 @@ void SendTypedLine(Program& program, std::uint8_t key) {
       const std::uint8_t trail = PollKey(machine);
       if (IsSjisTrail(trail)) first += static_cast<char>(trail);
     }
-    text = EditLine(machine, first);
+    const LineEditResult edit = EditLine(machine, first);
+    if (edit.escaped) return;
+    if (CommandGivesLineUp(machine.keyboard.flags)) {
+      CommandKeys(program);
+      return;
+    }
+    text = edit.text;
   }
   if (ClearToSend(machine.line)) SendLine(machine, text);
 }

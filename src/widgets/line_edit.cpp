@@ -124,9 +124,20 @@ EditKey ReadEditKey(Machine& machine) {
   return IsSjisTrail(next) ? EditKey{key, next} : EditKey{next, 0};
 }
 
+bool AnyFlagSet(const KeyFlags& flags, EndingKeys keys) {
+  return std::any_of(keys.begin(), keys.end(), [&flags](bool KeyFlags::*flag) { return flags.*flag; });
+}
+
 }  // namespace
 
 String255 LineEdit(Machine& machine, int x, int y, int width, std::string_view initial) {
+  static constexpr std::array<bool KeyFlags::*, 1> kF3 = {&KeyFlags::f3};
+  const LineEditResult result = LineEditEndingOn(machine, x, y, width, initial, kF3);
+  return result.escaped ? String255(initial) : result.text;
+}
+
+LineEditResult LineEditEndingOn(Machine& machine, int x, int y, int width, std::string_view initial,
+                                EndingKeys ending) {
   Screen& screen = machine.screen;
   ShowCursor(screen);
   ClearKeyFlags(machine);
@@ -144,7 +155,7 @@ String255 LineEdit(Machine& machine, int x, int y, int width, std::string_view i
     const EditKey key = ReadEditKey(machine);
     if (key.key == kProgramKey) {
       ApplyProgramKey(state, machine.keyboard.flags);
-      if (machine.keyboard.flags.f3) break;
+      if (AnyFlagSet(machine.keyboard.flags, ending)) break;
     } else if (key.key == kReturn || key.key == kEscKey) {
       escaped = key.key == kEscKey;
       break;
@@ -155,12 +166,12 @@ String255 LineEdit(Machine& machine, int x, int y, int width, std::string_view i
     }
   }
 
-  const bool f3 = machine.keyboard.flags.f3;
-  ClearKeyFlags(machine);
-  machine.keyboard.flags.f3 = f3;
+  // A program key read sets its flag alone: an ending key's is all there is to keep.
+  const KeyFlags& flags = machine.keyboard.flags;
+  machine.keyboard.flags = AnyFlagSet(flags, ending) ? flags : KeyFlags{};
   FlushKeys(machine);
   HideCursor(screen);
-  return escaped ? String255(initial) : String255(state.text);
+  return {String255(state.text), escaped};
 }
 
 String255 BoxedLineEdit(Machine& machine, int x, int y, int width, std::string_view initial) {

@@ -2,13 +2,26 @@
 // the terminal line, and its two framed variants.
 #pragma once
 
+#include <span>
 #include <string_view>
 
+#include "platform/keyboard.h"
 #include "platform/short_string.h"
 
 namespace rumo {
 
 struct Machine;
+
+// How an edit ended: text is the edited text in any case; escaped tells ESC
+// from Return and the ending keys.
+struct LineEditResult {
+  String255 text;
+  bool escaped = false;
+};
+
+// The program keys whose flags end an edit like Return, the flag staying set
+// for the caller.
+using EndingKeys = std::span<bool KeyFlags::*const>;
 
 // The most bytes the editor holds, whatever the field's width.
 inline constexpr int kMaxEditBytes = 90;
@@ -19,6 +32,11 @@ inline constexpr int kMaxEditBytes = 90;
 // and F3 give the text; F3's flag stays set for the caller. ESC gives
 // initial unchanged. Type-ahead is flushed at the end and the cursor hidden.
 String255 LineEdit(Machine& machine, int x, int y, int width, std::string_view initial);
+
+// LineEdit's editing, ended by Return, ESC and the keys of ending (LineEdit's
+// own are F3 alone); the caller decides what ESC gives.
+LineEditResult LineEditEndingOn(Machine& machine, int x, int y, int width, std::string_view initial,
+                                EndingKeys ending);
 
 // LineEdit inside a cyan frame of rows y .. y + 2 and columns x .. x + width,
 // which is erased again afterwards.

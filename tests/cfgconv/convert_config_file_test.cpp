@@ -1,8 +1,13 @@
 #include "cfgconv/convert_config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "cfgconv/config_record_030.h"
 #include "config/records.h"
@@ -128,11 +133,66 @@ TEST_F(CfgconvTest, WithoutRumoCfgSaysSoAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("RUMO031.CFG")));
 }
 
-TEST_F(CfgconvTest, ShortInputEndsWithTheDiskReadError) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  test::WriteBytes(dir.File("RUMO.CFG"), std::vector<unsigned char>(1000, 0));
-  EXPECT_EXIT(ConvertConfigFile(dir.Dir(), console), ::testing::ExitedWithCode(100),
-              "Runtime error 100: reading .*RUMO.CFG");
+// The files of dir, by name.
+std::vector<std::string> Names(const test::TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Dir()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// In a death test's child: files may grow to limit bytes, a write past it
+// fails with EFBIG.
+void ConvertWithFilesUpTo(rlim_t limit, const test::TempDir& dir, CapturedConsole& console) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit size{limit, limit};
+  setrlimit(RLIMIT_FSIZE, &size);
+  ConvertConfigFile(dir.Dir(), console);
+}
+
+// A failed run leaves neither a new RUMO031.CFG nor a temporary, and an
+// older RUMO031.CFG as it was.
+TEST_F(CfgconvTest, AFailedRunLeavesNoFileBehind) {
+  // Forked, not run again: the child must work in this test's directory.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  {
+    SCOPED_TRACE("input shorter than a record");
+    test::WriteBytes(dir.File("RUMO.CFG"), std::vector<unsigned char>(1000, 0));
+    EXPECT_EXIT(ConvertConfigFile(dir.Dir(), console), ::testing::ExitedWithCode(100),
+                "Runtime error 100: reading .*RUMO.CFG");
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"RUMO.CFG"});
+  }
+  {
+    SCOPED_TRACE("output cut short");
+    const auto oldBytes = Serialize(Sample030());
+    test::WriteBytes(dir.File("RUMO.CFG"), {oldBytes.begin(), oldBytes.end()});
+    const std::vector<unsigned char> earlier(10, 'x');
+    test::WriteBytes(dir.File("RUMO031.CFG"), earlier);
+    EXPECT_EXIT(ConvertWithFilesUpTo(1000, dir, console), ::testing::ExitedWithCode(101),
+                "Runtime error 101: writing .*RUMO031.CFG");
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"RUMO.CFG", "RUMO031.CFG"}));
+    EXPECT_EQ(test::ReadBytes(dir.File("RUMO031.CFG")), earlier);
+  }
+}
+
+TEST_F(CfgconvTest, RefusesAFileAlreadyOfTheNewFormat) {
+  const std::vector<unsigned char> current(ConfigRecord::kSize, 0);
+  test::WriteBytes(dir.File("RUMO.CFG"), current);
+  EXPECT_EQ(ConvertConfigFile(dir.Dir(), console), 1);
+  EXPECT_EQ(console.text, "RUMO 0.30 -> 0.31 File Converter\r\n" +
+                              Sjis("RUMO.CFG はすでに 0.31 の形式です。変換しません") + "\r\n");
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"RUMO.CFG"});
+  EXPECT_EQ(test::ReadBytes(dir.File("RUMO.CFG")), current);
+}
+
+TEST_F(CfgconvTest, TheNewFileIsOwnerOnly) {
+  const auto oldBytes = Serialize(Sample030());
+  test::WriteBytes(dir.File("RUMO.CFG"), {oldBytes.begin(), oldBytes.end()});
+  ASSERT_EQ(ConvertConfigFile(dir.Dir(), console), 0);
+  const auto permissions = std::filesystem::status(dir.File("RUMO031.CFG")).permissions();
+  EXPECT_EQ(permissions, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"RUMO.CFG", "RUMO031.CFG"}));
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
       {"", "bad.json:1:1: syntax error while parsing value"},
       {"{\n  \"users\": [\n    {\"id\": \"A\",}\n  ]\n}",
        "bad.json:3:16: syntax error while parsing object key"},
+      // A number too large for a double is the parser's fault too, not a crash.
+      {"{\"users\": [],\n \"host\": {\"pageLines\": 1e400}}",
+       "bad.json:2:28: number overflow parsing '1e400'"},
       {"{\"news\": []}", "bad.json:1: /: missing \"users\""},
       {"[]", "bad.json:1: /: expected an object"},
       {"{\n \"users\": [],\n \"newz\": []\n}", "bad.json:3: /newz: unknown key \"newz\""},

@@ -69,5 +69,44 @@ TEST(ShowCells, DoubleByteCharactersCoverTheNextCell) {
   EXPECT_EQ(frame[240 + 5], (ShownCell{U' ', 0, 0xE1}));
 }
 
+// "ア" leaves its second byte, "A", in the cell after it when WriteText draws it.
+const std::string kKatakanaA = Sjis("ア");
+
+TEST(ShowCells, AHalfCutOffShowsAsABlank) {
+  GlyphTable glyphs;
+  ShownFrame frame;
+  Screen screen;
+  WriteText(screen, 10, 0, kKatakanaA, 7);  // second half overwritten below
+  Console console{screen};
+  console.Write("\x1b[2;11H" + kKatakanaA);   // first half overwritten below
+  WriteText(screen, 10, 2, kKatakanaA, 7);    // first half overwritten by a frame below
+  WriteText(screen, 20, 2, "|B", 7);          // plain text beside a frame's edge
+  WriteText(screen, 30, 2, Sjis("提供"), 7);  // the second byte of 提 is a lead byte itself
+  ShowCells(screen, glyphs, frame);
+  EXPECT_EQ(frame[2 * 80 + 10].code, U'\u30A2');
+  EXPECT_EQ(frame[2 * 80 + 11].columns, 0);
+  EXPECT_EQ(frame[2 * 80 + 30], (ShownCell{U'\u63D0', 2, 0xE1}));
+  EXPECT_EQ(frame[2 * 80 + 32], (ShownCell{U'\u4F9B', 2, 0xE1}));
+
+  WriteText(screen, 11, 0, "x", 7);
+  WriteText(screen, 10, 1, "y", 7);
+  DrawFrame(screen, 0, 1, 2, 10, 5);  // its right edge on column 10 of rows 1..3
+  ShowCells(screen, glyphs, frame);
+  EXPECT_EQ(frame[10], (ShownCell{U' ', 1, 0xE1}));
+  EXPECT_EQ(frame[11], (ShownCell{U'x', 1, 0xE1}));
+  EXPECT_EQ(frame[80 + 11].code, U' ');
+  EXPECT_EQ(frame[2 * 80 + 10].code, U'\u2502');
+  EXPECT_EQ(frame[2 * 80 + 11].code, U' ') << "the second byte showed as a letter";
+  EXPECT_EQ(frame[2 * 80 + 11].columns, 1);
+  EXPECT_EQ(frame[2 * 80 + 21].code, U'B');
+  // Shown again, the cut half stays blank; its first half back, it is whole again.
+  ShowCells(screen, glyphs, frame);
+  EXPECT_EQ(frame[2 * 80 + 11].code, U' ');
+  WriteText(screen, 10, 2, kKatakanaA, 7);
+  ShowCells(screen, glyphs, frame);
+  EXPECT_EQ(frame[2 * 80 + 10].code, U'\u30A2');
+  EXPECT_EQ(frame[2 * 80 + 10].columns, 2);
+}
+
 }  // namespace
 }  // namespace rumo

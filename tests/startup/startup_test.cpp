@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
@@ -19,7 +22,7 @@ constexpr std::string_view kF10 = "\x1b[21~";
 TEST(Startup, WithoutRumoVariableTheTwoLinesAndNothingTouched) {
   test::TempDir dir;
   for (const char* value : {static_cast<const char*>(nullptr), ""}) {
-    StartupInput input{.rumoVariable = value, .program = {dir.Dir(), "RUMO"}};
+    StartupInput input{.rumoVariable = value, .program = {dir.Dir(), "RUMO"}, .machine = {}};
     CapturedConsole console;
     EXPECT_FALSE(CheckRumoVariable(input, console));
     EXPECT_EQ(console.text, Sjis("環境変数 RUMO が設定されていません。") + "\r\n" +
@@ -31,7 +34,7 @@ TEST(Startup, WithoutRumoVariableTheTwoLinesAndNothingTouched) {
 class StartupRunTest : public ::testing::Test {
  protected:
   int Run() {
-    StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}};
+    StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}, .machine = {}};
     Program program(t.machine);
     const int code = RunProgram(program, input);
     created = program.config.configFilesCreated;
@@ -71,11 +74,54 @@ TEST_F(StartupRunTest, LaterRunsGoStraightToTheTerminalAndNoIsNotQuit) {
   again.keys.TypeAt(4 * kSecond, " ");
   again.keys.TypeAt(5 * kSecond, kF10);
   again.keys.TypeAt(6 * kSecond, "\r");
-  StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}};
+  StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}, .machine = {}};
   EXPECT_EQ(RunProgram(program, input), 0);
   EXPECT_EQ(program.config.configFilesCreated, 0);
   // "n" and Space kept it running; Return ended it.
   EXPECT_GE(again.clock.Now(), 6 * kSecond);
+}
+
+// The times at which the screen was shown, with what row 0 and the key row held.
+class TimedFrames final : public Display {
+ public:
+  explicit TimedFrames(Clock& clock) : clock_(clock) {}
+  void Render(const Screen& screen) override {
+    shown.push_back({clock_.Now(), RowText(screen, 0), RowText(screen, kKeyRow)});
+  }
+  void Bell() override {}
+  void Suspend() override {}
+  void Resume() override {}
+
+  struct Frame {
+    Micros at;
+    std::string title;
+    std::string keys;
+  };
+  std::vector<Frame> shown;
+
+ private:
+  static std::string RowText(const Screen& screen, int y) {
+    std::string text;
+    for (int x = 0; x < kScreenColumns; ++x)
+      text += static_cast<char>(screen.text[y * kScreenColumns + x] & 0xFF);
+    return text;
+  }
+  Clock& clock_;
+};
+
+TEST_F(StartupRunTest, TheWholeFirstScreenIsShownAtOnce) {
+  TimedFrames frames(t.clock);
+  t.machine.display = &frames;
+  t.keys.TypeAt(1 * kSecond, kEsc);
+  t.keys.TypeAt(2 * kSecond, kF10);
+  t.keys.TypeAt(3 * kSecond, "y");
+  ASSERT_EQ(Run(), 0);
+  const auto first = std::find_if(frames.shown.begin(), frames.shown.end(), [](const TimedFrames::Frame& f) {
+    return f.title.starts_with("  RUMO") && f.title.find("Ver 0.31") != std::string::npos;
+  });
+  ASSERT_NE(first, frames.shown.end()) << "the title was never shown";
+  EXPECT_LT(first->at, 50 * kSecond / 1000);
+  EXPECT_NE(first->keys.find_first_not_of(' '), std::string::npos) << "the key labels came later";
 }
 
 TEST(Startup, InitReceptionLeavesTheRestingForm) {

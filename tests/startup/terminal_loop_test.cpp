@@ -36,7 +36,11 @@ TEST(TerminalLoop, TypedLinesGoOutWithCr) {
       {"letter and Return", {"a", "\r"}, true, "a\r"},
       {"Return alone", {"\r"}, true, "\r"},
       {"a double-byte character first", {"日本", "\r"}, true, Sjis("日本") + "\r"},
-      {"ESC in the editor keeps the first key", {"a", "b", std::string(kKeyEsc)}, true, "a\r"},
+      {"ESC cancels the line, the next goes out",
+       {"Q", "u", "i", "t", "-", "t", "y", "p", "o", std::string(kKeyEsc), "x", "\r"},
+       true,
+       "x\r"},
+      {"ESC right after the first key", {"Q", std::string(kKeyEsc)}, true, ""},
       {"nothing while CS is off", {"a", "\r"}, false, ""},
   };
   for (const TypedCase& c : cases) {
@@ -50,6 +54,40 @@ TEST(TerminalLoop, TypedLinesGoOutWithCr) {
     EXPECT_EQ(t.peer.Transmitted(), c.sent);
     // The editor's underline went with the saved screen.
     EXPECT_EQ(t.machine.screen.attributes[kScreenColumns] & kAttrUnderline, 0);
+  }
+}
+
+// Hanging up, the shell and quitting give a half-typed line up and run.
+TEST(TerminalLoop, F1F5AndF10WorkWhileALineIsTyped) {
+  ScopedEnv shell("SHELL", "/bin/bash");
+  {
+    SCOPED_TRACE("F10");
+    TerminalFixture t;
+    for (const std::string_view key :
+         {std::string_view("a"), std::string_view("b"), kKeyF10, std::string_view("y")})
+      t.Type(key);
+    TerminalLoop(t.program);
+    EXPECT_TRUE(t.program.run.quitRequested);
+    EXPECT_EQ(t.peer.Transmitted(), "");
+  }
+  {
+    SCOPED_TRACE("F5");
+    TerminalFixture t;
+    for (const std::string_view key : {std::string_view("a"), kKeyF5, kKeyF10, std::string_view("y")})
+      t.Type(key);
+    TerminalLoop(t.program);
+    EXPECT_EQ(t.spawner.runs, (std::vector<std::vector<std::string>>{{"/bin/bash"}}));
+    EXPECT_EQ(t.peer.Transmitted(), "");
+  }
+  {
+    SCOPED_TRACE("F1");
+    TerminalFixture t;
+    for (const std::string_view key : {std::string_view("a"), std::string_view(kKeyF1), std::string_view("y"),
+                                       kKeyF10, std::string_view("y")})
+      t.Type(key);
+    TerminalLoop(t.program);
+    EXPECT_EQ(t.peer.DtrDrops(), 1);
+    EXPECT_EQ(t.peer.Transmitted(), "");
   }
 }
 

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The programs' own options, as a user first tries them: --help and --version
+# answer on standard output with exit code 0; a wrong argument gets the usage
+# on standard error and exit code 2.
+# Usage: command_lines_test.sh RUMO CFGCONV VANHOST VERSION.
+set -euo pipefail
+
+rumo=$1
+cfgconv=$2
+vanhost=$3
+version=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/run"
+cd "$work/run"
+
+fail() {
+  echo "FAIL: $1"
+  exit 1
+}
+
+# Runs a command; $out, $err and $code hold what it said and how it ended.
+run() {
+  code=0
+  "$@" >"$work/out" 2>"$work/err" || code=$?
+  out=$(<"$work/out")
+  err=$(<"$work/err")
+}
+
+# Neither needs RUMO nor a terminal.
+run env -u RUMO "$rumo" --help </dev/null
+[[ $code == 0 && $out == usage:\ rumo* && -z $err ]] || fail "rumo --help: $code, \"$out\", \"$err\""
+run env -u RUMO "$rumo" --version </dev/null
+[[ $code == 0 && $out == "rumo $version" && -z $err ]] || fail "rumo --version: $code, \"$out\", \"$err\""
+
+run "$vanhost" --version
+[[ $code == 0 && $out == "vanhost $version" && -z $err ]] || fail "vanhost --version: $code, \"$out\", \"$err\""
+run "$vanhost" --help
+[[ $code == 0 && $out == usage:\ vanhost* ]] || fail "vanhost --help: $code, \"$out\", \"$err\""
+
+run "$cfgconv" --help
+[[ $code == 0 && $out == usage:\ cfgconv* && -z $err ]] || fail "cfgconv --help: $code, \"$out\", \"$err\""
+run "$cfgconv" --bogus
+[[ $code == 2 && -z $out && $err == *usage:\ cfgconv* ]] || fail "cfgconv --bogus: $code, \"$out\", \"$err\""
+[[ -z $(ls -A) ]] || fail "a program wrote files when asked for help: $(ls -A)"
+
+echo "PASS"
