@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "core/program.h"
 #include "platform/clock.h"
-#include "startup/program.h"
 
 namespace rumo {
 

@@ -1,8 +1,8 @@
 // Sending a command line to the host and waiting for the host's echo of it.
 #pragma once
 
+#include "core/program.h"
 #include "platform/short_string.h"
-#include "startup/program.h"
 
 namespace rumo {
 

@@ -2,8 +2,8 @@
 // prompts on the way.
 #pragma once
 
+#include "core/program.h"
 #include "platform/short_string.h"
-#include "startup/program.h"
 
 namespace rumo {
 

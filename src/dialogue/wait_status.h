@@ -2,7 +2,7 @@
 // its error lines, for the readers that need the numbers of a listing.
 #pragma once
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
+#include "core/dos_clock.h"
 #include "dialogue/call_logs.h"
-#include "dialogue/dos_clock.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/process_received_byte.h"
 #include "dialogue/send_command.h"

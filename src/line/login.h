@@ -3,7 +3,7 @@
 // the host's refusals, up to the main menu.
 #pragma once
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -2,7 +2,7 @@
 // question that F10 asks while on line.
 #pragma once
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/spawner.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
 #include "startup/run_interpreter.h"
-#include "startup/spawner.h"
 
 namespace rumo {
 

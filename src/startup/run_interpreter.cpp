@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "startup/spawner.h"
+#include "core/spawner.h"
 
 namespace rumo {
 namespace {
