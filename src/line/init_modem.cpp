@@ -4,9 +4,9 @@
 
 #include "dialogue/host_wait.h"
 #include "dialogue/process_received_byte.h"
-#include "platform/message_box.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
+#include "widgets/message_box.h"
 
 namespace rumo {
 namespace {

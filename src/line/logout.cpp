@@ -4,10 +4,10 @@
 #include "dialogue/host_wait.h"
 #include "dialogue/process_received_byte.h"
 #include "dialogue/send_command.h"
-#include "platform/message_box.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
-#include "startup/main_screen.h"
+#include "widgets/message_box.h"
+#include "widgets/status_row.h"
 
 namespace rumo {
 

@@ -1,4 +1,4 @@
-#include "line/welcome_screen.h"
+#include "widgets/welcome_screen.h"
 
 #include <string>
 

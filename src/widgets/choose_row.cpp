@@ -1,4 +1,4 @@
-#include "patrol/choose_row.h"
+#include "widgets/choose_row.h"
 
 #include <algorithm>
 
