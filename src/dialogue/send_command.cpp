@@ -4,6 +4,7 @@
 
 #include "dialogue/host_wait.h"
 #include "dialogue/process_received_byte.h"
+#include "platform/line_send.h"
 
 namespace rumo {
 

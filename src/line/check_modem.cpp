@@ -1,6 +1,7 @@
 #include "line/check_modem.h"
 
 #include "dialogue/host_wait.h"
+#include "platform/key_wait.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
 

@@ -13,6 +13,7 @@
 #include "dialogue/send_command.h"
 #include "line/access_point_slots.h"
 #include "line/init_modem.h"
+#include "platform/line_send.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_chars.h"
 #include "platform/sjis_text.h"

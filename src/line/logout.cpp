@@ -4,6 +4,7 @@
 #include "dialogue/host_wait.h"
 #include "dialogue/process_received_byte.h"
 #include "dialogue/send_command.h"
+#include "platform/line_send.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
 #include "widgets/message_box.h"

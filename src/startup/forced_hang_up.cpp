@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/line_send.h"
 #include "platform/sjis_text.h"
 #include "widgets/message_box.h"
 

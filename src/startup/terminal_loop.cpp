@@ -4,6 +4,8 @@
 
 #include "dialogue/process_received_byte.h"
 #include "line/end_of_call.h"
+#include "platform/key_wait.h"
+#include "platform/line_send.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_chars.h"
 #include "startup/command_keys.h"

@@ -1,5 +1,6 @@
 #include "widgets/message_box.h"
 
+#include "platform/key_wait.h"
 #include "platform/machine.h"
 #include "platform/screen_draw.h"
 #include "platform/timer.h"

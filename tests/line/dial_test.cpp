@@ -9,6 +9,7 @@
 
 #include "call_fixture.h"
 #include "line/dial_access_point.h"
+#include "platform/key_wait.h"
 
 namespace rumo {
 namespace {
