@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/rts_hold.h"
 #include "dialogue/process_received_byte.h"
 #include "line/end_of_call.h"
 #include "platform/key_wait.h"
@@ -12,6 +13,7 @@
 #include "startup/scroll_back_view.h"
 #include "widgets/char_bounds.h"
 #include "widgets/line_edit.h"
+#include "widgets/saved_screen_guard.h"
 
 namespace rumo {
 namespace {
@@ -23,13 +25,12 @@ constexpr std::uint8_t kEsc = 27;
 // before afterwards.
 String255 EditLine(Machine& machine, std::string_view first) {
   Screen& screen = machine.screen;
-  SaveScreen(screen);
+  const SavedScreenGuard saved(screen);
   const int x = CursorX(screen);
   const int y = CursorY(screen);
   UnderlineBar(screen, x, y, kScreenColumns - 1 - x, kWhite);
   String255 text = LineEdit(machine, x, y, kScreenColumns - 2 - x, first);
   SetCursor(screen, x, y);
-  RestoreScreen(screen);
   return text;
 }
 
@@ -54,10 +55,8 @@ void SendTypedLine(Program& program, std::uint8_t key) {
 
 // Host text is held back while the screen is rebuilt.
 void LeaveScrollBackHoldingHost(Program& program) {
-  Line& line = program.machine.line;
-  RtsOff(line);
+  const RtsHold hold(program.machine.line);
   LeaveScrollBack(program);
-  RtsOn(line);
 }
 
 void TakeKey(Program& program) {
