@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/line_send.h"
 #include "platform/machine.h"
 #include "platform/real_clock.h"
 #include "platform/unique_fd.h"

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "core/program.h"
 #include "dialogue/process_received_byte.h"
 #include "platform/sjis_text.h"
 #include "platform/virtual_clock.h"
-#include "startup/program.h"
 
 namespace rumo {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/dos_clock.h"
+#include "core/dos_clock.h"
 #include "platform/number_text.h"
 
 namespace rumo {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "config/config_record.h"
-#include "dialogue/log_file.h"
-#include "startup/program.h"
+#include "core/log_file.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -15,7 +15,8 @@
 #include "dialogue/wait_end.h"
 #include "platform/clock.h"
 #include "platform/function_ref.h"
-#include "startup/program.h"
+#include "platform/line_send.h"
+#include "core/program.h"
 
 namespace rumo {
 

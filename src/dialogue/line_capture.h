@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

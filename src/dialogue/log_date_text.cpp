@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dialogue/dos_clock.h"
+#include "core/dos_clock.h"
 #include "platform/calendar.h"
 #include "platform/number_text.h"
 #include "platform/sjis_text.h"

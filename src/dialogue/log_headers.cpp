@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/rts_hold.h"
 #include "dialogue/log_date_text.h"
 #include "platform/string_match.h"
 
@@ -17,9 +18,8 @@ void WriteHeader(Program& program, LogFile& log, std::string_view label, bool em
   text += LogDateText(*program.machine.clock).View();
   text += kLineEnd;
   if (emptyLineAfter) text += kLineEnd;
-  RtsOff(program.machine.line);
+  const RtsHold hold(program.machine.line);
   log.Write(text);
-  RtsOn(program.machine.line);
 }
 
 }  // namespace

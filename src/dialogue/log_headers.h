@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

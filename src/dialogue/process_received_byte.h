@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/receive_ring.h"
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -5,7 +5,6 @@
 
 #include "dialogue/host_wait.h"
 #include "platform/short_string.h"
-#include "startup/program.h"
 
 namespace rumo {
 

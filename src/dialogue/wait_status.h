@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dialogue/host_wait.h"
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

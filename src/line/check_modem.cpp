@@ -1,8 +1,10 @@
 #include "line/check_modem.h"
 
 #include "dialogue/host_wait.h"
+#include "platform/key_wait.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
+#include "widgets/saved_screen_guard.h"
 
 namespace rumo {
 namespace {
@@ -14,11 +16,8 @@ constexpr std::uint16_t kParting = 150;
 
 bool CheckModem(Machine& machine) {
   Screen& screen = machine.screen;
-  SaveScreen(screen);
-  if (ClearToSend(machine.line)) {
-    RestoreScreen(screen);
-    return true;
-  }
+  const SavedScreenGuard saved(screen);
+  if (ClearToSend(machine.line)) return true;
   static const std::string question = Sjis("モデムの電源、又は接続がされていますか？");
   DrawFrame(screen, 20, 10, 3, 41, kRedFrame);
   WriteText(screen, 21, 11, question, kWhite);
@@ -31,7 +30,6 @@ bool CheckModem(Machine& machine) {
     Pump(machine, kLineSignalCheck);
   }
   Delay(machine, kParting);
-  RestoreScreen(screen);
   return !gaveUp;
 }
 

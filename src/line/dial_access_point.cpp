@@ -6,19 +6,20 @@
 #include <array>
 #include <string>
 
+#include "core/dos_clock.h"
 #include "dialogue/call_logs.h"
-#include "dialogue/dos_clock.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/send_command.h"
 #include "line/access_point_slots.h"
 #include "line/init_modem.h"
-#include "platform/message_box.h"
+#include "platform/line_send.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_chars.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
-#include "startup/main_screen.h"
 #include "widgets/menu_text.h"
+#include "widgets/message_box.h"
+#include "widgets/status_row.h"
 
 namespace rumo {
 namespace {

@@ -10,11 +10,12 @@
 #include "dialogue/host_wait.h"
 #include "dialogue/line_capture.h"
 #include "dialogue/secret_echo.h"
-#include "platform/message_box.h"
+#include "widgets/message_box.h"
 #include "platform/number_text.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
-#include "startup/main_screen.h"
+#include "widgets/message_box.h"
+#include "widgets/status_row.h"
 
 namespace rumo {
 namespace {

@@ -3,7 +3,7 @@
 // global log's last lines, and the message that the line is down.
 #pragma once
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

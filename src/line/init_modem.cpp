@@ -3,9 +3,11 @@
 #include "line/init_modem.h"
 
 #include "dialogue/host_wait.h"
-#include "platform/message_box.h"
+#include "platform/line_send.h"
+#include "widgets/message_box.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
+#include "widgets/message_box.h"
 
 namespace rumo {
 namespace {

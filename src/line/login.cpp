@@ -16,10 +16,10 @@
 #include "dialogue/wait_prompt.h"
 #include "line/access_point_slots.h"
 #include "line/password_scramble.h"
-#include "platform/message_box.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
-#include "startup/main_screen.h"
+#include "widgets/message_box.h"
+#include "widgets/status_row.h"
 
 namespace rumo {
 namespace {

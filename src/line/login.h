@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dialogue/wait_end.h"
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -3,10 +3,11 @@
 #include "dialogue/host_texts.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/send_command.h"
-#include "platform/message_box.h"
+#include "platform/line_send.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
-#include "startup/main_screen.h"
+#include "widgets/message_box.h"
+#include "widgets/status_row.h"
 
 namespace rumo {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dialogue/wait_end.h"
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

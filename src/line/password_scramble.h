@@ -2,29 +2,16 @@
 // the pair (p + k) and (p - k), so at most 15 characters survive.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
+#include "core/scramble_key.h"
 #include "platform/short_string.h"
 
 namespace rumo {
 
-inline constexpr std::size_t kScrambleKeyLength = 30;
 inline constexpr std::size_t kMaxPasswordLength = 15;
-
-using ScrambleKey = std::array<std::uint8_t, kScrambleKeyLength>;
-
-// The program's own key, in force unless RUMO_PASSWORD_KEY names another;
-// it keeps passwords stored by earlier versions readable.
-[[nodiscard]] constexpr ScrambleKey BuiltInScrambleKey() {
-  constexpr std::string_view text = "RUMO/0.31:scramble-key*1995+PV";
-  static_assert(text.size() == kScrambleKeyLength);
-  ScrambleKey key{};
-  for (std::size_t i = 0; i < kScrambleKeyLength; ++i) key[i] = static_cast<std::uint8_t>(text[i]);
-  return key;
-}
 
 // The key named by the setting RUMO_PASSWORD_KEY, or the program's own when
 // it is unset; empty when the setting is not exactly 30 bytes.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "patrol/choose_row.h"
+#include "widgets/choose_row.h"
 
 namespace rumo {
 namespace {

@@ -6,12 +6,12 @@
 #include "line/dial_access_point.h"
 #include "line/login.h"
 #include "patrol/choose_access_point.h"
-#include "patrol/choose_row.h"
 #include "patrol/free_space.h"
-#include "platform/message_box.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
-#include "startup/main_screen.h"
+#include "widgets/choose_row.h"
+#include "widgets/message_box.h"
+#include "widgets/status_row.h"
 
 namespace rumo {
 namespace {

@@ -2,7 +2,7 @@
 // directory, the choice of the run, and the run itself.
 #pragma once
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

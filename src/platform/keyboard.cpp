@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/machine.h"
-#include "platform/pump.h"
 #include "platform/sjis_text.h"
 #include "platform/stop_key.h"
 
@@ -36,32 +35,11 @@ constexpr const char* kFunctionKeyLabels[kFunctionKeys] = {
 
 bool IsEditKeyCode(std::uint8_t code) { return code >= 'B' && code <= 'L'; }
 
-std::size_t Room(const KeyQueue& q) { return q.keys.size() - q.count; }
-
 // Terminal bytes that may be read now: bytes the decoder holds may still
 // become keys, so room is kept for them.
 std::size_t ReadRoom(const Keyboard& keyboard) {
-  const std::size_t room = Room(keyboard.queue);
+  const std::size_t room = KeyQueueRoom(keyboard.queue);
   return room > keyboard.decoder.pendingLength ? room - keyboard.decoder.pendingLength : 0;
-}
-
-void Push(KeyQueue& q, QueuedKey key) {
-  q.keys[(q.head + q.count) % q.keys.size()] = key;
-  ++q.count;
-}
-
-QueuedKey Pop(KeyQueue& q) {
-  const QueuedKey key = q.keys[q.head];
-  q.head = (q.head + 1) % q.keys.size();
-  --q.count;
-  return key;
-}
-
-bool Holds(const KeyQueue& q, std::uint8_t byte) {
-  for (std::size_t i = 0; i < q.count; ++i) {
-    if (q.keys[(q.head + i) % q.keys.size()].byte == byte) return true;
-  }
-  return false;
 }
 
 // A decoded key as DOS would queue it; a key without a definition in force
@@ -80,28 +58,11 @@ void Accept(Machine& machine, const KeyEvent& event, Micros now) {
   }
   // Reading keeps room for every key, so this only guards that a marker
   // never stands in the queue without its code letter.
-  if (Room(keyboard.queue) < event.length) return;
+  if (KeyQueueRoom(keyboard.queue) < event.length) return;
   if (event.length == 1 && event.bytes[0] == kEscape) keyboard.lastEscape = now;
   for (std::size_t i = 0; i < event.length; ++i) {
-    Push(keyboard.queue, QueuedKey{event.bytes[i], event.shifted});
+    PushKey(keyboard.queue, QueuedKey{event.bytes[i], event.shifted});
   }
-}
-
-QueuedKey WaitKeyByte(Machine& machine) {
-  while (machine.keyboard.queue.count == 0) Pump(machine);
-  return Pop(machine.keyboard.queue);
-}
-
-// The rest of ReadKey once a first byte is there: the marker takes the code
-// letter after it and turns it into the one flag set.
-std::uint8_t TakeKey(Machine& machine, QueuedKey first) {
-  Keyboard& keyboard = machine.keyboard;
-  keyboard.lastKeyShifted = first.shifted;
-  if (first.byte != kProgramKeyMarker) return first.byte;
-  const std::uint8_t code = WaitKeyByte(machine).byte;
-  ClearKeyFlags(machine);
-  if (bool* flag = KeyFlagOf(keyboard.flags, code)) *flag = true;
-  return kProgramKey;
 }
 
 }  // namespace
@@ -143,18 +104,6 @@ Micros KeyboardDue(const Machine& machine) {
   return due;
 }
 
-std::uint8_t ReadKey(Machine& machine) { return TakeKey(machine, WaitKeyByte(machine)); }
-
-std::uint8_t PollKey(Machine& machine) {
-  if (!KeyWaiting(machine)) return 0;
-  return TakeKey(machine, Pop(machine.keyboard.queue));
-}
-
-bool KeyWaiting(Machine& machine) {
-  Pump(machine, 0);
-  return machine.keyboard.queue.count > 0;
-}
-
 void FlushKeys(Machine& machine) {
   Keyboard& keyboard = machine.keyboard;
   for (int round = 0; round < kFlushRounds; ++round) {
@@ -170,17 +119,6 @@ void ClearKeyFlags(Machine& machine) { machine.keyboard.flags = KeyFlags{}; }
 bool KeyboardIdle(const Machine& machine) {
   const Keyboard& keyboard = machine.keyboard;
   return keyboard.queue.count == 0 && machine.clock->Now() - keyboard.lastEscape >= kEscHeldFor;
-}
-
-bool EscHeld(Machine& machine) {
-  Pump(machine, 0);
-  const Keyboard& keyboard = machine.keyboard;
-  return Holds(keyboard.queue, kEscape) || machine.clock->Now() - keyboard.lastEscape < kEscHeldFor;
-}
-
-bool ShiftHeld(Machine& machine) {
-  Pump(machine, 0);
-  return machine.keyboard.lastKeyShifted || machine.keyboard.decoder.shiftNext;
 }
 
 void SaveKeyDefinitions(Machine& machine) { machine.keyboard.savedLabels = machine.console.KeyRowLabels(); }

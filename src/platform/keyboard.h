@@ -1,6 +1,6 @@
 // The keyboard as DOS delivers it after the program's key definitions: a
-// bounded queue of decoded key bytes, the process-wide key flags, the
-// readers ReadKey and PollKey, and the ESC and SHIFT tests.
+// bounded queue of decoded key bytes and the process-wide key flags; the
+// readers that wait (ReadKey, PollKey, the ESC and SHIFT tests) are key_wait's.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/key_decoder.h"
+#include "platform/key_queue.h"
 
 namespace rumo {
 
@@ -17,7 +18,6 @@ struct Machine;
 
 // What ReadKey and PollKey return for a program key.
 inline constexpr std::uint8_t kProgramKey = 255;
-inline constexpr std::size_t kKeyQueueSize = 256;
 // A terminal reports no key release: ESC counts as held this long after it came.
 inline constexpr Micros kEscHeldFor = 500000;
 
@@ -46,19 +46,6 @@ struct KeyFlags {
   bool home = false;      // "L", no terminal key; read by nothing
 };
 
-struct QueuedKey {
-  std::uint8_t byte = 0;
-  bool shifted = false;  // the terminal reported SHIFT with this key
-};
-
-// The type-ahead buffer; decoded keys never outnumber the terminal bytes
-// they came from, so reading no more bytes than it has room for loses none.
-struct KeyQueue {
-  std::array<QueuedKey, kKeyQueueSize> keys{};
-  std::size_t head = 0;
-  std::size_t count = 0;
-};
-
 struct Keyboard {
   KeyQueue queue;
   KeyFlags flags;
@@ -81,23 +68,12 @@ std::size_t CollectKeys(Machine& machine);
 [[nodiscard]] int KeyboardFd(const Machine& machine);
 [[nodiscard]] Micros KeyboardDue(const Machine& machine);
 
-// Waits for a key; a program key gives 255 with its flag (alone) set.
-// Never returns 0.
-std::uint8_t ReadKey(Machine& machine);
-// As ReadKey when a key is waiting, else 0 at once.
-std::uint8_t PollKey(Machine& machine);
-[[nodiscard]] bool KeyWaiting(Machine& machine);
 // Empties the type-ahead, including what the terminal has sent meanwhile.
 void FlushKeys(Machine& machine);
 void ClearKeyFlags(Machine& machine);
 // No key waits and no ESC is held, as far as the keys collected so far
 // tell: lets a per-byte reader skip its key tests without pumping.
 [[nodiscard]] bool KeyboardIdle(const Machine& machine);
-// True while an ESC waits in the queue or came within the last half second.
-[[nodiscard]] bool EscHeld(Machine& machine);
-// True when the key read last came with SHIFT (SHIFT+F-key, SHIFT+arrow) or
-// followed SHIFT+Tab, the stand-in on terminals that report no SHIFT.
-[[nodiscard]] bool ShiftHeld(Machine& machine);
 
 // The key row's labels are kept; RestoreKeyDefinitions puts them back and
 // hands the terminal back in the mode it had; DefineFunctionKeys takes it

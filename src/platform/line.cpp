@@ -4,17 +4,9 @@
 
 #include <algorithm>
 
-#include "platform/machine.h"
-#include "platform/pump.h"
-#include "platform/stop_key.h"
-#include "platform/timer.h"
-
 namespace rumo {
 
 namespace {
-
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr int kHangUpTicks = 100;
 
 void WriteCommand(Line& line, std::uint8_t command) {
   line.commandShadow = command;
@@ -61,36 +53,6 @@ bool CarrierDetect(Line& line) { return line.backend != nullptr && line.backend-
 void SetBaudRate(Line& line, const MachineSettings& settings, int speedIndex) {
   line.speedIndex = TableIndex(speedIndex);
   if (line.backend != nullptr) line.backend->SetSpeed(LineBitsPerSecond(ClockType(settings), speedIndex));
-}
-
-bool WaitTxReady(Machine& machine) {
-  LineBackend* backend = machine.line.backend;
-  if (backend == nullptr) return false;
-  // The original waits here without limit; the STOP key is the way out of a
-  // transmitter that never becomes ready.
-  while (!backend->TxReady(machine.clock->Now())) {
-    if (gAbortRequested) return false;
-    Pump(machine, kMicrosPerTick);
-  }
-  return true;
-}
-
-void SendLine(Machine& machine, const String255& text) {
-  Line& line = machine.line;
-  for (std::size_t i = 0; i < text.Length(); ++i) {
-    if (!WaitTxReady(machine)) return;
-    line.backend->Transmit(text[i], machine.clock->Now());
-    if (!ClearToSend(line)) return;
-  }
-  if (!ClearToSend(line) || !WaitTxReady(machine)) return;
-  line.backend->Transmit(kCarriageReturn, machine.clock->Now());
-  WaitTxReady(machine);
-}
-
-void HangUp(Machine& machine) {
-  DtrOff(machine.line);
-  Delay(machine, kHangUpTicks);
-  DtrOn(machine.line);
 }
 
 Micros PrepareLineWait(Line& line, std::vector<pollfd>& fds, Micros now) {

@@ -14,11 +14,8 @@
 #include "platform/line_backend.h"
 #include "platform/machine_type.h"
 #include "platform/receive_ring.h"
-#include "platform/short_string.h"
 
 namespace rumo {
-
-struct Machine;
 
 // Bits of the 8251A command byte that the signal operations switch.
 inline constexpr std::uint8_t kCommandDtr = 0x02;
@@ -62,15 +59,6 @@ void RtsOff(Line& line);
 [[nodiscard]] bool ClearToSend(Line& line);
 [[nodiscard]] bool CarrierDetect(Line& line);
 void SetBaudRate(Line& line, const MachineSettings& settings, int speedIndex);
-
-// Pumps until the transmitter can take a byte; false when there is no line
-// or the STOP key ended the wait.
-bool WaitTxReady(Machine& machine);
-// Sends text and CR; stops after any byte that finds CS off (the first byte
-// goes out without looking), and then sends no CR.
-void SendLine(Machine& machine, const String255& text);
-// DTR off for one second makes the modem drop the call.
-void HangUp(Machine& machine);
 
 // For the pump: the descriptors and deadline of the line, with reception
 // watched only while the ring has room.

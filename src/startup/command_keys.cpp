@@ -6,7 +6,6 @@
 #include "line/logout.h"
 #include "patrol/run_menu.h"
 #include "platform/keyboard.h"
-#include "platform/message_box.h"
 #include "platform/sjis_text.h"
 #include "platform/stop_key.h"
 #include "startup/dos_shell.h"
@@ -14,6 +13,7 @@
 #include "startup/external_commands.h"
 #include "startup/forced_hang_up.h"
 #include "startup/quit_dialog.h"
+#include "widgets/message_box.h"
 
 namespace rumo {
 namespace {

@@ -2,7 +2,7 @@
 // with the line down or up.
 #pragma once
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "core/spawner.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
 #include "startup/run_interpreter.h"
-#include "startup/spawner.h"
+#include "widgets/saved_screen_guard.h"
 
 namespace rumo {
 
@@ -29,12 +30,13 @@ void RunInteractive(Program& program, std::string_view commandLine) {
   FlushKeys(machine);
   const int x = CursorX(screen);
   const int y = CursorY(screen);
-  SaveScreen(screen);
-  HandConsoleOver(machine);
-  if (program.spawner != nullptr) program.spawner->Print(hint);
-  RunInterpreter(program, commandLine);
-  TakeConsoleBack(machine);
-  RestoreScreen(screen);
+  {
+    const SavedScreenGuard saved(screen);
+    HandConsoleOver(machine);
+    if (program.spawner != nullptr) program.spawner->Print(hint);
+    RunInterpreter(program, commandLine);
+    TakeConsoleBack(machine);
+  }
   FlushKeys(machine);
   SetCursor(screen, x, y);
 }

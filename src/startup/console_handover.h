@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "core/program.h"
 #include "platform/machine.h"
-#include "startup/program.h"
 
 namespace rumo {
 

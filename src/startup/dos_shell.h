@@ -1,7 +1,7 @@
 // F5: an interactive shell on the user's terminal until the user leaves it.
 #pragma once
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

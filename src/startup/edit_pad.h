@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -9,6 +9,7 @@
 #include "startup/run_interpreter.h"
 #include "widgets/char_bounds.h"
 #include "widgets/menu_cursor.h"
+#include "widgets/saved_screen_guard.h"
 
 namespace rumo {
 namespace {
@@ -63,11 +64,10 @@ void RunTool(Program& program, int row) {
 
 void ExternalCommands(Program& program) {
   Screen& screen = program.machine.screen;
-  SaveScreen(screen);
+  const SavedScreenGuard saved(screen);
   DrawFrame(screen, 36, 9, 6, 33, 5);
   const int row = ChooseTool(program);
   if (row >= 0) RunTool(program, row);
-  RestoreScreen(screen);
 }
 
 }  // namespace rumo

@@ -2,7 +2,7 @@
 // chosen one through the command interpreter.
 #pragma once
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "platform/message_box.h"
+#include "platform/line_send.h"
 #include "platform/sjis_text.h"
+#include "widgets/message_box.h"
 
 namespace rumo {
 

@@ -2,7 +2,7 @@
 // terminal's foreground as the program itself.
 #pragma once
 
-#include "startup/spawner.h"
+#include "core/spawner.h"
 
 namespace rumo {
 

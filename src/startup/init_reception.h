@@ -2,7 +2,7 @@
 // leaves it before anything is received.
 #pragma once
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

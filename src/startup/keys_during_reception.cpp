@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/key_wait.h"
 #include "platform/keyboard.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"

@@ -2,7 +2,7 @@
 // choice between staying on line and logging out; every other key is lost.
 #pragma once
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/message_box.h"
 #include "platform/sjis_text.h"
+#include "widgets/message_box.h"
 
 namespace rumo {
 

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "startup/spawner.h"
+#include "core/spawner.h"
+#include "core/stop_key_handed_back.h"
 
 namespace rumo {
 namespace {
@@ -50,11 +51,8 @@ void RunInterpreter(Program& program, std::string_view commandLine) {
   if (program.spawner == nullptr) return;
   const std::vector<std::string> argv =
       InterpreterArgv(std::getenv("COMSPEC"), std::getenv("SHELL"), commandLine);
-  StopKeyHook& stopKey = program.machine.stopKey;
-  const bool hooked = stopKey.hooked;
-  UnhookStopKey(stopKey);
+  const StopKeyHandedBack handedBack(program.machine.stopKey);
   program.spawner->Run(argv);
-  if (hooked) HookStopKey(stopKey);
 }
 
 }  // namespace rumo

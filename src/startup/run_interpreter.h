@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -1,5 +1,6 @@
 #include "startup/scroll_back_view.h"
 
+#include "platform/key_wait.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_chars.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

@@ -2,15 +2,15 @@
 
 #include "config/load_configuration.h"
 #include "dialogue/line_capture.h"
-#include "line/welcome_screen.h"
 #include "platform/machine_takeover.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
 #include "platform/way_out.h"
 #include "startup/init_reception.h"
 #include "startup/keys_during_reception.h"
-#include "startup/main_screen.h"
 #include "startup/terminal_loop.h"
+#include "widgets/status_row.h"
+#include "widgets/welcome_screen.h"
 
 namespace rumo {
 namespace {

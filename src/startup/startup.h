@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "core/program.h"
 #include "line/password_scramble.h"
 #include "platform/console_output.h"
 #include "platform/machine_type.h"
 #include "platform/program_path.h"
-#include "startup/program.h"
 
 namespace rumo {
 

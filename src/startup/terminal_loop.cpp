@@ -3,14 +3,18 @@
 #include <array>
 #include <string>
 
+#include "core/rts_hold.h"
 #include "dialogue/process_received_byte.h"
 #include "line/end_of_call.h"
+#include "platform/key_wait.h"
+#include "platform/line_send.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_chars.h"
 #include "startup/command_keys.h"
 #include "startup/scroll_back_view.h"
 #include "widgets/char_bounds.h"
 #include "widgets/line_edit.h"
+#include "widgets/saved_screen_guard.h"
 
 namespace rumo {
 namespace {
@@ -30,13 +34,12 @@ bool CommandGivesLineUp(const KeyFlags& flags) { return flags.f1 || flags.f5 || 
 // before afterwards.
 LineEditResult EditLine(Machine& machine, std::string_view first) {
   Screen& screen = machine.screen;
-  SaveScreen(screen);
+  const SavedScreenGuard saved(screen);
   const int x = CursorX(screen);
   const int y = CursorY(screen);
   UnderlineBar(screen, x, y, kScreenColumns - 1 - x, kWhite);
   LineEditResult edit = LineEditEndingOn(machine, x, y, kScreenColumns - 2 - x, first, kLineEndingKeys);
   SetCursor(screen, x, y);
-  RestoreScreen(screen);
   return edit;
 }
 
@@ -68,10 +71,8 @@ void SendTypedLine(Program& program, std::uint8_t key) {
 
 // Host text is held back while the screen is rebuilt.
 void LeaveScrollBackHoldingHost(Program& program) {
-  Line& line = program.machine.line;
-  RtsOff(line);
+  const RtsHold hold(program.machine.line);
   LeaveScrollBack(program);
-  RtsOn(line);
 }
 
 void TakeKey(Program& program) {

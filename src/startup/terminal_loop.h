@@ -2,7 +2,7 @@
 // dialogue engine, the function keys' commands and scroll-back browsing.
 #pragma once
 
-#include "startup/program.h"
+#include "core/program.h"
 
 namespace rumo {
 

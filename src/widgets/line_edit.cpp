@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/key_wait.h"
 #include "platform/machine.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_chars.h"

@@ -1,6 +1,7 @@
 // The marked-row key read and the cursor-key steps of menus and lists.
 #include "widgets/menu_cursor.h"
 
+#include "platform/key_wait.h"
 #include "platform/machine.h"
 #include "platform/screen_draw.h"
 

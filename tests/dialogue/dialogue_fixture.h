@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/program.h"
 #include "dialogue/process_received_byte.h"
 #include "platform/sjis_text.h"
 #include "platform/stop_key.h"
 #include "platform/test_machine.h"
-#include "startup/program.h"
 #include "temp_dir.h"
 
 namespace rumo {

@@ -15,13 +15,13 @@
 
 #include "call_day.h"
 #include "config/record_file.h"
+#include "core/program.h"
 #include "line/password_scramble.h"
 #include "platform/display.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
 #include "platform/stop_key.h"
 #include "platform/test_machine.h"
-#include "startup/program.h"
 #include "temp_dir.h"
 #include "widgets/char_bounds.h"
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/key_wait.h"
 #include "platform/sjis_text.h"
 #include "platform/stop_key.h"
 #include "test_machine.h"

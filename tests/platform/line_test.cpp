@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/line_send.h"
 #include "platform/machine.h"
 #include "platform/scripted_peer.h"
 #include "platform/stop_key.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_wait.h"
 #include "platform/sjis_text.h"
 #include "startup/dos_shell.h"
 #include "startup/edit_pad.h"

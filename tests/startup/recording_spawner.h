@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "startup/spawner.h"
+#include "core/spawner.h"
 
 namespace rumo {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_wait.h"
 #include "platform/sjis_text.h"
 #include "startup/keys_during_reception.h"
 #include "startup/scroll_back_view.h"

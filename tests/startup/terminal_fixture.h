@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/program.h"
 #include "dialogue/process_received_byte.h"
 #include "platform/screen_draw.h"
 #include "platform/stop_key.h"
 #include "platform/test_machine.h"
 #include "startup/keys_during_reception.h"
-#include "startup/program.h"
 #include "startup/recording_spawner.h"
 #include "temp_dir.h"
 #include "widgets/widget_fixture.h"

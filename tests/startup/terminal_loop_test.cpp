@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_wait.h"
 #include "platform/sjis_text.h"
 #include "startup/command_keys.h"
 #include "terminal_fixture.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key_wait.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
 #include "widget_fixture.h"

@@ -2,7 +2,7 @@
 // that own a log open and close it; reception only writes to open ones.
 #pragma once
 
-#include "dialogue/log_file.h"
+#include "core/log_file.h"
 
 namespace rumo {
 

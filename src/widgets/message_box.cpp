@@ -1,8 +1,10 @@
-#include "platform/message_box.h"
+#include "widgets/message_box.h"
 
+#include "platform/key_wait.h"
 #include "platform/machine.h"
 #include "platform/screen_draw.h"
 #include "platform/timer.h"
+#include "widgets/saved_screen_guard.h"
 
 namespace rumo {
 namespace {
@@ -22,12 +24,11 @@ void MessageBox(Machine& machine, std::string_view text, int colour) {
   text = text.substr(0, kMaxMessage);
   const int n = static_cast<int>(text.size());
   Screen& screen = machine.screen;
-  SaveScreen(screen);
+  const SavedScreenGuard saved(screen);
   DrawFrame(screen, (kScreenColumns - n) / 2 - 1, 11, 2, n + 1, colour);
   WriteText(screen, (kScreenColumns - n) / 2, 12, text, kWhite);
   machine.console.Put(kBel);
   Delay(machine, kMessageTicks);
-  RestoreScreen(screen);
 }
 
 bool AskYesNo(Machine& machine, std::string_view text) { return AskYesNoAt(machine, kQuestionX, text); }
@@ -37,14 +38,13 @@ bool AskYesNoAt(Machine& machine, int x, std::string_view text) {
   const int n = static_cast<int>(text.size());
   Screen& screen = machine.screen;
   FlushKeys(machine);
-  SaveScreen(screen);
+  const SavedScreenGuard saved(screen);
   DrawFrame(screen, x, 10, 2, n + 1, 5);
   WriteText(screen, x + 1, 11, text, kWhite);
   std::uint8_t key = 0;
   do {
     key = ReadKey(machine);
   } while (!IsYes(key) && !IsNo(key));
-  RestoreScreen(screen);
   return IsYes(key);
 }
 

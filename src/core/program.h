@@ -6,13 +6,13 @@
 #include <cstdint>
 
 #include "config/config_state.h"
-#include "dialogue/dialogue_state.h"
-#include "dialogue/log_sinks.h"
-#include "dialogue/reception_state.h"
-#include "line/call_state.h"
-#include "line/password_scramble.h"
+#include "core/call_state.h"
+#include "core/dialogue_state.h"
+#include "core/log_sinks.h"
+#include "core/reception_state.h"
+#include "core/scramble_key.h"
+#include "core/scroll_back.h"
 #include "platform/machine.h"
-#include "startup/scroll_back.h"
 
 namespace rumo {
 

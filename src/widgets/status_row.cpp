@@ -1,4 +1,4 @@
-#include "startup/main_screen.h"
+#include "widgets/status_row.h"
 
 #include <string>
 

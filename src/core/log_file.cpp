@@ -1,6 +1,6 @@
 // Appending to a log: open-or-create, whole writes despite short ones, and
 // the run-time error report on any failure.
-#include "dialogue/log_file.h"
+#include "core/log_file.h"
 
 #include <fcntl.h>
 

@@ -1,4 +1,4 @@
-#include "platform/message_box.h"
+#include "widgets/message_box.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/screen_draw.h"
-#include "test_machine.h"
+#include "platform/test_machine.h"
 
 namespace rumo {
 namespace {

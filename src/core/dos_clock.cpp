@@ -1,4 +1,4 @@
-#include "dialogue/dos_clock.h"
+#include "core/dos_clock.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "patrol/choose_row.h"
+#include "widgets/choose_row.h"
 
 #include <algorithm>
 
@@ -6,6 +6,7 @@
 #include "platform/sjis_text.h"
 #include "widgets/menu_cursor.h"
 #include "widgets/menu_text.h"
+#include "widgets/saved_screen_guard.h"
 
 namespace rumo {
 namespace {
@@ -23,23 +24,17 @@ int ChooseRow(Machine& machine, int x, int y, std::span<const std::string> rows,
   for (const std::string& row : rows) width = std::max(width, row.size());
   const int w = static_cast<int>(width);
 
-  SaveScreen(screen);
+  const SavedScreenGuard saved(screen);
   DrawFrame(screen, x - 1, y - 1, count + 1, w + 1, kFrameColour);
   for (int i = 0; i < count; ++i) WriteText(screen, x, y + i, rows[static_cast<std::size_t>(i)], kWhite);
   ShowHelpLine(screen, help);
   int row = std::clamp(first, 0, count - 1);
-  int chosen = -1;
   for (;;) {
     const std::uint8_t key = ReadKeyOnBar(machine, x, y + row, w - 1);
-    if (key == kReturn) {
-      chosen = row;
-      break;
-    }
-    if (key == kEscape) break;
+    if (key == kReturn) return row;
+    if (key == kEscape) return -1;
     if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, count - 1);
   }
-  RestoreScreen(screen);
-  return chosen;
 }
 
 }  // namespace rumo

@@ -1,5 +1,5 @@
 // Appending to a log, and the run-time report when it fails.
-#include "dialogue/log_file.h"
+#include "core/log_file.h"
 
 #include <gtest/gtest.h>
 

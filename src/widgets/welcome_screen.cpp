@@ -1,11 +1,13 @@
-#include "line/welcome_screen.h"
+#include "widgets/welcome_screen.h"
 
 #include <string>
 
+#include "platform/key_wait.h"
 #include "platform/keyboard.h"
 #include "platform/pump.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
+#include "widgets/saved_screen_guard.h"
 
 namespace rumo {
 namespace {
@@ -37,21 +39,22 @@ void DrawArm(Screen& screen, bool raised) {
 
 void WelcomeScreen(Machine& machine) {
   Screen& screen = machine.screen;
-  SaveScreen(screen);
-  HideCursor(screen);
-  DrawGreeting(screen);
-  bool raised = false;
-  DrawArm(screen, raised);
-  machine.timer.delayTicks = 0;
-  while (!EscHeld(machine)) {
-    if (machine.timer.delayTicks >= kWaveTicks) {
-      machine.timer.delayTicks = 0;
-      raised = !raised;
-      DrawArm(screen, raised);
+  {
+    const SavedScreenGuard saved(screen);
+    HideCursor(screen);
+    DrawGreeting(screen);
+    bool raised = false;
+    DrawArm(screen, raised);
+    machine.timer.delayTicks = 0;
+    while (!EscHeld(machine)) {
+      if (machine.timer.delayTicks >= kWaveTicks) {
+        machine.timer.delayTicks = 0;
+        raised = !raised;
+        DrawArm(screen, raised);
+      }
+      Pump(machine, (kWaveTicks - machine.timer.delayTicks) * kMicrosPerTick);
     }
-    Pump(machine, (kWaveTicks - machine.timer.delayTicks) * kMicrosPerTick);
   }
-  RestoreScreen(screen);
   ShowCursor(screen);
 }
 

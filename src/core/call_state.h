@@ -3,7 +3,7 @@
 // the log-in went.
 #pragma once
 
-#include "dialogue/dos_clock.h"
+#include "core/dos_clock.h"
 #include "platform/short_string.h"
 
 namespace rumo {
