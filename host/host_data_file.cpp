@@ -242,6 +242,12 @@ std::string ParseProblem(const std::string& what) {
   return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+// What follows nlohmann's "[json.exception.name.id] " prefix.
+std::string ExceptionProblem(const std::string& what) {
+  const std::size_t end = what.find("] ");
+  return end == std::string::npos ? what : what.substr(end + 2);
+}
+
 }  // namespace
 
 HostData ParseHostData(std::string_view text, std::string_view fileName) {
@@ -258,6 +264,9 @@ HostData ParseHostData(std::string_view text, std::string_view fileName) {
     message << fileName << ':' << std::count(before.begin(), before.end(), '\n') + 1 << ':' << column << ": "
             << ParseProblem(error.what());
     throw DataFileError(message.str());
+  } catch (const json::out_of_range& error) {
+    // A number too large for a double: the parser gives no position.
+    throw DataFileError(std::string(fileName) + ": " + ExceptionProblem(error.what()));
   }
   const JsonLines lines(text);
   return ReadDocument(SchemaReader(fileName, lines), root);

@@ -93,6 +93,8 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
        "bad.json:2: /news/0/title: text not representable in Shift-JIS"},
       {"{\"users\": [], \"news\": [{\"date\": \"95/03/01\", \"title\": \"t\", \"body\": [\"a\",\n 5]}]}",
        "bad.json:2: /news/0/body/1: expected a string"},
+      // A number beyond a double's range has no place in the document: only the file is named.
+      {"{\"host\": {\"pageLines\": 1e999}, \"users\": []}", "bad.json: number overflow parsing '1e999'"},
   });
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.text);
