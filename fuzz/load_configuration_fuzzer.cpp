@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> cfgBytes = rest.first(std::min(rest.size(), rumo::ConfigRecord::kSize));
   const std::span<const std::uint8_t> hosBytes = rest.subspan(cfgBytes.size());
 
-  rumo::ConfigRecord config =
-      rumo::Deserialize<rumo::ConfigRecord>(Padded<rumo::ConfigRecord::kSize>(cfgBytes));
+  auto config = rumo::Deserialize<rumo::ConfigRecord>(Padded<rumo::ConfigRecord::kSize>(cfgBytes));
   int bit = 0;
   for (auto* field : {&config.logDir, &config.downDir, &config.upDir, &config.telDir, &config.wallDir}) {
     *field = ((flags >> bit) & 1) != 0 ? dir.Dir() : dir.File("missing/");
