@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/machine.h"
 #include "platform/sjis_text.h"
@@ -19,17 +20,17 @@ struct FlagOfCode {
   bool KeyFlags::*flag;
 };
 
-constexpr FlagOfCode kFlagOfCode[] = {
+constexpr auto kFlagOfCode = std::to_array<FlagOfCode>({
     {'1', &KeyFlags::f1},    {'2', &KeyFlags::f2},   {'3', &KeyFlags::f3},     {'4', &KeyFlags::f4},
     {'5', &KeyFlags::f5},    {'6', &KeyFlags::f6},   {'7', &KeyFlags::f7},     {'8', &KeyFlags::f8},
     {'9', &KeyFlags::f9},    {'A', &KeyFlags::f10},  {'B', &KeyFlags::rollUp}, {'C', &KeyFlags::rollDown},
     {'D', &KeyFlags::ins},   {'E', &KeyFlags::del},  {'F', &KeyFlags::up},     {'G', &KeyFlags::left},
     {'H', &KeyFlags::right}, {'I', &KeyFlags::down}, {'J', &KeyFlags::clr},    {'K', &KeyFlags::help},
     {'L', &KeyFlags::home},
-};
+});
 
 // The labels DOS shows on the key row for F1..F10.
-constexpr const char* kFunctionKeyLabels[kFunctionKeys] = {
+constexpr std::array<const char*, kFunctionKeys> kFunctionKeyLabels = {
     "切断 ", "設定 ", "外部 ", "閲覧 ", "DOS  ", "PAD編", "ﾒﾆｭｰ ", "Tran ", "支援 ", "終了 ",
 };
 

@@ -78,13 +78,11 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
        "bad.json:3: /users/0/refusal: unknown refusal \"maintainance\"; expected one of none, "
        "wrongPassword,"},
       {"{\"users\": [\n  {\"id\": \"A\"}\n]}", "bad.json:2: /users/0: missing \"password\""},
-      {"{\"users\": [{\"id\": \"A B\", \"password\": \"x\"}]}",
-       "bad.json:1: /users/0/id: only printable ASCII"},
-      {"{\"users\": [{\"id\": \"A\", \"password\": 7}]}", "bad.json:1: /users/0/password: expected a string"},
+      {R"({"users": [{"id": "A B", "password": "x"}]})", "bad.json:1: /users/0/id: only printable ASCII"},
+      {R"({"users": [{"id": "A", "password": 7}]})", "bad.json:1: /users/0/password: expected a string"},
       {"{\"users\": [\n {\"id\": \"A\", \"password\": \"x\"},\n {\"id\": \"a\", \"password\": \"y\"}]}",
        "bad.json:3: /users/1/id: the ID \"a\" is given twice"},
-      {"{\"host\": {\"pageLines\": \"22\"}, \"users\": []}",
-       "bad.json:1: /host/pageLines: expected an integer"},
+      {R"({"host": {"pageLines": "22"}, "users": []})", "bad.json:1: /host/pageLines: expected an integer"},
       // A number is known only after the byte behind it: here the line end.
       {"{\"host\": {\"pageLines\": 0\n}, \"users\": []}",
        "bad.json:1: /host/pageLines: out of range 2..1000"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <fstream>
 
 #include "temp_dir.h"
@@ -22,13 +23,13 @@ TEST(ProgramPath, DirectoryAndCapitalBaseNameWithoutResolvingLinks) {
     std::string directory;
     std::string baseName;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"/opt/van/rumo", "", "/", "/opt/van/", "RUMO"},
       {"./x", "", "/home/u", "/home/u/./", "X"},
       {"bin/Rumo.exe", "", "/home/u/", "/home/u/bin/", "RUMO"},
       {"rumo", "/nowhere:" + dir.Dir(), "/", dir.Dir(), "RUMO"},  // searched on PATH
       {"rumo", "/nowhere", "/cwd", "/cwd/", "RUMO"},              // not found: as if relative
-  };
+  });
   for (const Case& c : cases) {
     const ProgramPath p = LocateProgram(c.argv0, c.path, c.cwd);
     EXPECT_EQ(p.directory, c.directory) << c.argv0;
