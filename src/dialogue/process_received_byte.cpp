@@ -1,6 +1,11 @@
-// One received byte, in the order the host's text needs it: keys, echo,
-// capture of the line completed before, the new line, flow control.
+// One received byte, in the order the host's text needs it: echo, capture of
+// the line completed before, the new line, flow control; and a whole run of
+// them, with the keys looked at once.
 #include "dialogue/process_received_byte.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
 
 #include "dialogue/line_capture.h"
 
@@ -37,24 +42,17 @@ void CompleteLine(Program& program) {
   r.currentLine.Clear();
 }
 
-// Checked after every byte: a log write may have raised RTS while the ring
-// was still nearly full, and the next byte drops it again.
-void KeepFlowControl(Program& program) {
-  ReceptionState& r = program.reception;
-  Line& line = program.machine.line;
-  if (line.ring.Fill() >= kFlowStopFill) {
-    r.flowStopped = true;
-    RtsOff(line);
-  } else if (r.flowStopped) {
-    r.flowStopped = false;
-    RtsOn(line);
-  }
+// After a byte or a run of them: a drained ring is the host's pause, so the
+// deferred log lines go out now and the files are complete for whoever
+// reads them next; then the flow control.
+void EndStep(Program& program) {
+  if (program.machine.line.ring.Empty()) WriteDeferredLines(program);
+  KeepFlowControl(program);
 }
 
 void ProcessByte(Program& program, CaptureRule rule) {
   ReceiveRing& ring = program.machine.line.ring;
   if (ring.Empty()) return;
-  PollReceptionKeys(program);
   ReceptionState& r = program.reception;
   const std::uint8_t b = ring.Take();
   const bool lineEnd = b == kCarriageReturn || b == kLineFeed;
@@ -70,13 +68,62 @@ void ProcessByte(Program& program, CaptureRule rule) {
     r.currentLine += static_cast<char>(b);
   }
   r.previousByte = b;
-  // A drained ring is the host's pause: deferred log lines go out now, and
-  // the files are complete for whoever reads them next.
-  if (ring.Empty()) WriteDeferredLines(program);
-  KeepFlowControl(program);
+  EndStep(program);
+}
+
+bool IsLineControl(std::uint8_t b) { return b == kNul || b == kLineFeed || b == kCarriageReturn; }
+
+// Most of the host's text is plain bytes in the middle of a line: with no
+// completed line waiting for capture and no secret being echoed, each of them
+// is only shown and appended. Takes the plain bytes at the read index up to
+// the next NUL, LF or CR (or the ring's end); false when none is taken.
+bool TakePlainText(Program& program) {
+  ReceptionState& r = program.reception;
+  if (r.secretEcho || (!r.lastLine.Empty() && program.call.carrierPresent)) return false;
+  ReceiveRing& ring = program.machine.line.ring;
+  const std::span<const std::uint8_t> unread = ring.UnreadSpan();
+  auto n =
+      static_cast<std::size_t>(std::find_if(unread.begin(), unread.end(), IsLineControl) - unread.begin());
+  // A run that starts above the flow-control mark ends on it, so that RTS
+  // drops where it would after each byte.
+  const std::size_t fill = ring.Fill();
+  if (fill > kFlowStopFill) n = std::min(n, fill - kFlowStopFill);
+  if (n == 0) return false;
+  const std::string_view text(reinterpret_cast<const char*>(unread.data()), n);
+  if (r.showHostText) program.machine.console.Write(text);
+  // Past 255 bytes the rest of the line is dropped.
+  r.currentLine += text;
+  r.previousByte = unread[n - 1];
+  ring.Consume(n);
+  EndStep(program);
+  return true;
 }
 
 }  // namespace
+
+// Checked after every byte (a run of plain bytes counts as one: nothing
+// fills the ring meanwhile): a log write may have raised RTS while the ring
+// was still nearly full, and the next byte drops it again.
+void KeepFlowControl(Program& program) {
+  ReceptionState& r = program.reception;
+  Line& line = program.machine.line;
+  if (line.ring.Fill() >= kFlowStopFill) {
+    r.flowStopped = true;
+    RtsOff(line);
+  } else if (r.flowStopped) {
+    r.flowStopped = false;
+    RtsOn(line);
+  }
+}
+
+void ProcessReceivedRun(Program& program) {
+  ReceiveRing& ring = program.machine.line.ring;
+  if (ring.Empty()) return;
+  PollReceptionKeys(program);
+  while (!ring.Empty()) {
+    if (!TakePlainText(program)) ProcessByte(program, CaptureRule::kGeneral);
+  }
+}
 
 void ProcessReceivedByte(Program& program) { ProcessByte(program, CaptureRule::kGeneral); }
 void ProcessLoginByte(Program& program) { ProcessByte(program, CaptureRule::kLogin); }

@@ -18,6 +18,7 @@ void WaitEcho(Program& program) {
   HostWatch watch = StartHostWatch(program);
   bool lineFeedTaken = false;
   for (;;) {
+    PollReceptionKeys(program);
     while (!line.ring.Empty() && !lineFeedTaken) {
       lineFeedTaken = line.ring.slots[line.ring.readIndex] == '\n';
       ProcessReceivedByte(program);

@@ -64,6 +64,7 @@ struct Keyboard {
   KeyFlags flags;
   KeyDecoder decoder;
   Micros lastEscape = INT64_MIN / 2;  // when the ESC key last came
+  Micros collectedAt = 0;             // the clock when keys were last collected
   bool lastKeyShifted = false;        // of the key read last
   bool functionKeysDefined = false;   // F1..F10 and SHIFT+F1..F10 give program keys
   bool editKeysDefined = false;       // so do the cursor and editing keys
@@ -91,7 +92,8 @@ std::uint8_t PollKey(Machine& machine);
 void FlushKeys(Machine& machine);
 void ClearKeyFlags(Machine& machine);
 // No key waits and no ESC is held, as far as the keys collected so far
-// tell: lets a per-byte reader skip its key tests without pumping.
+// tell (at the clock of that collection, which it does not read again):
+// lets a reader skip its key tests without pumping.
 [[nodiscard]] bool KeyboardIdle(const Machine& machine);
 // True while an ESC waits in the queue or came within the last half second.
 [[nodiscard]] bool EscHeld(Machine& machine);
