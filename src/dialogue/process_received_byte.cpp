@@ -71,7 +71,16 @@ void ProcessByte(Program& program, CaptureRule rule) {
   EndStep(program);
 }
 
-bool IsLineControl(std::uint8_t b) { return b == kNul || b == kLineFeed || b == kCarriageReturn; }
+// The bytes before the first NUL, LF or CR. One test for most bytes: every
+// line control is below 14.
+std::size_t PlainLength(std::span<const std::uint8_t> bytes) {
+  std::size_t n = 0;
+  for (const std::uint8_t b : bytes) {
+    if (b < 14 && (b == kNul || b == kLineFeed || b == kCarriageReturn)) break;
+    ++n;
+  }
+  return n;
+}
 
 // Most of the host's text is plain bytes in the middle of a line: with no
 // completed line waiting for capture and no secret being echoed, each of them
@@ -82,8 +91,7 @@ bool TakePlainText(Program& program) {
   if (r.secretEcho || (!r.lastLine.Empty() && program.call.carrierPresent)) return false;
   ReceiveRing& ring = program.machine.line.ring;
   const std::span<const std::uint8_t> unread = ring.UnreadSpan();
-  auto n =
-      static_cast<std::size_t>(std::find_if(unread.begin(), unread.end(), IsLineControl) - unread.begin());
+  std::size_t n = PlainLength(unread);
   // A run that starts above the flow-control mark ends on it, so that RTS
   // drops where it would after each byte.
   const std::size_t fill = ring.Fill();
