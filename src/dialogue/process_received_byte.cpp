@@ -4,6 +4,7 @@
 #include "dialogue/process_received_byte.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -20,7 +21,7 @@ constexpr std::uint8_t kCarriageReturn = 13;
 // that a run of empty lines is kept once.
 void StoreInScrollBack(Program& program) {
   ScrollBack& store = program.scrollBack;
-  store.line[store.nextSlot] = program.reception.currentLine.View().substr(0, kScrollBackWidth);
+  store.line[store.nextSlot].Assign(program.reception.currentLine.View().substr(0, kScrollBackWidth));
   store.number[store.nextSlot] = store.lineCount;
   ++store.nextSlot;
   // Browsing never reaches further back than the store holds.
@@ -71,12 +72,31 @@ void ProcessByte(Program& program, CaptureRule rule) {
   EndStep(program);
 }
 
-// The bytes before the first NUL, LF or CR. One test for most bytes: every
-// line control is below 14.
+bool IsLineControl(std::uint8_t b) { return b == kNul || b == kLineFeed || b == kCarriageReturn; }
+
+// Whether any of the eight bytes in word is below 14, as every line control
+// is: the borrow of a byte below 14 sets its top bit, and a byte of 0x80 or
+// more cannot pass as one.
+bool HasByteBelow14(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kTops = 0x8080808080808080;
+  return ((word - kOnes * 14) & ~word & kTops) != 0;
+}
+
+// The bytes before the first NUL, LF or CR, looked at eight at a time where
+// none of the eight can be one.
 std::size_t PlainLength(std::span<const std::uint8_t> bytes) {
   std::size_t n = 0;
-  for (const std::uint8_t b : bytes) {
-    if (b < 14 && (b == kNul || b == kLineFeed || b == kCarriageReturn)) break;
+  while (n < bytes.size()) {
+    std::uint64_t word = 0;
+    if (n + sizeof word <= bytes.size()) {
+      std::memcpy(&word, bytes.data() + n, sizeof word);
+      if (!HasByteBelow14(word)) {
+        n += sizeof word;
+        continue;
+      }
+    }
+    if (IsLineControl(bytes[n])) break;
     ++n;
   }
   return n;

@@ -234,7 +234,7 @@ TEST_F(ReceptionTest, ARunDropsRtsWhileTheRingIsNearlyFull) {
 TEST(Reception, ARunLeavesWhatByteAfterByteLeaves) {
   std::string lines;
   for (int i = 0; i < 400; ++i) {
-    lines += Sjis("　こんにちは、") + std::to_string(i) + "\x1b[33m" + Sjis("ＲＥ：") + "\x1b[m\r\n";
+    lines += Sjis("　こんにちは、") + std::to_string(i) + "\t\x1b[33m" + Sjis("ＲＥ：") + "\x1b[m\r\n";
     if (i % 7 == 0) lines += Sjis("番号またはコマンド=") + "\r\n\r\r\n";
     if (i % 50 == 0) lines += std::string(300, 'w') + std::string("\0z\nq", 4) + "\r\n";
   }
