@@ -128,7 +128,9 @@ TEST_F(DialTest, ABusyLineIsRedialledUntilTheLastTryAndNotHungUp) {
   for (int k = 1; k <= 10; ++k) {
     const Micros shown = screens.FirstShown(39, 8, std::to_string(k) + " / 10");
     ASSERT_GE(shown, 0) << k;
-    if (previous >= 0) EXPECT_EQ(shown - previous, 6000 * kMicrosPerTick) << k;
+    if (previous >= 0) {
+      EXPECT_EQ(shown - previous, 6000 * kMicrosPerTick) << k;
+    }
     previous = shown;
   }
   EXPECT_EQ(clock.Now() - previous, 6000 * kMicrosPerTick) << "the pause after the tenth comes too";
@@ -176,7 +178,9 @@ TEST(DialEnds, StopNoDialToneAndCsLostFailAndHangUp) {
     EXPECT_GE(world.clock.Now(), c.endsFrom);
     EXPECT_LT(world.clock.Now(), c.endsBefore);
     EXPECT_EQ(world.machine.console.BellCount(), c.message.empty() ? 0 : 1) << "each box once";
-    if (!c.message.empty()) EXPECT_TRUE(world.screens.ShowedMessage(S(c.message)));
+    if (!c.message.empty()) {
+      EXPECT_TRUE(world.screens.ShowedMessage(S(c.message)));
+    }
   }
 }
 

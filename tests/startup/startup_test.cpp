@@ -19,7 +19,9 @@ constexpr std::string_view kF10 = "\x1b[21~";
 TEST(Startup, WithoutRumoVariableTheTwoLinesAndNothingTouched) {
   test::TempDir dir;
   for (const char* value : {static_cast<const char*>(nullptr), ""}) {
-    StartupInput input{.rumoVariable = value, .program = {dir.Dir(), "RUMO"}};
+    StartupInput input;
+    input.rumoVariable = value;
+    input.program = {dir.Dir(), "RUMO"};
     CapturedConsole console;
     EXPECT_FALSE(CheckRumoVariable(input, console));
     EXPECT_EQ(console.text, Sjis("環境変数 RUMO が設定されていません。") + "\r\n" +
@@ -31,7 +33,9 @@ TEST(Startup, WithoutRumoVariableTheTwoLinesAndNothingTouched) {
 class StartupRunTest : public ::testing::Test {
  protected:
   int Run() {
-    StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}};
+    StartupInput input;
+    input.rumoVariable = "/tmp";
+    input.program = {dir.Dir(), "RUMO"};
     Program program(t.machine);
     const int code = RunProgram(program, input);
     created = program.config.configFilesCreated;
@@ -71,7 +75,9 @@ TEST_F(StartupRunTest, LaterRunsGoStraightToTheTerminalAndNoIsNotQuit) {
   again.keys.TypeAt(4 * kSecond, " ");
   again.keys.TypeAt(5 * kSecond, kF10);
   again.keys.TypeAt(6 * kSecond, "\r");
-  StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}};
+  StartupInput input;
+  input.rumoVariable = "/tmp";
+  input.program = {dir.Dir(), "RUMO"};
   EXPECT_EQ(RunProgram(program, input), 0);
   EXPECT_EQ(program.config.configFilesCreated, 0);
   // "n" and Space kept it running; Return ended it.
