@@ -50,8 +50,12 @@ ProgramPath LocateProgram(std::string_view argv0, std::string_view searchPath, s
 ProgramPath LocateThisProgram(const char* argv0) {
   const char* searchPath = std::getenv("PATH");
   std::string cwd(4096, '\0');
-  if (::getcwd(cwd.data(), cwd.size()) == nullptr) cwd = "/";
-  cwd.resize(cwd.find('\0'));
+  // A working directory that cannot be named (removed, too deep) counts as /.
+  if (::getcwd(cwd.data(), cwd.size()) != nullptr) {
+    cwd.resize(cwd.find('\0'));
+  } else {
+    cwd.assign(1, '/');
+  }
   return LocateProgram(argv0 != nullptr ? argv0 : "rumo", searchPath != nullptr ? searchPath : "", cwd);
 }
 
