@@ -78,6 +78,7 @@ bool* KeyFlagOf(KeyFlags& flags, std::uint8_t code) {
 std::size_t CollectKeys(Machine& machine) {
   Keyboard& keyboard = machine.keyboard;
   const Micros now = machine.clock->Now();
+  keyboard.collectedAt = now;
   const KeySink sink = [&](const KeyEvent& event) { Accept(machine, event, now); };
   ExpireKeySequence(keyboard.decoder, now, sink);
   if (machine.keys == nullptr) return 0;
@@ -119,7 +120,7 @@ void ClearKeyFlags(Machine& machine) { machine.keyboard.flags = KeyFlags{}; }
 
 bool KeyboardIdle(const Machine& machine) {
   const Keyboard& keyboard = machine.keyboard;
-  return keyboard.queue.count == 0 && machine.clock->Now() - keyboard.lastEscape >= kEscHeldFor;
+  return keyboard.queue.count == 0 && keyboard.collectedAt - keyboard.lastEscape >= kEscHeldFor;
 }
 
 void SaveKeyDefinitions(Machine& machine) { machine.keyboard.savedLabels = machine.console.KeyRowLabels(); }

@@ -49,6 +49,32 @@ TEST_F(LineSignals, OpenRaisesDtrAndRtsAndCloseDropsThem) {
   EXPECT_FALSE(peer.Rts());
 }
 
+// Flow control switches RTS for every ringful: a signal already in the
+// state asked for costs no call of the backend (an ioctl on a serial port).
+TEST_F(LineSignals, OnlyAChangedSignalReachesTheBackend) {
+  EXPECT_EQ(peer.SignalWrites(), 2) << "OpenLine raises both";
+  RtsOn(machine.line);
+  DtrOn(machine.line);
+  EXPECT_EQ(peer.SignalWrites(), 2);
+  RtsOff(machine.line);
+  RtsOff(machine.line);
+  EXPECT_EQ(peer.SignalWrites(), 3);
+  EXPECT_FALSE(peer.Rts());
+  DtrOff(machine.line);
+  DtrOff(machine.line);
+  EXPECT_EQ(peer.SignalWrites(), 4);
+  EXPECT_FALSE(peer.Dtr());
+  EXPECT_EQ(machine.line.commandShadow, 0x15);
+  // Opened again, the line tells the backend both signals whatever it held.
+  RtsOn(machine.line);
+  const int before = peer.SignalWrites();
+  OpenLine(machine.line);
+  EXPECT_EQ(peer.SignalWrites(), before + 2);
+  EXPECT_TRUE(peer.Dtr());
+  EXPECT_TRUE(peer.Rts());
+  EXPECT_EQ(machine.line.commandShadow, 0x37);
+}
+
 TEST_F(LineSignals, CsAndCdAreThePeersSignals) {
   peer.SetClearToSend(false);
   peer.SetCarrier(true);

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "temp_dir.h"
 
@@ -35,6 +37,21 @@ TEST(ProgramPath, DirectoryAndCapitalBaseNameWithoutResolvingLinks) {
     EXPECT_EQ(p.directory, c.directory) << c.argv0;
     EXPECT_EQ(p.baseName, c.baseName) << c.argv0;
   }
+}
+
+// Run from a directory that was removed, a relative name resolves from /.
+TEST(ProgramPath, AWorkingDirectoryThatIsGoneCountsAsTheRoot) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::string gone;
+  {
+    test::TempDir dir;
+    gone = dir.Dir();
+    std::filesystem::current_path(gone);
+  }
+  const ProgramPath p = LocateThisProgram("bin/rumo");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(p.directory, "/bin/");
+  EXPECT_EQ(p.baseName, "RUMO");
 }
 
 }  // namespace

@@ -77,11 +77,15 @@ TEST_F(SerialPortPty, BytesPassBothWaysAndRtsOffHoldsReception) {
   ASSERT_TRUE(port);
   port->SetRts(true);
   for (const char c : std::string("AT\r")) port->Transmit(static_cast<std::uint8_t>(c), 0);
-  std::array<char, 8> got{};
-  pollfd p{master.Get(), POLLIN, 0};
-  ASSERT_EQ(poll(&p, 1, 5000), 1);
-  EXPECT_EQ(read(master.Get(), got.data(), got.size()), 3);
-  EXPECT_EQ(std::string(got.data(), 3), "AT\r");
+  // The bytes were written one by one and may arrive in more than one read.
+  std::string got;
+  for (pollfd p{master.Get(), POLLIN, 0}; got.size() < 3 && poll(&p, 1, 5000) == 1;) {
+    std::array<char, 8> chunk{};
+    const ssize_t n = read(master.Get(), chunk.data(), chunk.size());
+    if (n <= 0) break;
+    got.append(chunk.data(), static_cast<std::size_t>(n));
+  }
+  EXPECT_EQ(got, "AT\r");
 
   ASSERT_EQ(write(master.Get(), "\x82\xA0OK\r\n", 6), 6);  // 8-bit bytes pass unchanged
   std::vector<pollfd> fds;
