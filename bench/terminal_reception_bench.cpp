@@ -7,13 +7,14 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -159,8 +160,8 @@ struct Station {
 
 void RumoTerminal(benchmark::State& state) {
   test::TempDir dir;
-  int keyPipe[2];
-  if (pipe2(keyPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+  std::array<int, 2> keyPipe{};
+  if (pipe2(keyPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
     state.SkipWithError("no pipe for the keys");
     return;
   }
