@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "host/menu_lines.h"
 #include "platform/sjis_text.h"
 #include "scripted_caller.h"
 #include "test_host_data.h"
