@@ -1,5 +1,6 @@
-// What the host knows: its settings, its users and the notices it shows them,
-// as read from the data file (host_data_file.h). Texts are Shift-JIS.
+// What the host knows: its settings, its users, the notices it shows them,
+// its services and the billing table, as read from the data file
+// (host_data_file.h). Texts are Shift-JIS.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "host/fault_plan.h"
+#include "host/service_data.h"
 
 namespace rumo::host {
 
@@ -28,14 +30,18 @@ struct NewsItem {
 };
 
 struct HostSettings {
-  int pageLines = 22;  // lines of output before the host waits for Return
-  FaultPlan faults;    // played for every caller from the start of the call
+  int pageLines = 22;   // lines of output before the host waits for Return
+  int bodyBatch = 100;  // messages shown by one "RB n-"
+  FaultPlan faults;     // played for every caller from the start of the call
 };
 
 struct HostData {
   HostSettings host;
   std::vector<UserRecord> users;
   std::vector<NewsItem> news;
+  std::vector<Service> services;
+  // The rows of the billing table ("J RYOKIN"), empty lines included.
+  std::vector<std::string> billing;
 
   [[nodiscard]] const UserRecord* FindUser(std::string_view id) const;
 };

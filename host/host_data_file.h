@@ -1,5 +1,5 @@
 // Reading the host's data file, a JSON text with the sections "host",
-// "users" and "news". Every fault is reported with the file's name, its line
+// "users", "news", "services" and "billing". Every fault is reported with the file's name, its line
 // and, for a value that does not fit, its JSON path.
 #pragma once
 

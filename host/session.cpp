@@ -110,6 +110,15 @@ void Session::Replace(std::unique_ptr<Place> place) {
   Push(std::move(place));
 }
 
+void Session::ReturnTo(std::size_t depth, bool show) {
+  while (places_.size() > std::max<std::size_t>(depth, 1)) {
+    retired_.push_back(std::move(places_.back()));
+    places_.pop_back();
+  }
+  if (call_.serviceDepth > places_.size()) call_.serviceDepth = 0;
+  if (show) places_.back()->Enter(*this);
+}
+
 void Session::HandleLine(const std::string& line, bool cut) {
   transcript_.Add(SinceStart(), Party::kCaller, secretInput_ ? std::string(kHiddenLine) : line);
   if (cut) Event("caller line cut at " + std::to_string(CallerInput::kMaxLineBytes) + " bytes");

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/call_state.h"
 #include "host/caller_input.h"
 #include "host/fault_plan.h"
 #include "host/host_data.h"
@@ -68,6 +69,11 @@ class Session {
 
   void Push(std::unique_ptr<Place> place);
   void Replace(std::unique_ptr<Place> place);
+  // Leaves every place above depth (1 is the bottom one); the place at depth
+  // then shows itself again when show is set.
+  void ReturnTo(std::size_t depth, bool show);
+  [[nodiscard]] std::size_t Depth() const { return places_.size(); }
+  [[nodiscard]] CallState& Call() { return call_; }
   [[nodiscard]] const Place* Top() const { return places_.empty() ? nullptr : places_.back().get(); }
 
  private:
@@ -104,6 +110,7 @@ class Session {
   std::deque<Pending> pending_;
   std::vector<std::unique_ptr<Place>> places_;
   std::vector<std::unique_ptr<Place>> retired_;  // left during the line being handled
+  CallState call_;
   Micros nextGap_ = 0;
   int hostLines_ = 0;
   int linesSinceInput_ = 0;

@@ -94,6 +94,44 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
        "bad.json:2: /news/0/title: text not representable in Shift-JIS"},
       {"{\"users\": [], \"news\": [{\"date\": \"95/03/01\", \"title\": \"t\", \"body\": [\"a\",\n 5]}]}",
        "bad.json:2: /news/0/body/1: expected a string"},
+      {"{\"users\": [], \"services\": [\n {\"kind\": \"sig\", \"code\": \"A\", \"title\": \"t\", \"colour\": "
+       "1}]}",
+       "bad.json:2: /services/0/colour: unknown key \"colour\""},
+      {"{\"users\": [], \"services\": [{\"kind\": \"forum\", \"code\": \"A\", \"title\": \"t\"}]}",
+       "bad.json:1: /services/0/kind: unknown kind \"forum\"; expected one of sig, vap, cug, bbs, circle, "
+       "club"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"bbs\", \"code\": \"ryokin\", \"title\": \"t\"}]}",
+       "bad.json:1: /services/0/code: \"RYOKIN\" is a command of the host"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"bbs\", \"code\": \"A\", \"title\": \"t\"},\n"
+       " {\"kind\": \"sig\", \"code\": \"a\", \"title\": \"u\"}]}",
+       "bad.json:2: /services/1/code: the code \"A\" is given twice"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"sig\", \"code\": \"A\", \"title\": \"t\",\n"
+       " \"board\": {}}]}",
+       "bad.json:2: /services/0/board: only BBSs, circles and clubs have this"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"sig\", \"code\": \"A\", \"title\": \"t\", \"corners\": "
+       "[\n"
+       " {\"kind\": \"forum\", \"entries\": [{\"name\": \"r\", \"messages\": [\n"
+       "  {\"number\": 5, \"date\": \"d\", \"author\": \"X\", \"title\": \"a\"},\n"
+       "  {\"number\": 5, \"date\": \"d\", \"author\": \"X\", \"title\": \"b\"}]}]}]}]}",
+       "bad.json:4: /services/0/corners/0/entries/0/messages/1/number: numbers must rise (5 after 5)"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"sig\", \"code\": \"A\", \"title\": \"t\", \"corners\": "
+       "[\n"
+       " {\"kind\": \"forum\", \"entries\": [{\"name\": \"l\", \"messages\": [], \"rooms\": [{\"name\": "
+       "\"r\"}]}]}]}]}",
+       "bad.json:2: /services/0/corners/0/entries/0/rooms: a level holds rooms only"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"sig\", \"code\": \"A\", \"title\": \"t\", \"corners\": "
+       "[\n"
+       " {\"kind\": \"forum\", \"entries\": [{\"name\": \"l\", \"rooms\": [\n"
+       "  {\"name\": \"r\", \"rooms\": [{\"name\": \"s\"}]}]}]}]}]}",
+       "bad.json:3: /services/0/corners/0/entries/0/rooms/0/rooms: unknown key \"rooms\""},
+      {"{\"users\": [], \"services\": [{\"kind\": \"cug\", \"code\": \"A\", \"title\": \"t\", \"mfForum\": "
+       "true,\n"
+       " \"corners\": [{\"kind\": \"olt\"}]}]}",
+       "bad.json:1: /services/0/mfForum: the MF variant has a forum and nothing else"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"club\", \"code\": \"A\", \"title\": \"t\",\n"
+       " \"library\": [{\"number\": 10000, \"sheets\": 1, \"title\": \"f\"}]}]}",
+       "bad.json:2: /services/0/library/0/number: out of range 1..9999"},
+      {"{\"users\": [], \"billing\": [\"a\", 1]}", "bad.json:1: /billing/1: expected a string"},
   });
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.text);
@@ -121,6 +159,13 @@ TEST(HostDataFile, TheDemoFileHasAUserOfEveryKind) {
   EXPECT_TRUE(
       std::any_of(data.users.begin(), data.users.end(), [](const UserRecord& u) { return u.mailArrived; }));
   EXPECT_GT(data.news.size(), 0U);
+  for (const ServiceKind kind : {ServiceKind::kSig, ServiceKind::kVap, ServiceKind::kCug, ServiceKind::kBbs,
+                                 ServiceKind::kCircle, ServiceKind::kClub}) {
+    EXPECT_TRUE(std::any_of(data.services.begin(), data.services.end(), [&](const Service& service) {
+      return service.kind == kind;
+    })) << static_cast<int>(kind);
+  }
+  EXPECT_FALSE(data.billing.empty());
 }
 
 }  // namespace
