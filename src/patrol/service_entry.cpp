@@ -63,7 +63,7 @@ bool EnterService(Program& program, const CurrentService& current, EntryLines& k
   const WaitEnd end = WaitPromptLines(program, eachLine, eachByte);
   r.serviceCapture = false;
   CloseServiceLog(program);
-  return end == WaitEnd::kMatched;
+  return end == WaitEnd::kMatched && !gAbortRequested;
 }
 
 }  // namespace rumo

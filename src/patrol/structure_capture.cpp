@@ -63,12 +63,16 @@ void WriteStructureFile(Program& program, const std::string& path, std::string_v
   if (std::rename(temporary.c_str(), path.c_str()) != 0) FatalIoErrorFromErrno(IoOperation::kWrite, path);
 }
 
+// A wait that came to its end with no stop raised on the way: a stop raised
+// in the middle of a burst still lets the burst's prompt end the wait.
+bool Whole(WaitEnd end) { return Arrived(end) && !gAbortRequested; }
+
 String255 Decimal(int n) { return String255(std::to_string(n)); }
 
 // A stop ends only the list: the capture goes on, but its file would lack
 // the rest of the list, so none is written.
 void EndedEarly(Program& program, CapturedFile& file, WaitEnd end) {
-  if (Arrived(end)) return;
+  if (Whole(end)) return;
   file.complete = false;
   ClearStop(program);
 }
@@ -101,11 +105,11 @@ bool WalkLevels(Program& program, CapturedFile& file, SubService s, int count) {
       file.Add(LevelCaptureLine(level, line));
       return std::nullopt;
     });
-    if (!Arrived(end)) return false;
+    if (!Whole(end)) return false;
     if (!level.rejected) static_cast<void>(SendCommand(program, "F"));
-    if (!Arrived(WaitPrompt(program))) return false;
+    if (!Whole(WaitPrompt(program))) return false;
   }
-  return Arrived(SendAndWaitPrompt(program, "F"));
+  return Whole(SendAndWaitPrompt(program, "F"));
 }
 
 bool IsCommandError(std::string_view line) { return StartsWith(line, HostText().commandError); }
@@ -143,7 +147,7 @@ void CaptureSigStructure(Program& program, std::string_view code, std::span<cons
     return std::nullopt;
   };
   for (const String255& line : received) static_cast<void>(scanLine(line.View()));
-  if (!Arrived(WaitPromptLines(program, scanLine))) {
+  if (!Whole(WaitPromptLines(program, scanLine))) {
     ClearStop(program);
     return;
   }
@@ -164,7 +168,7 @@ void CaptureBoardStructure(Program& program, std::string_view code) {
     return std::nullopt;
   });
   if (menu.rejected) RingBell(program, kErrorBells);
-  if (menu.rejected || !Arrived(end)) return;
+  if (menu.rejected || !Whole(end)) return;
   RingBell(program, 1);
   WriteStructureFile(program, StructureFilePath(program.config.config.wallDir.View(), code),
                      BoardStructureFile(menu));
