@@ -67,7 +67,7 @@ void WriteStructureFile(Program& program, const std::string& path, std::string_v
 // in the middle of a burst still lets the burst's prompt end the wait.
 bool Whole(WaitEnd end) { return Arrived(end) && !gAbortRequested; }
 
-String255 Decimal(int n) { return String255(std::to_string(n)); }
+String255 Decimal(int n) { return {std::to_string(n)}; }
 
 // A stop ends only the list: the capture goes on, but its file would lack
 // the rest of the list, so none is written.
