@@ -27,12 +27,18 @@ void StopOnMarker(Program& program) {
 // number the host rejects), conference rooms, an OSL with one level, a
 // library.
 struct SigHost : ::testing::Test, VisitWorld {
-  void Script(std::string_view firstLevelExtra = "") {
+  void Script(std::string_view stopMarker = "") {
     AddService(0, "SIGA", kSig);
     Host("J SIGA", "\r\nようこそ\r\n" + std::string(kSigTitle) + "\r\n" +
                        Menu({"　１．フォーラム", "　２．電子会議室", "　３．ＯＳＬ", "　４．ライブラリィ"}));
     Host("1", Menu({"　１．雑談の部屋", "　２．技術の部屋　　３．お知らせ"}));
-    Host("1", Menu({"　１．初心者", firstLevelExtra, "　２．上級者"}));
+    if (stopMarker.empty()) {
+      Host("1", Menu({"　１．初心者", "　２．上級者"}));
+    } else {
+      // The host pauses within the marker's line: the user's STOP comes then.
+      Host("1", "\r\n　１．初心者\r\n" + std::string(stopMarker));
+      peer.Send(AfterLine("1", kSecond, 2), S("\r\n　２．上級者\r\n" + kPrompt));
+    }
     Host("F", Menu({}));
     Host("2", Menu({"　１．前回の続き", "　２．最新"}));
     Host("F", Menu({}));
