@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "pad/pad_fuzz_entry.h"
+
 namespace rumo {
 namespace {
 
@@ -200,6 +202,24 @@ TEST(PadCheckerTest, ShowsEveryLineAsItIsRead) {
   auto lineRead = [&](std::uint32_t n, const PadCheckCounts&) { numbers.push_back(n); };
   (void)CheckPadLines(lines, "/up/", {exists, lineRead, {}});
   EXPECT_EQ(numbers, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(PadCheckerTest, TheFuzzEntryHoldsItsBoundsOnOddInput) {
+  const std::vector<std::string> inputs = {
+      "",
+      "\r",
+      "\n\r\n\r",
+      std::string(1, '\0'),
+      "#TMAIL",
+      "#BMAIL\n#POST\n#TMAIL\n",
+      "#PROF\n#ID=\n#ID=a\n#END",
+      "#POST\n#TMAIL\n#POST\n#TMAIL",
+      std::string(70000, '\n'),
+      "#LOGOPEN=\n#LOGOPEN=\n#LOGCLOSE\n#LOGCLOSE\x81",
+  };
+  for (const std::string& input : inputs) {
+    FuzzPadChecker({reinterpret_cast<const std::uint8_t*>(input.data()), input.size()});
+  }
 }
 
 }  // namespace
