@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <queue>
 
@@ -37,13 +38,14 @@ std::uint8_t ColourOf(int dirFd, const std::string& name) {
   return colour;
 }
 
-}  // namespace
-
+// "." and ".." first, then by bytes.
 bool ListedBefore(const std::string& a, const std::string& b) {
   const int ra = Rank(a);
   const int rb = Rank(b);
   return ra != rb ? ra < rb : a < b;
 }
+
+}  // namespace
 
 DirectoryListing HostDirectories::Read(const std::string& dir) const {
   DirectoryListing listing;
@@ -57,12 +59,10 @@ DirectoryListing HostDirectories::Read(const std::string& dir) const {
     if (kept.size() > kMaxListedEntries) kept.pop();
   }
   listing.readable = true;
-  listing.entries.resize(kept.size());
-  for (auto it = listing.entries.rbegin(); it != listing.entries.rend(); ++it) {
-    it->name = kept.top();
-    kept.pop();
-    it->colour = ColourOf(dirfd(handle), it->name);
-  }
+  listing.entries.reserve(kept.size());
+  for (; !kept.empty(); kept.pop()) listing.entries.push_back({.name = kept.top(), .colour = kFileColour});
+  std::ranges::reverse(listing.entries);
+  for (DirectoryEntry& entry : listing.entries) entry.colour = ColourOf(dirfd(handle), entry.name);
   return listing;
 }
 

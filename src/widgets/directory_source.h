@@ -53,7 +53,4 @@ class HostDirectories final : public DirectorySource {
   [[nodiscard]] char DriveOf(const std::string& dir) const override;
 };
 
-// The order of a listing: "." and ".." first, then by bytes.
-[[nodiscard]] bool ListedBefore(const std::string& a, const std::string& b);
-
 }  // namespace rumo
