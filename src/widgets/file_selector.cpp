@@ -2,6 +2,7 @@
 // every key changes one of them and the page is drawn again.
 #include "widgets/file_selector.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -18,6 +19,7 @@ namespace rumo {
 namespace {
 
 constexpr int kColumnStep = 15;
+constexpr int kMaxColumns = 5;
 constexpr int kBarWidth = kShownNameWidth - 1;
 constexpr int kFrameColour = 5;
 constexpr std::uint8_t kBackspace = 8;
@@ -214,9 +216,12 @@ std::string StartDirectory(const std::string& startPath) {
 
 }  // namespace
 
-std::string SelectFile(Machine& machine, const DirectorySource& directories, const SelectorLayout& layout,
+std::string SelectFile(Machine& machine, const DirectorySource& directories, const SelectorLayout& asked,
                        const std::string& startPath, bool capitals) {
   Screen& screen = machine.screen;
+  SelectorLayout layout = asked;
+  layout.rows = std::max(layout.rows, 1);
+  layout.columns = std::clamp(layout.columns, 1, kMaxColumns);
   Selector s{.machine = machine,
              .directories = directories,
              .layout = layout,

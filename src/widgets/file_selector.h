@@ -12,7 +12,7 @@ namespace rumo {
 struct Machine;
 
 // Names are drawn from column x + 15 × column and row y + 1 + row, in a cyan
-// frame from column x - 1, row y. columns is at most 5.
+// frame from column x - 1, row y. columns is at most 5 and rows at least 1.
 struct SelectorLayout {
   int x = 0;
   int y = 0;
