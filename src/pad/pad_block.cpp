@@ -59,7 +59,7 @@ std::optional<ServiceRecord> FindServiceRecord(Program& program, std::string_vie
   if (code.empty()) return std::nullopt;  // unused records have no code
   RecordFile file = OpenRecordFile(program.config.files.sev, RecordFile::Access::kRead);
   for (int n = 0; n < kServiceRecords; ++n) {
-    ServiceRecord record = file.ReadRecord<ServiceRecord>(static_cast<std::size_t>(n));
+    auto record = file.ReadRecord<ServiceRecord>(static_cast<std::size_t>(n));
     if (record.code == code) return record;
   }
   return std::nullopt;
