@@ -97,10 +97,10 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
       {"{\"users\": [], \"services\": [\n {\"kind\": \"sig\", \"code\": \"A\", \"title\": \"t\", \"colour\": "
        "1}]}",
        "bad.json:2: /services/0/colour: unknown key \"colour\""},
-      {"{\"users\": [], \"services\": [{\"kind\": \"forum\", \"code\": \"A\", \"title\": \"t\"}]}",
+      {R"({"users": [], "services": [{"kind": "forum", "code": "A", "title": "t"}]})",
        "bad.json:1: /services/0/kind: unknown kind \"forum\"; expected one of sig, vap, cug, bbs, circle, "
        "club"},
-      {"{\"users\": [], \"services\": [{\"kind\": \"bbs\", \"code\": \"ryokin\", \"title\": \"t\"}]}",
+      {R"({"users": [], "services": [{"kind": "bbs", "code": "ryokin", "title": "t"}]})",
        "bad.json:1: /services/0/code: \"RYOKIN\" is a command of the host"},
       {"{\"users\": [], \"services\": [{\"kind\": \"bbs\", \"code\": \"A\", \"title\": \"t\"},\n"
        " {\"kind\": \"sig\", \"code\": \"a\", \"title\": \"u\"}]}",
@@ -131,7 +131,7 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
       {"{\"users\": [], \"services\": [{\"kind\": \"club\", \"code\": \"A\", \"title\": \"t\",\n"
        " \"library\": [{\"number\": 10000, \"sheets\": 1, \"title\": \"f\"}]}]}",
        "bad.json:2: /services/0/library/0/number: out of range 1..9999"},
-      {"{\"users\": [], \"billing\": [\"a\", 1]}", "bad.json:1: /billing/1: expected a string"},
+      {R"({"users": [], "billing": ["a", 1]})", "bad.json:1: /billing/1: expected a string"},
   });
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.text);
