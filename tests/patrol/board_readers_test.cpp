@@ -133,15 +133,15 @@ TEST(RoomDue, TheScheduleInDaysOfTheRecords) {
     bool due;
   };
   const std::initializer_list<Case> cases = {
-      {0, {}, false},                  // "読まない" even when never read
-      {1, kToday, true},               // every run
-      {2, {}, true},                   // never read
-      {2, {1995, 3, 2}, false},        // two days
-      {2, {1995, 3, 1}, true},         // three days
-      {6, {1995, 2, 4}, true},         // a month counts 31 days
-      {6, {1995, 2, 5}, false},        // 30
-      {5, {1995, 3, 9}, true},         // a date after today wraps and is due
-      {7, {}, false},                  // no such code
+      {0, {}, false},            // "読まない" even when never read
+      {1, kToday, true},         // every run
+      {2, {}, true},             // never read
+      {2, {1995, 3, 2}, false},  // two days
+      {2, {1995, 3, 1}, true},   // three days
+      {6, {1995, 2, 4}, true},   // a month counts 31 days
+      {6, {1995, 2, 5}, false},  // 30
+      {5, {1995, 3, 9}, true},   // a date after today wraps and is due
+      {7, {}, false},            // no such code
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RoomDue(c.code, c.lastRead, kToday), c.due)

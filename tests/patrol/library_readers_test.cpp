@@ -35,8 +35,8 @@ struct LibraryReaderTest : ::testing::Test, ReaderWorld {
 
 TEST_F(LibraryReaderTest, AnAscendingClubLibraryListsAndWritesOnlyTheFilesAboveThePointer) {
   Club(12);
-  Host("2", Page({"　＝＝＝クラブライブラリ＝＝＝", kHeader, File(10, "十"), File(11, "十一"), File(12, "十二"),
-                  File(13, "十三")}));
+  Host("2", Page({"　＝＝＝クラブライブラリ＝＝＝", kHeader, File(10, "十"), File(11, "十一"),
+                  File(12, "十二"), File(13, "十三")}));
   Host("TL13", Page({kHeader, File(13, "十三"), File(14, "十四")}));
   Host("TL15", Page({"番号またはコマンドが間違っています。訂正して下さい。"}));
   ReadClubLibrary(program, current);
@@ -129,8 +129,8 @@ TEST_F(LibraryReaderTest, ASigLibraryEntryListsItsNewFilesNewestFirstUntilAnOlde
   Sig();
   At(current.service.libraryInterval, 0, 1) = 1;
   At(current.forum.libraryPointer, 0, 1) = 40;
-  const std::string newest = Page({"　＜通信ソフト＞", kHeader, File(43, "三"), File(42, "二"), File(41, "一"),
-                                   File(40, "零")});
+  const std::string newest =
+      Page({"　＜通信ソフト＞", kHeader, File(43, "三"), File(42, "二"), File(41, "一"), File(40, "零")});
   Host("4", Page({"　１．通信ソフト　　　　　　　　　　　　　２．ユーティリティ"}));
   Host("1", newest);
   Host("TL9999", Page({kHeader, File(43, "三"), File(42, "二"), File(41, "一"), File(40, "零")}));

@@ -37,7 +37,8 @@ struct ReaderWorld : VisitWorld {
   void HostNth(int n, std::string_view utf8Reply) { peer.Send(AfterLine("", 0, n), "\r\n" + S(utf8Reply)); }
 
   [[nodiscard]] std::string LogPath(LogKind kind, int level, int room, bool bodies) const {
-    return ServiceLogName(program.config.config, current.service.code.View(), kind, level, room, bodies)->file;
+    return ServiceLogName(program.config.config, current.service.code.View(), kind, level, room, bodies)
+        ->file;
   }
   [[nodiscard]] std::string Log(LogKind kind, int level, int room, bool bodies) const {
     const std::string path = LogPath(kind, level, room, bodies);
