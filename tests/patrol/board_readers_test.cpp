@@ -112,7 +112,7 @@ TEST_F(BoardReaderTest, NoStatusLineLeavesTheBoardAndEndsTheBbsVisit) {
 
 TEST_F(BoardReaderTest, ABoardThatIsNotDueIsLeftAlone) {
   struct Case {
-    std::uint8_t interval;
+    std::uint8_t interval = 0;
     DosDate lastRead;
   };
   for (const Case c : {Case{0, {}}, Case{2, kToday}, Case{2, {1995, 3, 2}}, Case{4, {1995, 3, 1}}}) {
@@ -128,9 +128,9 @@ TEST_F(BoardReaderTest, ABoardThatIsNotDueIsLeftAlone) {
 
 TEST(RoomDue, TheScheduleInDaysOfTheRecords) {
   struct Case {
-    std::uint8_t code;
+    std::uint8_t code = 0;
     DosDate lastRead;
-    bool due;
+    bool due = false;
   };
   const std::initializer_list<Case> cases = {
       {0, {}, false},            // "読まない" even when never read

@@ -86,9 +86,9 @@ TEST_F(LibraryReaderTest, TheClubBoardGoesInByOneAndBackTwiceForTheLibrary) {
 TEST(LibraryLineWriting, TheClubLibraryKeepsTheFilesAboveThePointer) {
   struct Case {
     std::string_view utf8;
-    bool capturing;
-    std::uint16_t lastEntry;
-    bool kept;
+    bool capturing = false;
+    std::uint16_t lastEntry = 0;
+    bool kept = false;
   };
   const std::initializer_list<Case> cases = {
       {"  13     3  十三\r\n", true, 13, true},
@@ -108,8 +108,8 @@ TEST(LibraryLineWriting, TheClubLibraryKeepsTheFilesAboveThePointer) {
 TEST(LibraryLineWriting, TheSigLibraryKeepsTheLinesOfFilesAboveThePointer) {
   struct Case {
     std::string_view utf8;
-    std::uint16_t currentEntry;
-    bool kept;
+    std::uint16_t currentEntry = 0;
+    bool kept = false;
   };
   const std::initializer_list<Case> cases = {
       {"  41     3  一\r\n", 41, true},
