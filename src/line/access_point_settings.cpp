@@ -61,6 +61,7 @@ std::uint8_t ChooseSlot(Machine& machine, int x, std::string_view prefix, std::s
 template <std::size_t N>
 std::vector<std::string> Names(const std::array<ShortString<N>, kSlots>& names) {
   std::vector<std::string> out;
+  out.reserve(names.size());
   for (const auto& name : names) out.push_back(name.Str());
   return out;
 }
@@ -140,7 +141,7 @@ bool AccessPointSettings(Machine& machine, ConfigState& state) {
       ReverseBar(screen, 2, kListTop + row, 19, 6);
       EditHost(machine, state, index);
     }
-    row = StepRow(machine.keyboard.flags, row, 0, kAccessPoints - 1);
+    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, kAccessPoints - 1);
     ClearKeyFlags(machine);
   } while (key != kEscape);
   ShowHelpLine(screen, "");

@@ -48,6 +48,7 @@ constexpr SettingLayout kLayout{.x = 2, .y = 11, .barWidth = 31, .valueWidth = 1
 
 bool EditOutsideLine(Machine& machine, ConfigRecord& config, int m) {
   std::vector<std::string> labels;
+  labels.reserve(kOutsideLines.size());
   for (std::string_view label : kOutsideLines) labels.push_back(Sjis(label));
   const auto slot = static_cast<std::size_t>(m);
   const int chosen = ChooseRow(machine, 37, 16, labels, config.outsideLine[slot]);

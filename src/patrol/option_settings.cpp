@@ -59,7 +59,8 @@ void OptionSettings(Program& program) {
       RunItem(program, row);
       WriteConfigRecord(program.config);
     }
-    row = StepRow(machine.keyboard.flags, row, 0, static_cast<int>(kItems.size()) - 1);
+    if (key == kProgramKey)
+      row = StepRow(machine.keyboard.flags, row, 0, static_cast<int>(kItems.size()) - 1);
     ClearKeyFlags(machine);
   } while (key != kEscape);
   DrawFrame(screen, 16, 1, 7, 18, 0);

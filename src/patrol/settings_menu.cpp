@@ -79,7 +79,8 @@ void SettingsMenu(Program& program) {
         ReverseBar(screen, 2, 2 + row, 12, 6);
         kItems[static_cast<std::size_t>(row)].open(program);
       }
-      row = StepRow(machine.keyboard.flags, row, 0, static_cast<int>(kItems.size()) - 1);
+      if (key == kProgramKey)
+        row = StepRow(machine.keyboard.flags, row, 0, static_cast<int>(kItems.size()) - 1);
       ClearKeyFlags(machine);
     } while (key != kEscape);
   }

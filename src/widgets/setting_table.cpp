@@ -159,7 +159,7 @@ void RunSettingTable(Machine& machine, const SettingLayout& layout, std::span<co
       if (changed && binding.changed) binding.changed(row);
     }
     if (key == kProgramKey && binding.otherKey) binding.otherKey();
-    row = StepRow(machine.keyboard.flags, row, 0, last);
+    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, last);
     ClearKeyFlags(machine);
   } while (key != kEscape);
 }
