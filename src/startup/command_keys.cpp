@@ -4,6 +4,7 @@
 
 #include "line/check_modem.h"
 #include "line/logout.h"
+#include "patrol/log_viewer.h"
 #include "patrol/run_menu.h"
 #include "platform/keyboard.h"
 #include "platform/sjis_text.h"
@@ -13,6 +14,7 @@
 #include "startup/external_commands.h"
 #include "startup/forced_hang_up.h"
 #include "startup/quit_dialog.h"
+#include "startup/run_tool.h"
 #include "widgets/message_box.h"
 
 namespace rumo {
@@ -37,7 +39,7 @@ void StartRun(Program& program) {
 
 }  // namespace
 
-// F2 (settings), F4 (log viewer), F8 (transfer menu), F9 (mail writing) and
+// F2 (settings), F8 (transfer menu), F9 (mail writing) and
 // F7 with the line up (the on-line run menu) start nothing until their
 // screens exist.
 void CommandKeys(Program& program) {
@@ -47,6 +49,9 @@ void CommandKeys(Program& program) {
   const ConfigRecord& config = program.config.config;
   if (pressed.f1) ForcedHangUp(machine);
   if (pressed.f3) ExternalCommands(program);
+  if (pressed.f4) {
+    LogViewer(program, [&](std::string_view tool, const std::string& path) { RunTool(program, tool, path); });
+  }
   if (pressed.f5) DosShell(program);
   if (pressed.f6) EditPad(program, config.padEditor.View(), config.upDir.View());
   if (pressed.f7) StartRun(program);
