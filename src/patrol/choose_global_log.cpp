@@ -41,7 +41,7 @@ bool IsDateField(char c) {
 
 void ShowNames(Screen& screen, const std::vector<std::string>& names, int top) {
   for (int a = 0; a < kRows; ++a) {
-    const auto i = static_cast<std::size_t>(top + a);
+    const std::size_t i = static_cast<std::size_t>(top) + static_cast<std::size_t>(a);
     const std::string_view name = i < names.size() ? std::string_view(names[i]) : std::string_view();
     const std::string_view shown = name.substr(0, CharStart(name, kNameWidth));
     WriteText(screen, kNameX, kFirstRow + a, PadRight(shown, kNameWidth).View(), kWhite);

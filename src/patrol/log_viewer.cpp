@@ -47,6 +47,10 @@ struct ListPlace {
   int row = 0;   // 0..19
 };
 
+std::size_t EntryIndex(int page, int row) {
+  return static_cast<std::size_t>(page) * kRowsPerPage + static_cast<std::size_t>(row);
+}
+
 int FilledRows(const std::vector<ViewerEntry>& entries, int page) {
   const int left = static_cast<int>(entries.size()) - page * kRowsPerPage;
   return std::clamp(left, 0, kRowsPerPage);
@@ -55,7 +59,7 @@ int FilledRows(const std::vector<ViewerEntry>& entries, int page) {
 void DrawList(Screen& screen, const std::vector<ViewerEntry>& entries, int page) {
   DrawFrame(screen, kFrameX, kFrameY, kFrameRows, kFrameColumns, kFrameColour);
   for (int a = 0; a < kRowsPerPage; ++a) {
-    const auto i = static_cast<std::size_t>(page * kRowsPerPage + a);
+    const std::size_t i = EntryIndex(page, a);
     const bool used = i < entries.size();
     const std::string_view name = used ? entries[i].name.View() : std::string_view();
     const std::string_view code = used ? entries[i].code.View() : std::string_view();
@@ -132,8 +136,7 @@ void LogViewer(Program& program, LogToolRunner runTool) {
       if (key == kEscape) break;
       if (key == kProgramKey) place = Step(flags, place, entries);
       if (key == kReturn) {
-        Open(program, entries[static_cast<std::size_t>(place.page * kRowsPerPage + place.row)], barY,
-             runTool);
+        Open(program, entries[EntryIndex(place.page, place.row)], barY, runTool);
       }
     }
   }

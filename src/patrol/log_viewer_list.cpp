@@ -17,6 +17,7 @@ std::vector<ViewerEntry> BuildViewerList(const Program& program) {
   }};
   static const std::string kGlobalName = Sjis("グローバルログ");
   std::vector<ViewerEntry> entries;
+  entries.reserve(kViewerEntries);
   for (const auto& [name, code] : kFixedLogs) {
     entries.push_back({.name = name, .code = code, .kind = ViewerEntryKind::kLogFile, .recordNumber = 0});
   }
@@ -26,7 +27,7 @@ std::vector<ViewerEntry> BuildViewerList(const Program& program) {
   const std::string_view wallDir = program.config.config.wallDir.View();
   RecordFile sev = OpenRecordFile(program.config.files.sev, RecordFile::Access::kRead);
   for (int n = 0; n < kServiceRecords && entries.size() < kViewerEntries; ++n) {
-    const ServiceRecord service = sev.ReadRecord<ServiceRecord>(static_cast<std::size_t>(n));
+    const auto service = sev.ReadRecord<ServiceRecord>(static_cast<std::size_t>(n));
     const std::string_view code = service.code.View();
     if (code.empty() || code == UnusedEntryName()) continue;
     const std::optional<ServiceStructure> structure = LoadStructureFile(StructureFilePath(wallDir, code));

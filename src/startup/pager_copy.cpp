@@ -17,7 +17,7 @@
 namespace rumo {
 namespace {
 
-constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
 
 // The bytes of a block that convert now; the rest waits for more.
 std::size_t CutPoint(std::string_view block, bool atEnd) {

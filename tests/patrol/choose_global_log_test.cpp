@@ -66,12 +66,12 @@ TEST(GlobalLogPattern, ThePlaceIsThePatternsDirectoryElseTheLogDirectory) {
 class GlobalLogTest : public ViewerWorld {
  protected:
   // GLOVAL is the main list's fourth entry.
-  const std::string toGlobal_ = std::string(kKeyDown) + std::string(kKeyDown) + std::string(kKeyDown) + "\r";
+  const std::string toGlobal = std::string(kKeyDown) + std::string(kKeyDown) + std::string(kKeyDown) + "\r";
 };
 
 TEST_F(GlobalLogTest, TheLogsFoundAreListedByNameAndReturnOpensOne) {
   for (const char* name : {"VAN0305.LOG", "VAN0304.LOG", "VAN12.LOG", "NEWS", "VAN1231.LOG"}) Log(name);
-  View({toGlobal_, std::string(kKeyDown) + "\r", std::string(kKeyEsc)});
+  View({toGlobal, std::string(kKeyDown) + "\r", std::string(kKeyEsc)});
   const Screen& chooser = After(0);
   EXPECT_TRUE(ShowsText(chooser, 57, 7, "VAN0304.LOG  "));
   EXPECT_TRUE(ShowsText(chooser, 57, 8, "VAN0305.LOG  "));
@@ -89,7 +89,7 @@ TEST_F(GlobalLogTest, TheListScrollsByOneNameAtItsEnds) {
   for (int i = 0; i < 14; ++i) down += kKeyDown;
   std::string up;
   for (int i = 0; i < 10; ++i) up += kKeyUp;
-  View({toGlobal_, down, up + "\r", std::string(kKeyEsc)});
+  View({toGlobal, down, up + "\r", std::string(kKeyEsc)});
   EXPECT_TRUE(ShowsText(After(1), 57, 7, "VAN0303.LOG")) << "the window stops at the last name";
   EXPECT_TRUE(ShowsText(After(1), 57, 16, "VAN0312.LOG"));
   ASSERT_EQ(runs.size(), 1U);
@@ -98,14 +98,14 @@ TEST_F(GlobalLogTest, TheListScrollsByOneNameAtItsEnds) {
 
 TEST_F(GlobalLogTest, APatternWithoutDateFieldsOpensItsOneLogUnlooked) {
   program.config.config.globalLogName = "MY$XLOG.TXT";
-  View({toGlobal_, std::string(kKeyEsc)});
+  View({toGlobal, std::string(kKeyEsc)});
   ASSERT_EQ(runs.size(), 1U);
   EXPECT_EQ(runs[0].tool, "GLOGTOOL");
   EXPECT_EQ(runs[0].path, LogPath("MYLOG.TXT"));
 }
 
 TEST_F(GlobalLogTest, NoLogOrEscOpensNothing) {
-  View({toGlobal_, std::string(kKeyEsc)});
+  View({toGlobal, std::string(kKeyEsc)});
   bool message = false;
   const std::string text = Sjis("対象ログがありません");
   for (const TimedDisplay::Shot& shot : timed.shots) {
@@ -114,7 +114,7 @@ TEST_F(GlobalLogTest, NoLogOrEscOpensNothing) {
   }
   EXPECT_TRUE(message);
   Log("VAN0304.LOG");
-  View({toGlobal_, std::string(kKeyEsc), std::string(kKeyEsc)});
+  View({toGlobal, std::string(kKeyEsc), std::string(kKeyEsc)});
   EXPECT_EQ(runs.size(), 0U);
 }
 

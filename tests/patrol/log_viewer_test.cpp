@@ -135,11 +135,11 @@ class ServiceViewTest : public LogViewerTest {
                         });
   }
   // The keys that open the service from the main list (its first entry).
-  const std::string open_ = kDown + kDown + kDown + kDown + "\r";
+  const std::string openService = kDown + kDown + kDown + kDown + "\r";
 };
 
 TEST_F(ServiceViewTest, TheForumPageShowsRoomsLevelsAndPointers) {
-  View({open_, kDown, kEsc, kEsc});
+  View({openService, kDown, kEsc, kEsc});
   const Screen& page = After(0);
   EXPECT_EQ(ColourAt(After(1), 4, 2), 4) << "a room that is read shows its number in green";
   EXPECT_EQ(ColourAt(After(1), 4, 4), kWhite);
@@ -157,7 +157,7 @@ TEST_F(ServiceViewTest, TheForumPageShowsRoomsLevelsAndPointers) {
 }
 
 TEST_F(ServiceViewTest, PagesChangeWithLeftAndRightAndShowWhatIsOffered) {
-  View({open_, kRight, kRight, kRight, kRight, kRight, kLeft, kEsc, kEsc});
+  View({openService, kRight, kRight, kRight, kRight, kRight, kLeft, kEsc, kEsc});
   EXPECT_TRUE(ShowsText(After(1), 17, 0, Sjis(" 会 議 室 閲覧")));
   EXPECT_TRUE(ShowsText(After(1), 8, 2, Sjis("会議")));
   EXPECT_TRUE(ShowsText(After(1), 44, 2, "   5"));
@@ -172,7 +172,7 @@ TEST_F(ServiceViewTest, PagesChangeWithLeftAndRightAndShowWhatIsOffered) {
 }
 
 TEST_F(ServiceViewTest, ALevelIsEnteredByReturnAndLeftByEscOrBackspace) {
-  View({open_, kDown + "\r", kEsc, "\r", std::string(kKeyBs), kEsc, kEsc});
+  View({openService, kDown + "\r", kEsc, "\r", std::string(kKeyBs), kEsc, kEsc});
   const Screen& level = After(1);
   EXPECT_TRUE(ShowsText(level, 8, 2, PadRight(Sjis("Ｃ言語"), 36).Str() + "   0"));
   EXPECT_TRUE(ShowsText(level, 8, 4, PadRight(Sjis("ハード"), 36).Str() + "   7"));
@@ -216,7 +216,7 @@ TEST_F(ServiceViewTest, ReturnOpensTheRoomsLogWhenItExists) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     runs.clear();
-    std::vector<std::string> steps = {open_};
+    std::vector<std::string> steps = {openService};
     steps.insert(steps.end(), c.keys.begin(), c.keys.end());
     steps.insert(steps.end(), {kEsc, kEsc});
     View(steps);
@@ -233,7 +233,7 @@ TEST_F(ServiceViewTest, ReturnOpensTheRoomsLogWhenItExists) {
 TEST_F(ServiceViewTest, OslLogsOpenWithTheOslTool) {
   Structure("ABCDEF", {"[@NAME=テストＳＩＧ]", "[@SERVICE=0,0,3,0,0]", "[@OSL]", "　１．案内"});
   Log("ABCDEF/ABCDE#01");
-  View({open_, kRight + kRight, "\r", kEsc, kEsc});
+  View({openService, kRight + kRight, "\r", kEsc, kEsc});
   ASSERT_EQ(runs.size(), 1U);
   EXPECT_EQ(runs[0].tool, "OSLTOOL");
   EXPECT_EQ(runs[0].path, LogPath("ABCDEF/ABCDE#01"));
