@@ -4,6 +4,7 @@
 
 #include "line/check_modem.h"
 #include "line/logout.h"
+#include "patrol/log_viewer.h"
 #include "patrol/run_menu.h"
 #include "patrol/settings_menu.h"
 #include "platform/keyboard.h"
@@ -14,6 +15,7 @@
 #include "startup/external_commands.h"
 #include "startup/forced_hang_up.h"
 #include "startup/quit_dialog.h"
+#include "startup/run_tool.h"
 #include "startup/transfer_menu.h"
 #include "widgets/message_box.h"
 
@@ -39,7 +41,7 @@ void StartRun(Program& program) {
 
 }  // namespace
 
-// F4 (log viewer), F9 (mail writing) and
+// F9 (mail writing) and
 // F7 with the line up (the on-line run menu) start nothing until their
 // screens exist.
 void CommandKeys(Program& program) {
@@ -50,6 +52,9 @@ void CommandKeys(Program& program) {
   if (pressed.f1) ForcedHangUp(machine);
   if (pressed.f2) SettingsMenu(program);
   if (pressed.f3) ExternalCommands(program);
+  if (pressed.f4) {
+    LogViewer(program, [&](std::string_view tool, const std::string& path) { RunTool(program, tool, path); });
+  }
   if (pressed.f5) DosShell(program);
   if (pressed.f6) EditPad(program, config.padEditor.View(), config.upDir.View());
   if (pressed.f7) StartRun(program);
