@@ -1,0 +1,21 @@
+// The forum and conference tables of the records.
+#include "patrol/room_family.h"
+
+#include <algorithm>
+
+namespace rumo {
+
+RoomTables TablesOf(CurrentService& current, const RoomFamily& family) {
+  ServiceRecord& s = current.service;
+  ForumRecord& f = current.forum;
+  if (family.sub == SubService::kConference) {
+    return {s.conferenceInterval, s.conferenceAction, f.conferencePointer, f.conferenceLastRead};
+  }
+  return {s.forumInterval, s.forumAction, f.forumPointer, f.forumLastRead};
+}
+
+bool AnyInterval(const RoomArray<std::uint8_t>& intervals) {
+  return std::ranges::any_of(intervals, [](std::uint8_t code) { return code != 0; });
+}
+
+}  // namespace rumo
