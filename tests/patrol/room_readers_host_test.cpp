@@ -87,5 +87,47 @@ TEST_F(RoomReadersHost, AVisitReadsEveryDueRoomAndTheNextReadsNothingNew) {
   EXPECT_EQ(At(StoredForum(0).forumPointer, 0, 1), 5);
 }
 
+TEST_F(RoomReadersHost, OneBatchPerRoomAndRunUnlessAllIsRead) {
+  program.config.config.readAllUnread = 0;
+  Call();
+  ServiceVisit(program, current, 0);
+  EXPECT_EQ(At(StoredForum(0).forumPointer, 0, 1), 2) << "messages 1 and 2";
+  ServiceVisit(program, current, 0);
+  EXPECT_EQ(At(StoredForum(0).forumPointer, 0, 1), 4) << "the next run goes on";
+  const std::string bodies = Log("ROOMS/ROOMS_01");
+  EXPECT_NE(bodies.find(S("本文四")), std::string::npos);
+  EXPECT_EQ(bodies.find(S("本文五")), std::string::npos);
+}
+
+TEST_F(RoomReadersHost, LatestCountStartsARoomWithoutPointerBeforeTheNewest) {
+  program.run.latestCount = 2;
+  Call();
+  ServiceVisit(program, current, 0);
+  const std::vector<std::string> sent = SentAfter("J ROOMS");
+  ASSERT_GE(sent.size(), 7U);
+  EXPECT_EQ(sent[5], "RB4-") << "messages 4 and 5 of 1..5";
+  const std::string bodies = Log("ROOMS/ROOMS_01");
+  EXPECT_EQ(bodies.find(S("本文三")), std::string::npos);
+  EXPECT_NE(bodies.find(S("本文五")), std::string::npos);
+  EXPECT_EQ(At(StoredForum(0).forumPointer, 0, 1), 5);
+  EXPECT_EQ(At(StoredForum(0).conferencePointer, 0, 1), 6) << "the conference rooms take no latestCount";
+}
+
+TEST_F(RoomReadersHost, TheMfForumIsReadFromTheMainMenuInOneBatch) {
+  AddRoomService(1, "MFCUG", kCug, kMfStructure);
+  ServiceRecord cug = StoredService(1);
+  At(cug.forumInterval, 0, 1) = 1;
+  StoreService(1, cug);
+  Call();
+  ServiceVisit(program, current, 1);
+  EXPECT_EQ(SentAfter("J MFCUG"), (std::vector<std::string>{"SC1", "RB1-3", "F"}));
+  EXPECT_EQ(At(StoredForum(1).forumPointer, 0, 1), 3);
+  const std::string bodies = Log("MFCUG/MFCUG_01");
+  for (const char* body : {"連絡です。", "再連絡。", "再々連絡。"})
+    EXPECT_NE(bodies.find(S(body)), std::string::npos) << body;
+  ServiceVisit(program, current, 1);
+  EXPECT_EQ(SentAfter("RB1-3"), (std::vector<std::string>{"F", "J MFCUG", "SC1", "SC3", "F"}));
+}
+
 }  // namespace
 }  // namespace rumo
