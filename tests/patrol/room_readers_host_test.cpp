@@ -75,6 +75,7 @@ TEST_F(RoomReadersHost, AVisitReadsEveryDueRoomAndTheNextReadsNothingNew) {
   const std::vector<std::string> logs = {"ROOMS/ROOMS_01", "ROOMS/ROOMS%21", "ROOMS/ROOMS~01",
                                          "ROOMS/ROOMS&03"};
   std::vector<std::string> before;
+  before.reserve(logs.size());
   for (const std::string& log : logs) before.push_back(Log(log));
   ServiceVisit(program, current, 0);
   EXPECT_EQ(SentAfter("TL2"),
