@@ -11,6 +11,7 @@
 #include "dialogue/wait_status.h"
 #include "patrol/prompt_lines.h"
 #include "patrol/reader_steps.h"
+#include "patrol/reading_schedule.h"
 #include "patrol/record_header.h"
 #include "patrol/service_log.h"
 #include "patrol/title_listing.h"
@@ -115,7 +116,7 @@ void ReadBoard(Program& program, CurrentService& current, Board board) {
   if (board == Board::kBbs) d.firstNumber = d.lastNumber = 0;
   ServiceRecord& service = current.service;
   ForumRecord& forum = current.forum;
-  if (!RoomDue(service.boardInterval, LastReadDate(forum.boardLastRead), current.today)) return;
+  if (!IsDue(service.boardInterval, current.today, forum.boardLastRead)) return;
   if (gAbortRequested) return;
   if (board == Board::kClub) {
     static_cast<void>(SendAndWaitPrompt(program, "1"));
@@ -139,7 +140,7 @@ void ReadBoard(Program& program, CurrentService& current, Board board) {
   } else {
     CatchUp(program, reader);
   }
-  forum.boardLastRead = ReadOn(current.today);
+  forum.boardLastRead = ReadStamp(current.today);
   StatusLeft(program.machine, "");
   if (board == Board::kClub && At(service.libraryInterval, 0, 1) != 0) {
     static_cast<void>(SendAndWaitPrompt(program, "F"));

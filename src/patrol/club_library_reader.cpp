@@ -10,6 +10,7 @@
 #include "patrol/board_readers.h"
 #include "patrol/prompt_lines.h"
 #include "patrol/reader_steps.h"
+#include "patrol/reading_schedule.h"
 #include "patrol/service_log.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
@@ -115,7 +116,7 @@ bool ClubLibraryLineKept(std::string_view line, bool capturing, std::uint16_t la
 void ReadClubLibrary(Program& program, CurrentService& current) {
   std::uint16_t& pointer = At(current.forum.libraryPointer, 0, 1);
   DosDateTime& lastRead = At(current.forum.libraryLastRead, 0, 1);
-  if (!RoomDue(At(current.service.libraryInterval, 0, 1), LastReadDate(lastRead), current.today)) return;
+  if (!IsDue(At(current.service.libraryInterval, 0, 1), current.today, lastRead)) return;
   if (gAbortRequested) return;
   StatusLeft(program.machine, Texts().status);
   program.run.clubLibraryCapture = false;
@@ -149,7 +150,7 @@ void ReadClubLibrary(Program& program, CurrentService& current) {
   program.run.clubLibraryCapture = false;
   r.globalCapture = true;
   CloseServiceLog(program);
-  lastRead = ReadOn(current.today);
+  lastRead = ReadStamp(current.today);
   StatusLeft(program.machine, "");
 }
 

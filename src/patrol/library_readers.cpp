@@ -11,6 +11,7 @@
 #include "dialogue/wait_prompt.h"
 #include "patrol/prompt_lines.h"
 #include "patrol/reader_steps.h"
+#include "patrol/reading_schedule.h"
 #include "patrol/service_log.h"
 #include "patrol/title_listing.h"
 #include "platform/sjis_text.h"
@@ -80,7 +81,7 @@ void ReadOslEntry(Program& program, CurrentService& current, int level, int entr
   r.titleListMode = false;
   if (!empty && r.serviceLogOpen) CloseServiceLog(program);
   if (gAbortRequested) return;
-  At(current.forum.oslLastRead, level, entry) = ReadOn(current.today);
+  At(current.forum.oslLastRead, level, entry) = ReadStamp(current.today);
   StatusLeft(program.machine, "");
 }
 
@@ -146,7 +147,7 @@ void ReadLibraryEntry(Program& program, CurrentService& current, int level, int 
   } else {
     if (survey.headerSeen) static_cast<void>(SendAndWaitPrompt(program, "F"));
     LeaveLevel(program, level);
-    if (!gAbortRequested) At(current.forum.libraryLastRead, level, entry) = ReadOn(current.today);
+    if (!gAbortRequested) At(current.forum.libraryLastRead, level, entry) = ReadStamp(current.today);
   }
   StatusLeft(program.machine, "");
 }
@@ -158,7 +159,7 @@ void ForEachDueEntry(const RoomArray<std::uint8_t>& intervals, const RoomArray<D
   for (int level = 0; level < kLevels; ++level) {
     for (int entry = 1; entry <= kRoomsPerLevel; ++entry) {
       if (gAbortRequested) return;
-      if (RoomDue(At(intervals, level, entry), LastReadDate(At(lastRead, level, entry)), current.today)) {
+      if (IsDue(At(intervals, level, entry), current.today, At(lastRead, level, entry))) {
         read(level, entry);
       }
     }

@@ -12,29 +12,10 @@
 namespace rumo {
 namespace {
 
-constexpr std::array<std::uint16_t, 7> kDueDays = {0, 0, 3, 5, 7, 14, 31};
 constexpr std::uint8_t kLastLoggingMode = 3;
 constexpr std::size_t kNumberBytes = 4;
 
 }  // namespace
-
-bool RoomDue(std::uint8_t intervalCode, DosDate lastRead, DosDate today) {
-  if (intervalCode == 0 || intervalCode >= kDueDays.size()) return false;
-  if (lastRead.month == 0) return true;  // never read
-  const auto days = static_cast<std::uint16_t>(
-      (today.year - lastRead.year) * 365 + (today.month - lastRead.month) * 31 + (today.day - lastRead.day));
-  return days >= kDueDays[intervalCode];
-}
-
-DosDate LastReadDate(DosDateTime stamp) {
-  if (stamp.date == 0) return {};
-  return {static_cast<std::uint16_t>(DosYear(stamp)), static_cast<std::uint16_t>(DosMonth(stamp)),
-          static_cast<std::uint16_t>(DosDay(stamp))};
-}
-
-DosDateTime ReadOn(const DosDate& today) {
-  return PackDosDateTime(today.year, today.month, today.day, 0, 0, 0);
-}
 
 std::optional<std::uint16_t> ListingNumber(std::string_view line) {
   unsigned value = 0;

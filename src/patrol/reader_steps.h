@@ -15,13 +15,6 @@
 
 namespace rumo {
 
-// Due when the interval code is not 0 and the days since the last reading
-// reach the code's days; a date never set (0) is due for every code but 0.
-[[nodiscard]] bool RoomDue(std::uint8_t intervalCode, DosDate lastRead, DosDate today);
-[[nodiscard]] DosDate LastReadDate(DosDateTime stamp);
-// The date of a reading that ended, as the records keep it.
-[[nodiscard]] DosDateTime ReadOn(const DosDate& today);
-
 // The number formed by a listing line's first four bytes with their blanks
 // removed; nothing when they are not all digits or all blanks.
 [[nodiscard]] std::optional<std::uint16_t> ListingNumber(std::string_view line);

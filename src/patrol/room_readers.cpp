@@ -1,12 +1,17 @@
-// The room readers. Their dialogues come next; until then each reads nothing.
+// The three room readers are one walk over rooms with the rules of their
+// family.
 #include "patrol/room_readers.h"
+
+#include "patrol/room_reading.h"
 
 namespace rumo {
 
-void ReadForum(Program& /*program*/, CurrentService& /*current*/) {}
+void ReadForum(Program& program, CurrentService& current) { ReadRooms(program, current, kForumRooms); }
 
-void ReadConferenceRooms(Program& /*program*/, CurrentService& /*current*/) {}
+void ReadConferenceRooms(Program& program, CurrentService& current) {
+  ReadRooms(program, current, kConferenceRooms);
+}
 
-void ReadMfForum(Program& /*program*/, CurrentService& /*current*/) {}
+void ReadMfForum(Program& program, CurrentService& current) { ReadRooms(program, current, kMfForumRooms); }
 
 }  // namespace rumo

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "patrol/reader_steps.h"
+#include "patrol/reading_schedule.h"
 #include "reader_world.h"
 
 namespace rumo {
@@ -35,7 +36,7 @@ TEST_F(BoardReaderTest, BbsBodiesFromThePointerIntoTheBodyLog) {
     const std::vector<std::string> sent = {"SC2", batch, "F"};
     EXPECT_EQ(world.Sent(), sent);
     EXPECT_EQ(world.current.forum.boardPointer, 12) << "the pointer at the last message shown";
-    EXPECT_EQ(world.current.forum.boardLastRead, ReadOn(kToday));
+    EXPECT_EQ(world.current.forum.boardLastRead, ReadStamp(kToday));
     const std::string log = world.Log(LogKind::kBbsBoard, 0, 0, true);
     EXPECT_NE(log.find("\r\n---/ DENGON               ( 0   )  /--BBS"), std::string::npos) << log;
     EXPECT_NE(log.find(S("　本文その一\r\n")), std::string::npos);
@@ -85,7 +86,7 @@ TEST_F(BoardReaderTest, APointerAtTheNewestWritesNoLog) {
   EXPECT_EQ(Sent(), sent) << "down one while the host shows no status line";
   EXPECT_FALSE(HasLog(LogKind::kBbsBoard, 0, 0, true));
   EXPECT_EQ(current.forum.boardPointer, 12);
-  EXPECT_EQ(current.forum.boardLastRead, ReadOn(kToday));
+  EXPECT_EQ(current.forum.boardLastRead, ReadStamp(kToday));
 }
 
 TEST_F(BoardReaderTest, ABookmarkIsTakenAwayBeforeTheBoardIsRead) {
@@ -119,14 +120,14 @@ TEST_F(BoardReaderTest, ABoardThatIsNotDueIsLeftAlone) {
     ReaderWorld world;
     world.Load(5, "DENGON", kBbs);
     world.current.service.boardInterval = c.interval;
-    if (c.lastRead.month != 0) world.current.forum.boardLastRead = ReadOn(c.lastRead);
+    if (c.lastRead.month != 0) world.current.forum.boardLastRead = ReadStamp(c.lastRead);
     ReadBbsBoard(world.program, world.current);
     EXPECT_TRUE(world.Sent().empty()) << int{c.interval};
     EXPECT_FALSE(gAbortRequested);
   }
 }
 
-TEST(RoomDue, TheScheduleInDaysOfTheRecords) {
+TEST(BoardSchedule, TheScheduleInDaysOfTheRecords) {
   struct Case {
     std::uint8_t code = 0;
     DosDate lastRead;
@@ -144,7 +145,10 @@ TEST(RoomDue, TheScheduleInDaysOfTheRecords) {
       {7, {}, false},            // no such code
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RoomDue(c.code, c.lastRead, kToday), c.due)
+    const DosDateTime stamp =
+        c.lastRead.year == 0 ? DosDateTime{}
+                             : PackDosDateTime(c.lastRead.year, c.lastRead.month, c.lastRead.day, 0, 0, 0);
+    EXPECT_EQ(IsDue(c.code, kToday, stamp), c.due)
         << int{c.code} << " " << c.lastRead.year << "/" << c.lastRead.month << "/" << c.lastRead.day;
   }
 }

@@ -7,6 +7,7 @@
 #include "line/login.h"
 #include "line/vanhost_line.h"
 #include "patrol/reader_steps.h"
+#include "patrol/reading_schedule.h"
 #include "patrol/service_visit.h"
 #include "platform/sjis_text.h"
 #include "reader_world.h"
@@ -75,7 +76,7 @@ TEST_F(DemoReaders, TwoPatrolsOfABbsAndAClub) {
   EXPECT_FALSE(gAbortRequested);
 
   EXPECT_EQ(StoredForum(1).boardPointer, 4);
-  EXPECT_EQ(StoredForum(1).boardLastRead, ReadOn(kToday));
+  EXPECT_EQ(StoredForum(1).boardLastRead, ReadStamp(kToday));
   const std::string bbsLog = LogOf(1, LogKind::kBbsBoard, true);
   EXPECT_NE(bbsLog.find(S("　本文三\r\n")), std::string::npos) << bbsLog;
   EXPECT_NE(bbsLog.find(S("　本文四\r\n")), std::string::npos);

@@ -7,6 +7,7 @@
 
 #include "patrol/board_readers.h"
 #include "patrol/reader_steps.h"
+#include "patrol/reading_schedule.h"
 #include "reader_world.h"
 
 namespace rumo {
@@ -43,7 +44,7 @@ TEST_F(LibraryReaderTest, AnAscendingClubLibraryListsAndWritesOnlyTheFilesAboveT
   const std::vector<std::string> sent = {"2", "TL13", "TL15"};
   EXPECT_EQ(Sent(), sent);
   EXPECT_EQ(At(current.forum.libraryPointer, 0, 1), 14);
-  EXPECT_EQ(At(current.forum.libraryLastRead, 0, 1), ReadOn(kToday));
+  EXPECT_EQ(At(current.forum.libraryLastRead, 0, 1), ReadStamp(kToday));
   EXPECT_EQ(Log(LogKind::kClubLibrary, 0, 0, true), S(File(13, "十三") + "\r\n" + File(14, "十四") + "\r\n"));
   EXPECT_NE(LogPath(LogKind::kClubLibrary, 0, 0, true).find("/CLUB/K0001$C"), std::string::npos);
   EXPECT_FALSE(program.run.clubLibraryCapture);
@@ -80,7 +81,7 @@ TEST_F(LibraryReaderTest, TheClubBoardGoesInByOneAndBackTwiceForTheLibrary) {
   ReadClubBoard(program, current);
   const std::vector<std::string> sent = {"1", "SC2", "SC1", "F", "F"};
   EXPECT_EQ(Sent(), sent);
-  EXPECT_EQ(current.forum.boardLastRead, ReadOn(kToday));
+  EXPECT_EQ(current.forum.boardLastRead, ReadStamp(kToday));
 }
 
 TEST(LibraryLineWriting, TheClubLibraryKeepsTheFilesAboveThePointer) {
@@ -151,7 +152,7 @@ TEST_F(LibraryReaderTest, ASigLibraryEntryListsItsNewFilesNewestFirstUntilAnOlde
   ReadSigLibrary(program, current);
   sent.insert(sent.end(), {"4", "1", "F"});
   EXPECT_EQ(Sent(), sent);
-  EXPECT_EQ(At(current.forum.libraryLastRead, 0, 1), ReadOn(kToday));
+  EXPECT_EQ(At(current.forum.libraryLastRead, 0, 1), ReadStamp(kToday));
   EXPECT_EQ(Log(LogKind::kLibrary, 0, 1, true), log);
 }
 
@@ -169,7 +170,7 @@ TEST_F(LibraryReaderTest, AnEmptyLibraryEntryInALevelIsLeftAndDated) {
   const std::vector<std::string> sent = {"4", "1", "2", "F", "F", "M"};
   EXPECT_EQ(Sent(), sent);
   EXPECT_EQ(At(current.forum.libraryPointer, 1, 2), 0);
-  EXPECT_EQ(At(current.forum.libraryLastRead, 1, 2), ReadOn(kToday));
+  EXPECT_EQ(At(current.forum.libraryLastRead, 1, 2), ReadStamp(kToday));
   EXPECT_FALSE(HasLog(LogKind::kLibrary, 1, 2, true));
 }
 
@@ -190,7 +191,7 @@ TEST_F(LibraryReaderTest, AnOslEntrySearchesThenListsItsTitlesFromThePointer) {
   const std::vector<std::string> sent = {"3", "1", "2", "TL2", "", "F", "F"};
   EXPECT_EQ(Sent(), sent);
   EXPECT_EQ(At(current.forum.oslPointer, 0, 1), 3);
-  EXPECT_EQ(At(current.forum.oslLastRead, 0, 1), ReadOn(kToday));
+  EXPECT_EQ(At(current.forum.oslLastRead, 0, 1), ReadStamp(kToday));
   EXPECT_EQ(At(current.forum.oslLastRead, 0, 2), DosDateTime());
   const std::string log = Log(LogKind::kOsl, 0, 1, true);
   EXPECT_EQ(log, S("0002 95/03/03 RUM00004 エディタ一覧\r\n0003 95/03/04 RUM00005 圧縮ソフト\r\n"));

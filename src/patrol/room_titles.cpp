@@ -1,0 +1,61 @@
+// The host lists a page from the number asked for; at each command prompt
+// the next page is asked for from the last title seen. A page that moves the
+// pointer no further ends the listing, so a host that repeats itself cannot
+// keep the reader listing forever.
+#include "patrol/room_titles.h"
+
+#include <string>
+
+#include "dialogue/host_texts.h"
+#include "dialogue/send_command.h"
+#include "patrol/prompt_lines.h"
+#include "patrol/record_header.h"
+#include "platform/string_match.h"
+
+namespace rumo {
+namespace {
+
+constexpr std::size_t kNumberColumns = 4;
+
+}  // namespace
+
+std::optional<std::uint16_t> TitleNumber(std::string_view line) {
+  std::uint32_t value = 0;
+  bool digits = false;
+  for (const char c : line.substr(0, kNumberColumns)) {
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    digits = true;
+  }
+  if (!digits || value == 0) return std::nullopt;
+  return static_cast<std::uint16_t>(value);
+}
+
+void ReadTitles(const RoomReading& r) {
+  Program& program = r.program;
+  ReceptionState& reception = program.reception;
+  std::uint16_t& pointer = r.Pointer();
+  OpenServiceLog(program, r.Code(), r.family.logKind, r.level, r.room, false);
+  WriteRecordHeader(program, r.current, r.level, r.room);
+  // The global log goes on as before once the list is in.
+  const bool globalCapture = reception.globalCapture;
+  bool ended = false;
+  const auto eachLine = [&](std::string_view line) -> std::optional<WaitEnd> {
+    if (StartsWith(line, HostText().commandErrorLong)) ended = true;
+    if (const std::optional<std::uint16_t> number = TitleNumber(line)) pointer = *number;
+    return std::nullopt;
+  };
+  for (;;) {
+    const std::uint16_t before = pointer;
+    static_cast<void>(SendCommand(program, "TL" + std::to_string(pointer + 1)));
+    StartReadingCapture(program, true);
+    if (!Arrived(WaitPromptLines(program, eachLine)) || ended || pointer <= before) break;
+  }
+  CloseServiceLog(program);
+  reception.titleListMode = false;
+  reception.serviceCapture = false;
+  reception.globalCapture = globalCapture;
+}
+
+}  // namespace rumo
