@@ -27,6 +27,12 @@ struct NewsItem {
   std::vector<std::string> body;
 };
 
+// A file of the host's library, offered for download.
+struct LibraryFile {
+  std::string name;  // as the VFILE announces it, at most 12 bytes
+  std::string bytes;
+};
+
 struct HostSettings {
   int pageLines = 22;  // lines of output before the host waits for Return
   FaultPlan faults;    // played for every caller from the start of the call
@@ -36,6 +42,7 @@ struct HostData {
   HostSettings host;
   std::vector<UserRecord> users;
   std::vector<NewsItem> news;
+  std::vector<LibraryFile> library;
 
   [[nodiscard]] const UserRecord* FindUser(std::string_view id) const;
 };

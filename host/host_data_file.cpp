@@ -140,9 +140,9 @@ class SchemaReader {
 };
 
 FaultPlan ReadFaults(const SchemaReader& reader, const json& value, const std::string& path) {
-  reader.Object(
-      value, path,
-      {"dropAt", "dropAfterLines", "silentAt", "silentAfterLines", "splitPrompts", "paceBytesPerSecond"});
+  reader.Object(value, path,
+                {"dropAt", "dropAfterLines", "silentAt", "silentAfterLines", "splitPrompts",
+                 "paceBytesPerSecond", "transfer"});
   constexpr int kMaxLines = 1000000;
   FaultPlan plan;
   if (value.contains("dropAt")) plan.dropAt = reader.Point(value["dropAt"], PointerTo(path, "dropAt"));
@@ -170,6 +170,26 @@ FaultPlan ReadFaults(const SchemaReader& reader, const json& value, const std::s
   if (value.contains("paceBytesPerSecond")) {
     plan.bytesPerSecond =
         reader.Integer(value["paceBytesPerSecond"], PointerTo(path, "paceBytesPerSecond"), 1, 1000000);
+  }
+  if (value.contains("transfer")) {
+    const std::string transferPath = PointerTo(path, "transfer");
+    const json& transfer = value["transfer"];
+    reader.Object(transfer, transferPath, {"fault", "block"});
+    const std::string faultPath = PointerTo(transferPath, "fault");
+    const json& fault = reader.Member(transfer, transferPath, "fault");
+    const std::optional<TransferFault> named =
+        fault.is_string() ? TransferFaultNamed(fault.get<std::string>()) : std::nullopt;
+    if (!named) {
+      std::string names;
+      for (const TransferFaultName& entry : kTransferFaultNames)
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
+      reader.Fail(faultPath, "unknown transfer fault " + Shown(fault) + "; expected one of " + names);
+    }
+    plan.transferFault = *named;
+    if (transfer.contains("block")) {
+      plan.transferFaultBlock =
+          reader.Integer(transfer["block"], PointerTo(transferPath, "block"), 1, kMaxLines);
+    }
   }
   return plan;
 }
@@ -214,8 +234,29 @@ NewsItem ReadNewsItem(const SchemaReader& reader, const json& value, const std::
   return item;
 }
 
+// A library file: its text lines (ended CR LF) or so many bytes of a pattern.
+LibraryFile ReadLibraryFile(const SchemaReader& reader, const json& value, const std::string& path) {
+  constexpr int kMaxPatternBytes = 16 * 1024 * 1024;
+  constexpr std::size_t kMaxNameBytes = 12;
+  reader.Object(value, path, {"name", "lines", "patternBytes"});
+  LibraryFile file;
+  file.name = reader.Ascii(reader.Member(value, path, "name"), PointerTo(path, "name"), kMaxNameBytes, false);
+  if (value.contains("lines")) {
+    const std::string linesPath = PointerTo(path, "lines");
+    const json& lines = reader.Array(value["lines"], linesPath);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      file.bytes += reader.Text(lines[i], PointerTo(linesPath, i)) + "\r\n";
+  }
+  if (value.contains("patternBytes")) {
+    const int size =
+        reader.Integer(value["patternBytes"], PointerTo(path, "patternBytes"), 0, kMaxPatternBytes);
+    for (int i = 0; i < size; ++i) file.bytes += static_cast<char>((i * 7 + i / 251) & 0xFF);
+  }
+  return file;
+}
+
 HostData ReadDocument(const SchemaReader& reader, const json& root) {
-  reader.Object(root, "", {"host", "users", "news"});
+  reader.Object(root, "", {"host", "users", "news", "library"});
   HostData data;
   if (root.contains("host")) data.host = ReadHost(reader, root["host"], "/host");
   const json& users = reader.Array(reader.Member(root, "", "users"), "/users");
@@ -231,6 +272,11 @@ HostData ReadDocument(const SchemaReader& reader, const json& root) {
     const json& news = reader.Array(root["news"], "/news");
     for (std::size_t i = 0; i < news.size(); ++i)
       data.news.push_back(ReadNewsItem(reader, news[i], PointerTo("/news", i)));
+  }
+  if (root.contains("library")) {
+    const json& library = reader.Array(root["library"], "/library");
+    for (std::size_t i = 0; i < library.size(); ++i)
+      data.library.push_back(ReadLibraryFile(reader, library[i], PointerTo("/library", i)));
   }
   return data;
 }

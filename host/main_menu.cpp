@@ -1,6 +1,7 @@
 // The main menu's entries; the mail line shows whether mail has arrived.
 #include "host/main_menu.h"
 
+#include "host/library_place.h"
 #include "host/menu_place.h"
 #include "host/news_board.h"
 #include "host/session.h"
@@ -38,6 +39,8 @@ std::unique_ptr<Place> MakeMainMenu(const Session& session) {
       Entry("7", "　７．クラブ"),
       Entry("8", "　８．ＣＵＧ"),
       Entry("9", "　９．プロフィール"),
+      // The file library, for transfers, is reached by its command alone.
+      Entry("LIB", "", [](Session& s) { s.Replace(MakeLibrary()); }),
   };
   return std::make_unique<MenuPlace>("main_menu", Sjis("　＝＝＝ＰＣ－ＶＡＮ＝＝＝  (MAIN)"),
                                      std::move(entries));
