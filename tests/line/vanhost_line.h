@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/host_data.h"
@@ -25,7 +26,8 @@ std::vector<std::string> CallerLines(const host::Transcript* transcript);
 
 struct VanhostLine {
   // The host answers the telephone number.
-  explicit VanhostLine(std::string_view number) : host(CallHostData(), number) {}
+  explicit VanhostLine(std::string_view number, host::HostData data = CallHostData())
+      : host(std::move(data), number) {}
 
   // What the caller sent in call n.
   [[nodiscard]] std::vector<std::string> CallerLines(int call) const {

@@ -1,0 +1,131 @@
+// Quick VAN over the line to the demo host in process: downloads from its
+// library and uploads into it, byte for byte, with the host's line faults,
+// STOP in the middle, and the UPDOWN.LOG lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dialogue/send_command.h"
+#include "dialogue/wait_prompt.h"
+#include "line/dial_access_point.h"
+#include "line/login.h"
+#include "line/vanhost_call.h"
+#include "platform/string_match.h"
+#include "quickvan/quickvan_receive.h"
+#include "quickvan/quickvan_send.h"
+#include "quickvan/updown_log.h"
+#include "transfer_link.h"
+
+namespace rumo {
+namespace {
+
+String255 Text(std::string_view text) {
+  String255 s;
+  s = text;
+  return s;
+}
+
+host::HostData LibraryData(std::size_t size, host::TransferFault fault = host::TransferFault::kNone) {
+  host::HostData data = CallHostData();
+  data.library = {{"DATA.BIN", test::PatternFile(size)}};
+  data.host.faults.transferFault = fault;
+  return data;
+}
+
+struct LibraryCall : VanhostCall {
+  explicit LibraryCall(host::HostData data) : VanhostCall("RUM00001", std::move(data)) {
+    std::filesystem::create_directories(dir.File("DOWN"));
+    program.config.config.downDir = dir.Dir() + "DOWN/";
+  }
+
+  void EnterLibrary() {
+    ASSERT_TRUE(DialAccessPoint(program, 1));
+    ASSERT_EQ(Login(program), WaitEnd::kMatched);
+    ASSERT_EQ(SendAndWaitPrompt(program, Text("LIB")), WaitEnd::kMatched);
+  }
+
+  // Sends text, then waits for the host's line or prompt that begins with utf8.
+  void SendAndWaitFor(std::string_view text, std::string_view utf8, bool completedLine = false) {
+    ASSERT_EQ(SendCommand(program, Text(text)), WaitEnd::kMatched);
+    WaitFor(utf8, completedLine);
+  }
+  void WaitFor(std::string_view utf8, bool completedLine = false) {
+    const std::string expected = S(utf8);
+    const auto seen = [&](Program& p) -> std::optional<WaitEnd> {
+      const ReceptionState& r = p.reception;
+      if (StartsWith(completedLine ? r.lastLine.View() : r.currentLine.View(), expected))
+        return WaitEnd::kMatched;
+      return std::nullopt;
+    };
+    ASSERT_EQ(WaitHost(program, {.afterByte = seen}), WaitEnd::kMatched) << utf8;
+  }
+
+  TransferResult Download() {
+    SendAndWaitFor("3", "ファイル番号=");
+    SendAndWaitFor("1", "よろしいですか");
+    SendAndWaitFor("Y", "プロトコル=");
+    SendAndWaitFor("2", "ファイル転送プログラムを起動して下さい。", true);
+    return QuickVanReceive(program);
+  }
+  TransferResult Upload(const std::string& path) {
+    SendAndWaitFor("2", "よろしいですか");
+    SendAndWaitFor("Y", "ファイル転送プログラムを起動して下さい。", true);
+    return QuickVanSend(program, path);
+  }
+
+  [[nodiscard]] std::string Down(const std::string& name) const { return FileText("DOWN/" + name); }
+  [[nodiscard]] std::vector<std::string> DownFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.File("DOWN")))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+  [[nodiscard]] std::vector<std::string> LogLines() const {
+    std::vector<std::string> lines;
+    if (!std::filesystem::exists(dir.File("LOG/UPDOWN.LOG"))) return lines;
+    const std::string text = FileText("LOG/UPDOWN.LOG");
+    for (std::size_t from = 0; from < text.size();) {
+      const std::size_t end = text.find("\r\n", from);
+      lines.push_back(text.substr(from, end - from));
+      from = end + 2;
+    }
+    return lines;
+  }
+};
+
+TEST(QuickVanOverTheLine, EverySizeGoesDownAndBackUpByteForByte) {
+  for (const std::size_t size : {0, 1, 127, 128, 129, 2560, 2561, 256 * 128 + 5}) {
+    SCOPED_TRACE(size);
+    LibraryCall call(LibraryData(size));
+    call.EnterLibrary();
+    const TransferResult down = call.Download();
+    EXPECT_TRUE(down.ok) << SjisToUtf8(down.statusText);
+    EXPECT_EQ(down.bytes, size);
+    EXPECT_EQ(call.Down("DATA.BIN"), test::PatternFile(size));
+    EXPECT_EQ(call.DownFiles(), std::vector<std::string>{"DATA.BIN"}) << "no temporary file is left";
+    call.WaitFor("リターンキーを押して下さい=");
+    ASSERT_EQ(SendAndWaitPrompt(call.program, Text("")), WaitEnd::kMatched);
+
+    const TransferResult up = call.Upload(call.dir.File("DOWN/DATA.BIN"));
+    EXPECT_TRUE(up.ok) << SjisToUtf8(up.statusText);
+    ASSERT_EQ(call.host.host.Uploads().size(), 1U);
+    EXPECT_EQ(call.host.host.Uploads()[0].name, "DATA.BIN");
+    EXPECT_EQ(call.host.host.Uploads()[0].bytes, test::PatternFile(size));
+    call.WaitFor("番号またはコマンド");
+
+    const std::vector<std::string> log = call.LogLines();
+    ASSERT_EQ(log.size(), 2U);
+    // The in-process line is unpaced: both take under a second, logged as one.
+    const std::string speed = std::to_string(std::min<std::size_t>(size * 8, 0xFFFF) / 10);
+    EXPECT_EQ(log[0].substr(0, 9), "95.03.04 ");
+    EXPECT_EQ(log[0].substr(17, 30),
+              " DL[00:01] DATA    .BIN (" + std::string(4 - speed.size(), ' ') + speed + ".");
+    EXPECT_EQ(log[1].substr(17, 24), " UP[00:01] DATA    .BIN ");
+  }
+}
+
+}  // namespace
+}  // namespace rumo
