@@ -13,6 +13,7 @@
 #include "line/dial_access_point.h"
 #include "line/login.h"
 #include "line/vanhost_call.h"
+#include "platform/stop_key.h"
 #include "platform/string_match.h"
 #include "quickvan/quickvan_receive.h"
 #include "quickvan/quickvan_send.h"
@@ -124,6 +125,143 @@ TEST(QuickVanOverTheLine, EverySizeGoesDownAndBackUpByteForByte) {
     EXPECT_EQ(log[0].substr(17, 30),
               " DL[00:01] DATA    .BIN (" + std::string(4 - speed.size(), ' ') + speed + ".");
     EXPECT_EQ(log[1].substr(17, 24), " UP[00:01] DATA    .BIN ");
+  }
+}
+
+TEST(QuickVanOverTheLine, EachHostFaultEndsWithTheRightFileOrNothingLeftBehind) {
+  using host::TransferFault;
+  struct Case {
+    TransferFault fault;
+    bool mended;  // the file arrives whole; otherwise the old file stays as it was
+  };
+  const std::vector<Case> cases = {
+      {TransferFault::kLoseBlock, true},        {TransferFault::kRepeatBlock, true},
+      {TransferFault::kCorruptBlock, true},     {TransferFault::kCorruptControl, true},
+      {TransferFault::kNoiseBeforeBlock, true}, {TransferFault::kLateChecksum, true},
+      {TransferFault::kEscapingName, true},     {TransferFault::kSilence, false},
+      {TransferFault::kWrongSize, false},
+  };
+  const std::string file = test::PatternFile(2561);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.fault));
+    LibraryCall call(LibraryData(file.size(), c.fault));
+    { std::ofstream(call.dir.File("DOWN/DATA.BIN")) << "old"; }
+    call.EnterLibrary();
+    const TransferResult down = call.Download();
+    EXPECT_EQ(down.ok, c.mended) << SjisToUtf8(down.statusText);
+    EXPECT_EQ(call.Down("DATA.BIN"), c.mended ? file : "old");
+    EXPECT_EQ(call.DownFiles(), std::vector<std::string>{"DATA.BIN"}) << "nothing else, inside or above";
+    EXPECT_FALSE(std::filesystem::exists(call.dir.File("DATA.BIN")));
+  }
+}
+
+TEST(QuickVanOverTheLine, AnUploadSurvivesTheHostsFaultsOnItsReplies) {
+  using host::TransferFault;
+  const std::string file = test::PatternFile(2561);
+  for (const TransferFault fault :
+       {TransferFault::kLoseBlock, TransferFault::kRepeatBlock, TransferFault::kCorruptBlock,
+        TransferFault::kCorruptControl, TransferFault::kNoiseBeforeBlock}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    LibraryCall call(LibraryData(0, fault));
+    { std::ofstream(call.dir.File("UP.BIN")) << file; }
+    call.EnterLibrary();
+    const TransferResult up = call.Upload(call.dir.File("UP.BIN"));
+    EXPECT_TRUE(up.ok) << SjisToUtf8(up.statusText);
+    ASSERT_EQ(call.host.host.Uploads().size(), 1U);
+    EXPECT_EQ(call.host.host.Uploads()[0].bytes, file);
+  }
+}
+
+TEST(QuickVanOverTheLine, ASilentHostEndsAnUploadWithoutALoggedSuccess) {
+  LibraryCall call(LibraryData(0, host::TransferFault::kSilence));
+  { std::ofstream(call.dir.File("UP.BIN")) << test::PatternFile(2561); }
+  call.EnterLibrary();
+  const TransferResult up = call.Upload(call.dir.File("UP.BIN"));
+  EXPECT_FALSE(up.ok);
+  EXPECT_TRUE(call.host.host.Uploads().empty());
+}
+
+// Raises STOP the first time the transfer window's bar shows progress.
+class StopOnProgress final : public Display {
+ public:
+  void Render(const Screen& screen) override {
+    if (!raised && (screen.text[21 * kScreenColumns + 16] & 0xFF) == 'O') {
+      raised = true;
+      gAbortRequested = true;
+    }
+  }
+  void Bell() override {}
+  void Suspend() override {}
+  void Resume() override {}
+  bool raised = false;
+};
+
+TEST(QuickVanOverTheLine, StopEndsADownloadWithNoPartialFileAndAnUploadWithTheStopKept) {
+  const std::string file = test::PatternFile(20 * 2560);
+  host::HostData data = LibraryData(file.size());
+  data.host.faults.bytesPerSecond = 960;  // 9600 bps, so that the window is drawn on the way
+  LibraryCall call(std::move(data));
+  StopOnProgress stop;
+  call.machine.display = &stop;
+  { std::ofstream(call.dir.File("UP.BIN")) << file; }
+  call.EnterLibrary();
+
+  const TransferResult down = call.Download();
+  EXPECT_TRUE(stop.raised);
+  EXPECT_FALSE(down.ok);
+  EXPECT_FALSE(gAbortRequested) << "the receiver's stop ends with it";
+  EXPECT_TRUE(call.DownFiles().empty());
+  call.WaitFor("リターンキーを押して下さい=");
+  ASSERT_EQ(SendAndWaitPrompt(call.program, Text("")), WaitEnd::kMatched);
+
+  stop.raised = false;
+  const TransferResult up = call.Upload(call.dir.File("UP.BIN"));
+  EXPECT_TRUE(stop.raised);
+  EXPECT_FALSE(up.ok);
+  EXPECT_TRUE(gAbortRequested) << "a stop of the data phase stays for the caller";
+  ClearStop(call.program);
+  EXPECT_TRUE(call.host.host.Uploads().empty());
+
+  const std::vector<std::string> log = call.LogLines();
+  ASSERT_EQ(log.size(), 2U) << "a transfer stopped in its data phase is logged";
+  EXPECT_EQ(log[0].substr(17, 4), " DL[");
+  EXPECT_EQ(log[1].substr(17, 4), " UP[");
+}
+
+TEST(QuickVanOverTheLine, AFileThatCannotBeOpenedIsReportedAndNothingIsSent) {
+  LibraryCall call(LibraryData(0));
+  call.EnterLibrary();
+  const std::size_t before = call.host.host.FindTranscript(1)->Entries().size();
+  const TransferResult up = QuickVanSend(call.program, call.dir.File("MISSING.BIN"));
+  EXPECT_FALSE(up.ok);
+  EXPECT_EQ(up.statusText, S("ファイルがありません"));
+  EXPECT_TRUE(call.screens.ShowedMessage(S("ファイルがありません")));
+  EXPECT_EQ(call.host.host.FindTranscript(1)->Entries().size(), before);
+  EXPECT_TRUE(call.LogLines().empty());
+}
+
+TEST(UpDownLog, TheLineKeepsItsFieldsInTheirWidths) {
+  const DosDateAndTime at{{1995, 3, 20}, {21, 5, 9}};
+  constexpr Micros kSecond = 1'000'000;
+  struct Case {
+    TransferDirection direction;
+    Micros elapsed;
+    std::uint64_t size;
+    const char* name;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {TransferDirection::kDownload, 10 * kSecond, 12800, "DATA.BIN",
+       "95.03.20 21:05:09 DL[00:10] DATA    .BIN (1024.0 b/s)[Quick VAN] PC-VAN"},
+      {TransferDirection::kUpload, kSecond / 2, 100, "/up/README",
+       "95.03.20 21:05:09 UP[00:01] README  .    (  80.0 b/s)[Quick VAN] PC-VAN"},
+      {TransferDirection::kUpload, 6001 * kSecond, 1, "LONGNAME.TEXT",
+       "95.03.20 21:05:09 UP[100:01] LONGNAME.TEXT (   0.0 b/s)[Quick VAN] PC-VAN"},
+      {TransferDirection::kDownload, kSecond, 1'000'000, "BIG.LZH",
+       "95.03.20 21:05:09 DL[00:01] BIG     .LZH (6553.5 b/s)[Quick VAN] PC-VAN"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UpDownLogLine(at, c.direction, c.elapsed, c.size, c.name), c.line);
   }
 }
 
