@@ -1,13 +1,12 @@
 // Idle cost of the pump: the built-in modem on line to a loopback far end
 // that sends nothing, the call clock shown, as CPU time over real time.
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <string>
 
+#include "loopback_listener.h"
 #include "platform/line_send.h"
 #include "platform/machine.h"
 #include "platform/real_clock.h"
@@ -27,20 +26,6 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
   };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// A loopback socket that takes calls; its port through port (0 on failure).
-UniqueFd ListenOnLoopback(int& port) {
-  UniqueFd fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  const bool listening = bind(fd.Get(), reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-                         listen(fd.Get(), 1) == 0 &&
-                         getsockname(fd.Get(), reinterpret_cast<sockaddr*>(&address), &length) == 0;
-  port = listening ? ntohs(address.sin_port) : 0;
-  return fd;
 }
 
 void PumpIdleOnLine(benchmark::State& state) {

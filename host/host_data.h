@@ -1,12 +1,15 @@
-// What the host knows: its settings, its users and the notices it shows them,
-// as read from the data file (host_data_file.h). Texts are Shift-JIS.
+// What the host knows: its settings, its users, the notices it shows them,
+// its services, the billing table and the files it offers for download, as
+// read from the data file (host_data_file.h). Texts are Shift-JIS.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/download_file.h"
 #include "host/fault_plan.h"
+#include "host/service_data.h"
 
 namespace rumo::host {
 
@@ -27,22 +30,21 @@ struct NewsItem {
   std::vector<std::string> body;
 };
 
-// A file of the host's library, offered for download.
-struct LibraryFile {
-  std::string name;  // as the VFILE announces it, at most 12 bytes
-  std::string bytes;
-};
-
 struct HostSettings {
-  int pageLines = 22;  // lines of output before the host waits for Return
-  FaultPlan faults;    // played for every caller from the start of the call
+  int pageLines = 22;   // lines of output before the host waits for Return
+  int bodyBatch = 100;  // messages shown by one "RB n-"
+  FaultPlan faults;     // played for every caller from the start of the call
 };
 
 struct HostData {
   HostSettings host;
   std::vector<UserRecord> users;
   std::vector<NewsItem> news;
-  std::vector<LibraryFile> library;
+  std::vector<Service> services;
+  // The rows of the billing table ("J RYOKIN"), empty lines included.
+  std::vector<std::string> billing;
+  // The files of the download library ("LIB").
+  std::vector<DownloadFile> downloads;
 
   [[nodiscard]] const UserRecord* FindUser(std::string_view id) const;
 };

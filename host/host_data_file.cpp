@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "host/host_texts.h"
 #include "host/json_lines.h"
 #include "platform/sjis_text.h"
 
@@ -22,18 +23,38 @@ using nlohmann::json;
 
 constexpr std::size_t kMaxIdBytes = 32;
 constexpr std::size_t kMaxPasswordBytes = 64;
+constexpr std::size_t kMaxCodeBytes = 20;  // as the program stores a service's code
+constexpr std::size_t kMaxNameBytes = 40;
+constexpr std::size_t kMaxEntries = 99;  // two full-width digits number a list
+constexpr int kMaxNumber = 9999;         // four columns of a title list
 
-struct RefusalName {
+template <typename T>
+struct NamedValue {
   std::string_view name;
-  Refusal refusal;
+  T value;
 };
 constexpr std::array kRefusalNames = {
-    RefusalName{"none", Refusal::kNone},
-    RefusalName{"wrongPassword", Refusal::kWrongPassword},
-    RefusalName{"maintenance", Refusal::kMaintenance},
-    RefusalName{"doubleLogin", Refusal::kDoubleLogin},
-    RefusalName{"congestion", Refusal::kCongestion},
-    RefusalName{"logonFailure", Refusal::kLogonFailure},
+    NamedValue<Refusal>{"none", Refusal::kNone},
+    NamedValue<Refusal>{"wrongPassword", Refusal::kWrongPassword},
+    NamedValue<Refusal>{"maintenance", Refusal::kMaintenance},
+    NamedValue<Refusal>{"doubleLogin", Refusal::kDoubleLogin},
+    NamedValue<Refusal>{"congestion", Refusal::kCongestion},
+    NamedValue<Refusal>{"logonFailure", Refusal::kLogonFailure},
+};
+constexpr std::array kServiceKindNames = {
+    NamedValue<ServiceKind>{"sig", ServiceKind::kSig},
+    NamedValue<ServiceKind>{"vap", ServiceKind::kVap},
+    NamedValue<ServiceKind>{"cug", ServiceKind::kCug},
+    NamedValue<ServiceKind>{"bbs", ServiceKind::kBbs},
+    NamedValue<ServiceKind>{"circle", ServiceKind::kCircle},
+    NamedValue<ServiceKind>{"club", ServiceKind::kClub},
+};
+constexpr std::array kCornerKindNames = {
+    NamedValue<CornerKind>{"forum", CornerKind::kForum},
+    NamedValue<CornerKind>{"conference", CornerKind::kConference},
+    NamedValue<CornerKind>{"osl", CornerKind::kOsl},
+    NamedValue<CornerKind>{"library", CornerKind::kLibrary},
+    NamedValue<CornerKind>{"olt", CornerKind::kOlt},
 };
 
 // A value as the file gives it, cut short for a message.
@@ -125,13 +146,24 @@ class SchemaReader {
     return value.get<std::string>();
   }
 
-  [[nodiscard]] Refusal RefusalOf(const json& value, const std::string& path) const {
+  // One of the names of table; what names the value in a message.
+  template <typename T, std::size_t N>
+  [[nodiscard]] T Choice(const json& value, const std::string& path,
+                         const std::array<NamedValue<T>, N>& table, const char* what) const {
     std::string names;
-    for (const RefusalName& entry : kRefusalNames) {
-      if (value.is_string() && value.get<std::string>() == entry.name) return entry.refusal;
+    for (const NamedValue<T>& entry : table) {
+      if (value.is_string() && value.get<std::string>() == entry.name) return entry.value;
       names += (names.empty() ? "" : ", ") + std::string(entry.name);
     }
-    Fail(path, "unknown refusal " + Shown(value) + "; expected one of " + names);
+    Fail(path, std::string("unknown ") + what + " " + Shown(value) + "; expected one of " + names);
+  }
+
+  // An array of texts.
+  [[nodiscard]] std::vector<std::string> Texts(const json& value, const std::string& path) const {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < Array(value, path).size(); ++i)
+      texts.push_back(Text(value[i], PointerTo(path, i)));
+    return texts;
   }
 
  private:
@@ -195,10 +227,13 @@ FaultPlan ReadFaults(const SchemaReader& reader, const json& value, const std::s
 }
 
 HostSettings ReadHost(const SchemaReader& reader, const json& value, const std::string& path) {
-  reader.Object(value, path, {"pageLines", "faults"});
+  reader.Object(value, path, {"pageLines", "bodyBatch", "faults"});
   HostSettings settings;
   if (value.contains("pageLines")) {
     settings.pageLines = reader.Integer(value["pageLines"], PointerTo(path, "pageLines"), 2, 1000);
+  }
+  if (value.contains("bodyBatch")) {
+    settings.bodyBatch = reader.Integer(value["bodyBatch"], PointerTo(path, "bodyBatch"), 1, kMaxNumber);
   }
   if (value.contains("faults"))
     settings.faults = ReadFaults(reader, value["faults"], PointerTo(path, "faults"));
@@ -212,7 +247,7 @@ UserRecord ReadUser(const SchemaReader& reader, const json& value, const std::st
   user.password = reader.Ascii(reader.Member(value, path, "password"), PointerTo(path, "password"),
                                kMaxPasswordBytes, true);
   if (value.contains("refusal"))
-    user.refusal = reader.RefusalOf(value["refusal"], PointerTo(path, "refusal"));
+    user.refusal = reader.Choice(value["refusal"], PointerTo(path, "refusal"), kRefusalNames, "refusal");
   if (value.contains("mailArrived")) {
     user.mailArrived = reader.Boolean(value["mailArrived"], PointerTo(path, "mailArrived"));
   }
@@ -225,22 +260,193 @@ NewsItem ReadNewsItem(const SchemaReader& reader, const json& value, const std::
   NewsItem item;
   item.date = reader.Text(reader.Member(value, path, "date"), PointerTo(path, "date"));
   item.title = reader.Text(reader.Member(value, path, "title"), PointerTo(path, "title"));
-  if (value.contains("body")) {
-    const std::string bodyPath = PointerTo(path, "body");
-    const json& body = reader.Array(value["body"], bodyPath);
-    for (std::size_t i = 0; i < body.size(); ++i)
-      item.body.push_back(reader.Text(body[i], PointerTo(bodyPath, i)));
-  }
+  if (value.contains("body")) item.body = reader.Texts(value["body"], PointerTo(path, "body"));
   return item;
 }
 
-// A library file: its text lines (ended CR LF) or so many bytes of a pattern.
-LibraryFile ReadLibraryFile(const SchemaReader& reader, const json& value, const std::string& path) {
-  constexpr int kMaxPatternBytes = 16 * 1024 * 1024;
-  constexpr std::size_t kMaxNameBytes = 12;
-  reader.Object(value, path, {"name", "lines", "patternBytes"});
+// Numbered things of a room (messages, files) must rise.
+template <typename T>
+void CheckRising(const SchemaReader& reader, const std::vector<T>& items, const std::string& path) {
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    if (items[i].number <= items[i - 1].number) {
+      reader.Fail(PointerTo(PointerTo(path, i), "number"), "numbers must rise (" +
+                                                               std::to_string(items[i].number) + " after " +
+                                                               std::to_string(items[i - 1].number) + ")");
+    }
+  }
+}
+
+Message ReadMessage(const SchemaReader& reader, const json& value, const std::string& path) {
+  reader.Object(value, path, {"number", "date", "author", "title", "body"});
+  Message message;
+  message.number =
+      reader.Integer(reader.Member(value, path, "number"), PointerTo(path, "number"), 1, kMaxNumber);
+  message.date = reader.Text(reader.Member(value, path, "date"), PointerTo(path, "date"));
+  message.author =
+      reader.Ascii(reader.Member(value, path, "author"), PointerTo(path, "author"), kMaxIdBytes, false);
+  message.title = reader.Text(reader.Member(value, path, "title"), PointerTo(path, "title"));
+  if (value.contains("body")) message.body = reader.Texts(value["body"], PointerTo(path, "body"));
+  return message;
+}
+
+LibraryFile ReadFile(const SchemaReader& reader, const json& value, const std::string& path) {
+  reader.Object(value, path, {"number", "sheets", "title"});
   LibraryFile file;
-  file.name = reader.Ascii(reader.Member(value, path, "name"), PointerTo(path, "name"), kMaxNameBytes, false);
+  file.number =
+      reader.Integer(reader.Member(value, path, "number"), PointerTo(path, "number"), 1, kMaxNumber);
+  file.sheets =
+      reader.Integer(reader.Member(value, path, "sheets"), PointerTo(path, "sheets"), 0, kMaxNumber);
+  file.title = reader.Text(reader.Member(value, path, "title"), PointerTo(path, "title"));
+  return file;
+}
+
+std::vector<LibraryFile> ReadFiles(const SchemaReader& reader, const json& value, const std::string& path) {
+  std::vector<LibraryFile> files;
+  for (std::size_t i = 0; i < reader.Array(value, path).size(); ++i)
+    files.push_back(ReadFile(reader, value[i], PointerTo(path, i)));
+  CheckRising(reader, files, path);
+  return files;
+}
+
+// What the rooms of a list hold, and whether the list may have levels.
+struct RoomRules {
+  bool files = false;  // library files instead of messages
+  bool levels = false;
+};
+
+std::vector<Room> ReadEntries(const SchemaReader& reader, const json& value, const std::string& path,
+                              RoomRules rules);
+
+Room ReadRoom(const SchemaReader& reader, const json& value, const std::string& path, RoomRules rules) {
+  if (rules.levels) {
+    reader.Object(value, path, {"name", "bookmark", rules.files ? "files" : "messages", "rooms"});
+  } else {
+    reader.Object(value, path, {"name", "bookmark", rules.files ? "files" : "messages"});
+  }
+  Room room;
+  if (value.contains("name")) room.name = reader.Text(value["name"], PointerTo(path, "name"));
+  if (room.name.size() > kMaxNameBytes) {
+    reader.Fail(PointerTo(path, "name"), "longer than " + std::to_string(kMaxNameBytes) + " bytes");
+  }
+  if (value.contains("bookmark"))
+    room.bookmark = reader.Boolean(value["bookmark"], PointerTo(path, "bookmark"));
+  if (value.contains("messages")) {
+    const std::string messagesPath = PointerTo(path, "messages");
+    for (std::size_t i = 0; i < reader.Array(value["messages"], messagesPath).size(); ++i)
+      room.messages.push_back(ReadMessage(reader, value["messages"][i], PointerTo(messagesPath, i)));
+    CheckRising(reader, room.messages, messagesPath);
+  }
+  if (value.contains("files")) room.files = ReadFiles(reader, value["files"], PointerTo(path, "files"));
+  if (value.contains("rooms")) {
+    const std::string roomsPath = PointerTo(path, "rooms");
+    if (value.contains("messages") || value.contains("files") || value.contains("bookmark")) {
+      reader.Fail(roomsPath, "a level holds rooms only");
+    }
+    room.rooms = ReadEntries(reader, value["rooms"], roomsPath, RoomRules{rules.files, false});
+    if (room.rooms.empty()) reader.Fail(roomsPath, "a level needs at least one room");
+  }
+  return room;
+}
+
+std::vector<Room> ReadEntries(const SchemaReader& reader, const json& value, const std::string& path,
+                              RoomRules rules) {
+  const json& entries = reader.Array(value, path);
+  if (entries.size() > kMaxEntries)
+    reader.Fail(path, "more than " + std::to_string(kMaxEntries) + " entries");
+  std::vector<Room> rooms;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    rooms.push_back(ReadRoom(reader, entries[i], PointerTo(path, i), rules));
+    if (rooms.back().name.empty()) reader.Fail(PointerTo(path, i), "missing \"name\"");
+  }
+  return rooms;
+}
+
+Corner ReadCorner(const SchemaReader& reader, const json& value, const std::string& path) {
+  reader.Object(value, path, {"kind", "entries", "board"});
+  Corner corner;
+  corner.kind = reader.Choice(reader.Member(value, path, "kind"), PointerTo(path, "kind"), kCornerKindNames,
+                              "sub-service");
+  if (corner.kind == CornerKind::kOlt) {
+    if (value.contains("entries"))
+      reader.Fail(PointerTo(path, "entries"), "the OLT plaza has a board, no entries");
+    if (value.contains("board")) {
+      corner.board = ReadRoom(reader, value["board"], PointerTo(path, "board"), RoomRules{});
+    }
+    return corner;
+  }
+  if (value.contains("board")) reader.Fail(PointerTo(path, "board"), "only the OLT plaza has a board");
+  const RoomRules rules{corner.kind == CornerKind::kLibrary, true};
+  corner.entries =
+      ReadEntries(reader, reader.Member(value, path, "entries"), PointerTo(path, "entries"), rules);
+  return corner;
+}
+
+Service ReadService(const SchemaReader& reader, const json& value, const std::string& path) {
+  reader.Object(value, path,
+                {"kind", "code", "title", "password", "entryText", "corners", "mfForum", "board", "library",
+                 "organizerMenu"});
+  Service service;
+  service.kind =
+      reader.Choice(reader.Member(value, path, "kind"), PointerTo(path, "kind"), kServiceKindNames, "kind");
+  const std::string codePath = PointerTo(path, "code");
+  service.code = UpperAscii(reader.Ascii(reader.Member(value, path, "code"), codePath, kMaxCodeBytes, false));
+  if (IsReservedCode(service.code))
+    reader.Fail(codePath, "\"" + service.code + "\" is a command of the host");
+  service.title = reader.Text(reader.Member(value, path, "title"), PointerTo(path, "title"));
+  if (service.title.size() > kMaxNameBytes) {
+    reader.Fail(PointerTo(path, "title"), "longer than " + std::to_string(kMaxNameBytes) + " bytes");
+  }
+  if (value.contains("password")) {
+    service.password = reader.Ascii(value["password"], PointerTo(path, "password"), kMaxPasswordBytes, false);
+  }
+  if (value.contains("entryText"))
+    service.entryText = reader.Texts(value["entryText"], PointerTo(path, "entryText"));
+
+  const bool rooms = service.kind == ServiceKind::kSig || service.kind == ServiceKind::kVap ||
+                     service.kind == ServiceKind::kCug;
+  // Keys that belong to other kinds are refused rather than ignored.
+  const auto only = [&](const char* key, bool allowed, const char* kinds) {
+    if (value.contains(key) && !allowed)
+      reader.Fail(PointerTo(path, key), std::string("only ") + kinds + " have this");
+  };
+  only("corners", rooms, "SIGs, VAPs and CUGs");
+  only("mfForum", service.kind == ServiceKind::kCug, "CUGs");
+  only("board", !rooms, "BBSs, circles and clubs");
+  only("library", service.kind == ServiceKind::kClub, "clubs");
+  only("organizerMenu", service.kind == ServiceKind::kCircle, "circles");
+
+  if (value.contains("corners")) {
+    const std::string cornersPath = PointerTo(path, "corners");
+    const json& corners = reader.Array(value["corners"], cornersPath);
+    if (corners.size() > kMaxEntries)
+      reader.Fail(cornersPath, "more than " + std::to_string(kMaxEntries) + " entries");
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      service.corners.push_back(ReadCorner(reader, corners[i], PointerTo(cornersPath, i)));
+  }
+  if (value.contains("mfForum"))
+    service.mfForum = reader.Boolean(value["mfForum"], PointerTo(path, "mfForum"));
+  if (service.mfForum &&
+      (service.corners.size() != 1 || service.corners.front().kind != CornerKind::kForum)) {
+    reader.Fail(PointerTo(path, "mfForum"), "the MF variant has a forum and nothing else");
+  }
+  if (value.contains("board"))
+    service.board = ReadRoom(reader, value["board"], PointerTo(path, "board"), RoomRules{});
+  if (value.contains("library"))
+    service.library = ReadFiles(reader, value["library"], PointerTo(path, "library"));
+  if (value.contains("organizerMenu")) {
+    service.organizerMenu = reader.Boolean(value["organizerMenu"], PointerTo(path, "organizerMenu"));
+  }
+  return service;
+}
+
+// A file of the download library: its text lines (ended CR LF) or so many bytes of a pattern.
+DownloadFile ReadDownloadFile(const SchemaReader& reader, const json& value, const std::string& path) {
+  constexpr int kMaxPatternBytes = 16 * 1024 * 1024;
+  constexpr std::size_t kMaxFileNameBytes = 12;  // as a VFILE carries it
+  reader.Object(value, path, {"name", "lines", "patternBytes"});
+  DownloadFile file;
+  file.name =
+      reader.Ascii(reader.Member(value, path, "name"), PointerTo(path, "name"), kMaxFileNameBytes, false);
   if (value.contains("lines")) {
     const std::string linesPath = PointerTo(path, "lines");
     const json& lines = reader.Array(value["lines"], linesPath);
@@ -256,7 +462,7 @@ LibraryFile ReadLibraryFile(const SchemaReader& reader, const json& value, const
 }
 
 HostData ReadDocument(const SchemaReader& reader, const json& root) {
-  reader.Object(root, "", {"host", "users", "news", "library"});
+  reader.Object(root, "", {"host", "users", "news", "services", "billing", "downloads"});
   HostData data;
   if (root.contains("host")) data.host = ReadHost(reader, root["host"], "/host");
   const json& users = reader.Array(reader.Member(root, "", "users"), "/users");
@@ -273,10 +479,22 @@ HostData ReadDocument(const SchemaReader& reader, const json& root) {
     for (std::size_t i = 0; i < news.size(); ++i)
       data.news.push_back(ReadNewsItem(reader, news[i], PointerTo("/news", i)));
   }
-  if (root.contains("library")) {
-    const json& library = reader.Array(root["library"], "/library");
-    for (std::size_t i = 0; i < library.size(); ++i)
-      data.library.push_back(ReadLibraryFile(reader, library[i], PointerTo("/library", i)));
+  if (root.contains("services")) {
+    const json& services = reader.Array(root["services"], "/services");
+    for (std::size_t i = 0; i < services.size(); ++i) {
+      const std::string path = PointerTo("/services", i);
+      Service service = ReadService(reader, services[i], path);
+      if (FindService(data.services, service.code) != nullptr) {
+        reader.Fail(PointerTo(path, "code"), "the code \"" + service.code + "\" is given twice");
+      }
+      data.services.push_back(std::move(service));
+    }
+  }
+  if (root.contains("billing")) data.billing = reader.Texts(root["billing"], "/billing");
+  if (root.contains("downloads")) {
+    const json& downloads = reader.Array(root["downloads"], "/downloads");
+    for (std::size_t i = 0; i < downloads.size(); ++i)
+      data.downloads.push_back(ReadDownloadFile(reader, downloads[i], PointerTo("/downloads", i)));
   }
   return data;
 }

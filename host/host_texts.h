@@ -10,6 +10,7 @@ namespace rumo::host {
 inline constexpr std::string_view kCommandPrompt = "番号またはコマンド=";
 inline constexpr std::string_view kWrongCommand = "番号またはコマンドが間違っています。訂正して下さい。";
 inline constexpr std::string_view kNotOffered = "　このサービスは、ただ今準備中です。";
+inline constexpr std::string_view kNoData = "選択されたサービスのデータは、現在登録されていません。";
 
 // The command as the host reads it: ASCII letters in capitals.
 [[nodiscard]] std::string UpperAscii(std::string_view text);

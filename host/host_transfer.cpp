@@ -16,7 +16,7 @@ constexpr std::size_t kLongestReply = 16;
 constexpr std::size_t kWrongSizeExtra = 300;
 constexpr char kFlip = 0x55;
 
-OutgoingFile Announced(const LibraryFile& file) {
+OutgoingFile Announced(const DownloadFile& file) {
   return {.name = file.name,
           .size = static_cast<std::uint32_t>(file.bytes.size()),
           .stamp = {.year = 1995, .month = 3, .day = 20, .hour = 21, .minute = 5, .second = 9}};
@@ -29,7 +29,7 @@ std::size_t UnitLength(std::string_view bytes) {
   if (first == kSoh && bytes.size() >= kSohBlockSize) return kSohBlockSize;
   if (first == kStx) {
     const std::size_t cr = bytes.find(static_cast<char>(kCr));
-    if (cr != std::string_view::npos && cr < kLongestReply) return cr + 1;
+    if (cr < kLongestReply) return cr + 1;  // npos is never below it
   }
   return 1;
 }
@@ -41,7 +41,7 @@ SohKind KindOf(std::string_view unit) {
 
 }  // namespace
 
-HostTransfer::HostTransfer(LibraryFile file, const FaultPlan& faults)
+HostTransfer::HostTransfer(DownloadFile file, const FaultPlan& faults)
     : machine_(std::in_place_type<QuickVanSender>, Announced(file)),
       file_(std::move(file)),
       fault_(faults.transferFault),

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "host/download_file.h"
 #include "host/fault_plan.h"
-#include "host/host_data.h"
 #include "host/output_queue.h"
 #include "quickvan/quickvan_receiver.h"
 #include "quickvan/quickvan_sender.h"
@@ -22,7 +22,7 @@ class HostTransfer {
   static constexpr std::size_t kMaxUploadBytes = 16 * 1024 * 1024;
 
   // The host sends file (a download by the caller).
-  HostTransfer(LibraryFile file, const FaultPlan& faults);
+  HostTransfer(DownloadFile file, const FaultPlan& faults);
   // The host takes a file (an upload by the caller).
   explicit HostTransfer(const FaultPlan& faults);
 
@@ -35,7 +35,7 @@ class HostTransfer {
   [[nodiscard]] bool IsUpload() const { return std::holds_alternative<QuickVanReceiver>(machine_); }
   [[nodiscard]] const std::optional<TransferEnded>& Ended() const { return ended_; }
   // The file sent, or the one taken (as far as it came).
-  [[nodiscard]] const LibraryFile& File() const { return file_; }
+  [[nodiscard]] const DownloadFile& File() const { return file_; }
 
  private:
   void Apply(TransferStep step, Micros now, OutputQueue& out);
@@ -46,7 +46,7 @@ class HostTransfer {
   [[nodiscard]] bool FaultHits(std::string_view unit);
 
   std::variant<QuickVanSender, QuickVanReceiver> machine_;
-  LibraryFile file_;
+  DownloadFile file_;
   TransferFault fault_;
   int faultBlock_;
   int blocksCounted_ = 0;  // data blocks (download) or acknowledgements (upload) sent

@@ -75,8 +75,8 @@ const Transcript* InProcessHost::FindTranscript(int call) const {
   return ended == ended_.end() ? nullptr : &ended->second;
 }
 
-std::vector<LibraryFile> InProcessHost::Uploads() const {
-  std::vector<LibraryFile> files = uploads_;
+std::vector<DownloadFile> InProcessHost::Uploads() const {
+  std::vector<DownloadFile> files = uploads_;
   if (session_) files.insert(files.end(), session_->Uploads().begin(), session_->Uploads().end());
   return files;
 }

@@ -48,7 +48,7 @@ class InProcessHost final : public ModemConnection {
   [[nodiscard]] const Transcript* FindTranscript(int call) const;
   // The files callers uploaded, in order, those of the call in progress last
   // (the latest of the calls that have ended).
-  [[nodiscard]] std::vector<LibraryFile> Uploads() const;
+  [[nodiscard]] std::vector<DownloadFile> Uploads() const;
 
  private:
   void EndCall();
@@ -57,7 +57,7 @@ class InProcessHost final : public ModemConnection {
   std::string number_;
   std::unique_ptr<Session> session_;
   std::map<int, Transcript> ended_;
-  std::vector<LibraryFile> uploads_;
+  std::vector<DownloadFile> uploads_;
   int callsAnswered_ = 0;
   Micros now_ = 0;  // the latest time the modem gave
   bool closed_ = false;

@@ -1,146 +1,86 @@
-// The library's dialogue: "3", the file's number, "Y" and the protocol for a
-// download, as a library of the host asks them; "2" and "Y" for an upload.
+// Library listings run from the newest file down, so "TL9999" starts at the
+// newest and a page that shows a file older than the caller's pointer is the
+// last one the caller needs.
 #include "host/library_place.h"
 
 #include <charconv>
-#include <string>
 
+#include "host/host_commands.h"
 #include "host/host_texts.h"
-#include "host/host_transfer.h"
-#include "host/main_menu.h"
+#include "host/menu_lines.h"
 #include "host/menu_place.h"
 #include "host/session.h"
+#include "host/title_listing.h"
 #include "platform/sjis_text.h"
 
 namespace rumo::host {
 namespace {
 
-constexpr std::string_view kConfirm = "よろしいですか(Y/N)=";
-constexpr std::string_view kStartTransfer = "ファイル転送プログラムを起動して下さい。";
-constexpr std::string_view kQuickVanProtocol = "2";
+constexpr std::string_view kHeader = "番号　枚数　タイトル";
 
 class LibraryPlace final : public Place {
  public:
+  LibraryPlace(std::string title, const std::vector<LibraryFile>& files)
+      : title_(std::move(title)), files_(files) {}
+
   void Enter(Session& session) override {
-    step_ = Step::kMenu;
-    session.Reach("library");
     session.Show("");
-    session.Show(Sjis("　＝＝＝ファイルライブラリ＝＝＝  (LIB)"));
-    session.Show(Sjis("　１．ファイル一覧"));
-    session.Show(Sjis("　２．アップロード"));
-    session.Show(Sjis("　３．ダウンロード"));
-    session.Show("");
+    session.Show(title_);
+    if (files_.empty()) {
+      ShowEmptyLibrary(session);
+    } else {
+      List(session, files_.back().number);
+    }
     AskCommand(session);
   }
 
   void OnLine(Session& session, std::string_view line) override {
-    const std::string answer = UpperAscii(line);
-    switch (step_) {
-      case Step::kMenu: return OnCommand(session, answer);
-      case Step::kNumber: return OnNumber(session, answer);
-      case Step::kConfirmDownload:
-      case Step::kConfirmUpload: return OnConfirm(session, answer);
-      case Step::kProtocol: return OnProtocol(session, answer);
-      case Step::kAfterDownload: return Enter(session);
-    }
-  }
-
-  void OnTransferEnded(Session& session, const HostTransfer& transfer) override {
-    const bool completed = transfer.Ended()->reason == EndReason::kCompleted;
-    session.Show("");
-    if (transfer.IsUpload()) {
-      session.Show(Sjis(completed ? "　アップロードを終了しました。" : "　アップロードを中止しました。"));
-      step_ = Step::kMenu;
-      AskCommand(session);
+    const std::string command = UpperAscii(line);
+    if (command.empty()) {
+      listing_.Continue(session);
+    } else if (command.rfind("TL", 0) == 0) {
+      const std::string_view argument = std::string_view(command).substr(2);
+      int from = 0;
+      const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), from);
+      if (argument.empty() || error != std::errc() || end != argument.data() + argument.size()) {
+        session.Show(Sjis(kWrongCommand));
+      } else {
+        List(session, from);
+      }
+    } else if (AnswerServiceCommand(session, command)) {
       return;
-    }
-    session.Show(Sjis(completed ? "　ダウンロードを終了しました。" : "　ダウンロードを中止しました。"));
-    step_ = Step::kAfterDownload;
-    session.Prompt(Sjis("リターンキーを押して下さい="));
-  }
-
- private:
-  enum class Step { kMenu, kNumber, kConfirmDownload, kProtocol, kConfirmUpload, kAfterDownload };
-
-  void OnCommand(Session& session, const std::string& command) {
-    if (command == "Q" || command == "OFF") return LogOff(session);
-    if (command == "M") return session.Replace(MakeMainMenu(session));
-    if (command == "1") {
-      ShowList(session);
-    } else if (command == "2") {
-      step_ = Step::kConfirmUpload;
-      session.Show(Sjis("　ファイルをアップロードします。"));
-      session.Prompt(Sjis(kConfirm));
-      return;
-    } else if (command == "3") {
-      step_ = Step::kNumber;
-      session.Prompt(Sjis("ファイル番号="));
-      return;
-    } else if (!command.empty()) {
+    } else {
       session.Show(Sjis(kWrongCommand));
     }
     AskCommand(session);
   }
 
-  void ShowList(Session& session) {
-    const std::vector<LibraryFile> files = session.Library();
-    if (files.empty()) session.Show(Sjis("　登録されているファイルはありません。"));
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      session.Show(std::to_string(i + 1) + "  " + files[i].name + "  " +
-                   std::to_string(files[i].bytes.size()));
+ private:
+  // The files numbered from and below, newest first.
+  void List(Session& session, int from) {
+    std::vector<std::string> lines;
+    for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
+      if (file->number > from) continue;
+      lines.push_back(FourColumns(file->number) + "  " + FourColumns(file->sheets) + "  " + file->title);
     }
+    if (!lines.empty()) session.Show(Sjis(kHeader));
+    listing_.Start(session, std::move(lines));
   }
 
-  void OnNumber(Session& session, const std::string& answer) {
-    const std::vector<LibraryFile> files = session.Library();
-    std::size_t number = 0;
-    const auto [end, error] = std::from_chars(answer.data(), answer.data() + answer.size(), number);
-    if (error != std::errc() || end != answer.data() + answer.size() || number == 0 ||
-        number > files.size()) {
-      session.Show(Sjis("　そのファイルはありません。"));
-      step_ = Step::kMenu;
-      return AskCommand(session);
-    }
-    chosen_ = files[number - 1];
-    session.Show(Sjis("　ファイル名: ") + chosen_.name + Sjis("  サイズ: ") +
-                 std::to_string(chosen_.bytes.size()));
-    step_ = Step::kConfirmDownload;
-    session.Prompt(Sjis(kConfirm));
-  }
-
-  void OnConfirm(Session& session, const std::string& answer) {
-    if (answer.empty()) return session.Prompt(Sjis(kConfirm));  // an empty line asks again
-    if (answer != "Y") {
-      step_ = Step::kMenu;
-      return AskCommand(session);
-    }
-    if (step_ == Step::kConfirmUpload)
-      return Transfer(session, std::make_unique<HostTransfer>(session.Faults()));
-    step_ = Step::kProtocol;
-    session.Show(Sjis("　１．ＸＭＯＤＥＭ"));
-    session.Show(Sjis("　２．Ｑｕｉｃｋ－ＶＡＮ（＊）"));
-    session.Prompt(Sjis("プロトコル="));
-  }
-
-  void OnProtocol(Session& session, const std::string& answer) {
-    if (answer != kQuickVanProtocol) {
-      session.Show(Sjis("　このプロトコルは、ただ今準備中です。"));
-      return session.Prompt(Sjis("プロトコル="));
-    }
-    Transfer(session, std::make_unique<HostTransfer>(chosen_, session.Faults()));
-  }
-
-  void Transfer(Session& session, std::unique_ptr<HostTransfer> transfer) {
-    session.Show(Sjis(kStartTransfer));
-    session.StartTransfer(std::move(transfer));
-  }
-
-  Step step_ = Step::kMenu;
-  LibraryFile chosen_;
+  std::string title_;
+  const std::vector<LibraryFile>& files_;
+  TitleListing listing_;
 };
 
 }  // namespace
 
-std::unique_ptr<Place> MakeLibrary() { return std::make_unique<LibraryPlace>(); }
+std::unique_ptr<Place> MakeLibrary(std::string title, const std::vector<LibraryFile>& files) {
+  return std::make_unique<LibraryPlace>(std::move(title), files);
+}
+
+void ShowEmptyLibrary(Session& session) {
+  session.Show(Sjis(kHeader));
+  session.Show(Sjis(kNoData));
+}
 
 }  // namespace rumo::host

@@ -1,14 +1,22 @@
-// The file library: its list, a download of one of its files and an upload
-// into it, both by Quick VAN after "ファイル転送プログラムを起動して下さい。".
-// Reached with "LIB" from the main menu; "M" goes back there.
+// A library (a SIG library's entry, a club's library): its files newest
+// first under the header "番号　枚数　タイトル", a page at a time; "TL" + n
+// lists again from file n downwards.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host/place.h"
+#include "host/service_data.h"
 
 namespace rumo::host {
 
-[[nodiscard]] std::unique_ptr<Place> MakeLibrary();
+class Session;
+
+// files must outlive the place; title is its first line.
+[[nodiscard]] std::unique_ptr<Place> MakeLibrary(std::string title, const std::vector<LibraryFile>& files);
+// What a library without files answers.
+void ShowEmptyLibrary(Session& session);
 
 }  // namespace rumo::host

@@ -1,9 +1,10 @@
 // The main menu's entries; the mail line shows whether mail has arrived.
 #include "host/main_menu.h"
 
-#include "host/library_place.h"
+#include "host/download_library_place.h"
 #include "host/menu_place.h"
 #include "host/news_board.h"
+#include "host/service_entry.h"
 #include "host/session.h"
 #include "platform/sjis_text.h"
 
@@ -25,6 +26,10 @@ MenuEntry Entry(std::string command, std::string_view line, std::function<void(S
   return MenuEntry{std::move(command), Sjis(line), std::move(choose)};
 }
 
+std::function<void(Session&)> OpenOn(CodeCorner corner) {
+  return [corner](Session& session) { OpenCorner(session, corner); };
+}
+
 }  // namespace
 
 std::unique_ptr<Place> MakeMainMenu(const Session& session) {
@@ -33,14 +38,14 @@ std::unique_ptr<Place> MakeMainMenu(const Session& session) {
       Entry("1", mail ? "\a　１．電子メール／ＦＡＸ【到着】" : "　１．電子メール／ＦＡＸ"),
       Entry("2", "　２．お知らせ", ShowHeadlines),
       Entry("3", "　３．わかばマーク", ShowBeginnersGuide),
-      Entry("4", "　４．ＳＩＧ／ＶＡＰ"),
-      Entry("5", "　５．ＢＢＳ"),
-      Entry("6", "　６．サークル"),
-      Entry("7", "　７．クラブ"),
-      Entry("8", "　８．ＣＵＧ"),
+      Entry("4", "　４．ＳＩＧ／ＶＡＰ", OpenOn(CodeCorner::kSigVap)),
+      Entry("5", "　５．ＢＢＳ", OpenOn(CodeCorner::kBbs)),
+      Entry("6", "　６．サークル", OpenOn(CodeCorner::kCircle)),
+      Entry("7", "　７．クラブ", OpenOn(CodeCorner::kClub)),
+      Entry("8", "　８．ＣＵＧ", OpenOn(CodeCorner::kCug)),
       Entry("9", "　９．プロフィール"),
-      // The file library, for transfers, is reached by its command alone.
-      Entry("LIB", "", [](Session& s) { s.Replace(MakeLibrary()); }),
+      // The download library, for transfers, is reached by its command alone.
+      Entry("LIB", "", [](Session& s) { s.Replace(MakeDownloadLibrary()); }),
   };
   return std::make_unique<MenuPlace>("main_menu", Sjis("　＝＝＝ＰＣ－ＶＡＮ＝＝＝  (MAIN)"),
                                      std::move(entries));

@@ -1,5 +1,5 @@
-// The host's top menu, where every caller arrives after the log-in. Later
-// services plug in here: an entry's choose pushes the service's place.
+// The host's top menu, where every caller arrives after the log-in; its
+// service entries lead to the corners' lists and code prompts.
 #pragma once
 
 #include <memory>

@@ -1,14 +1,18 @@
 // Menu commands common to every menu of the host.
 #include "host/menu_place.h"
 
+#include "host/host_commands.h"
 #include "host/host_texts.h"
 #include "host/session.h"
 #include "platform/sjis_text.h"
 
 namespace rumo::host {
 
-MenuPlace::MenuPlace(std::string point, std::string title, std::vector<MenuEntry> entries)
-    : point_(std::move(point)), title_(std::move(title)), entries_(std::move(entries)) {}
+MenuPlace::MenuPlace(std::string point, std::string title, std::vector<MenuEntry> entries, MenuCommand other)
+    : point_(std::move(point)),
+      title_(std::move(title)),
+      entries_(std::move(entries)),
+      other_(std::move(other)) {}
 
 void MenuPlace::Enter(Session& session) {
   session.Reach(point_);
@@ -23,10 +27,7 @@ void MenuPlace::Enter(Session& session) {
 
 void MenuPlace::OnLine(Session& session, std::string_view line) {
   const std::string command = UpperAscii(line);
-  if (command == "Q" || command == "OFF") {
-    LogOff(session);
-    return;
-  }
+  if (AnswerHostCommand(session, command)) return;
   if (command.empty()) {
     AskCommand(session);
     return;
@@ -43,6 +44,7 @@ void MenuPlace::OnLine(Session& session, std::string_view line) {
     AskCommand(session);
     return;
   }
+  if (other_ && other_(session, command)) return;
   session.Show(Sjis(kWrongCommand));
   AskCommand(session);
 }

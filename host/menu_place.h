@@ -1,6 +1,6 @@
-// A host menu: a title line, its entries and the command prompt. "Q" (or
-// "OFF") logs off from every menu; an entry opens a place of its own or
-// shows some text and asks again.
+// A host menu: a title line, its entries and the command prompt. The host's
+// commands ("Q", "OFF", "J ...") work in every menu; an entry opens a place
+// of its own or shows some text and asks again.
 #pragma once
 
 #include <functional>
@@ -19,10 +19,14 @@ struct MenuEntry {
   std::function<void(Session&)> choose;
 };
 
+// What a menu does with a command none of its entries takes; true when it
+// took the command (and asked for the next one).
+using MenuCommand = std::function<bool(Session&, const std::string&)>;
+
 class MenuPlace final : public Place {
  public:
   // point: the fault point reached before the menu is shown.
-  MenuPlace(std::string point, std::string title, std::vector<MenuEntry> entries);
+  MenuPlace(std::string point, std::string title, std::vector<MenuEntry> entries, MenuCommand other = {});
 
   void Enter(Session& session) override;
   void OnLine(Session& session, std::string_view line) override;
@@ -31,6 +35,7 @@ class MenuPlace final : public Place {
   std::string point_;
   std::string title_;
   std::vector<MenuEntry> entries_;
+  MenuCommand other_;
 };
 
 // The command prompt of every menu.

@@ -61,8 +61,8 @@ void Session::StartTransfer(std::unique_ptr<HostTransfer> transfer) {
   Add(Pending{Kind::kTransfer, {}});
 }
 
-std::vector<LibraryFile> Session::Library() const {
-  std::vector<LibraryFile> files = data_.library;
+std::vector<DownloadFile> Session::Downloads() const {
+  std::vector<DownloadFile> files = data_.downloads;
   files.insert(files.end(), uploads_.begin(), uploads_.end());
   return files;
 }
@@ -155,6 +155,15 @@ void Session::Replace(std::unique_ptr<Place> place) {
     places_.pop_back();
   }
   Push(std::move(place));
+}
+
+void Session::ReturnTo(std::size_t depth, bool show) {
+  while (places_.size() > std::max<std::size_t>(depth, 1)) {
+    retired_.push_back(std::move(places_.back()));
+    places_.pop_back();
+  }
+  if (call_.serviceDepth > places_.size()) call_.serviceDepth = 0;
+  if (show) places_.back()->Enter(*this);
 }
 
 void Session::HandleLine(const std::string& line, bool cut) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/call_state.h"
 #include "host/caller_input.h"
 #include "host/fault_plan.h"
 #include "host/host_data.h"
@@ -77,12 +78,17 @@ class Session {
   // the top place hears of its end.
   void StartTransfer(std::unique_ptr<HostTransfer> transfer);
   [[nodiscard]] bool InTransfer() const { return transfer_ != nullptr; }
-  // The library: the host's files, then those uploaded in this call.
-  [[nodiscard]] std::vector<LibraryFile> Library() const;
-  [[nodiscard]] const std::vector<LibraryFile>& Uploads() const { return uploads_; }
+  // The download library: the host's files, then those uploaded in this call.
+  [[nodiscard]] std::vector<DownloadFile> Downloads() const;
+  [[nodiscard]] const std::vector<DownloadFile>& Uploads() const { return uploads_; }
 
   void Push(std::unique_ptr<Place> place);
   void Replace(std::unique_ptr<Place> place);
+  // Leaves every place above depth (1 is the bottom one); the place at depth
+  // then shows itself again when show is set.
+  void ReturnTo(std::size_t depth, bool show);
+  [[nodiscard]] std::size_t Depth() const { return places_.size(); }
+  [[nodiscard]] CallState& Call() { return call_; }
   [[nodiscard]] const Place* Top() const { return places_.empty() ? nullptr : places_.back().get(); }
 
  private:
@@ -122,10 +128,11 @@ class Session {
   std::vector<std::unique_ptr<Place>> retired_;  // left during the line being handled
   std::unique_ptr<HostTransfer> nextTransfer_;   // queued behind the output before it
   std::unique_ptr<HostTransfer> transfer_;       // has the line
-  std::vector<LibraryFile> uploads_;
+  std::vector<DownloadFile> uploads_;
   // The protocol's last bytes may trail a transfer: control bytes are not
   // taken into the first line after it.
   bool afterTransfer_ = false;
+  CallState call_;
   Micros nextGap_ = 0;
   int hostLines_ = 0;
   int linesSinceInput_ = 0;

@@ -4,6 +4,8 @@
 
 build_packages=(cmake ninja-build g++ pkg-config libncurses-dev nlohmann-json3-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux)
+# CI's checks besides the tests: fuzzing, formatting, lint.
+check_packages=(clang libclang-rt-14-dev clang-format clang-tidy)
 
 require_packages() {
   if ! command -v dpkg-query >/dev/null; then

@@ -19,7 +19,7 @@ std::optional<RecordFile> RecordFile::Open(const std::string& path, Access acces
 RecordFile RecordFile::Create(const std::string& path, mode_t mode) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) FatalIoErrorFromErrno(IoOperation::kCreate, path);
-  return RecordFile(fd, path);
+  return {fd, path};
 }
 
 RecordFile OpenRecordFile(const std::string& path, RecordFile::Access access) {

@@ -11,12 +11,12 @@
 #include <span>
 #include <string_view>
 
+#include "core/program.h"
 #include "dialogue/line_capture.h"
 #include "dialogue/wait_end.h"
 #include "platform/clock.h"
 #include "platform/function_ref.h"
 #include "platform/line_send.h"
-#include "core/program.h"
 
 namespace rumo {
 

@@ -1,6 +1,12 @@
-// One received byte, in the order the host's text needs it: keys, echo,
-// capture of the line completed before, the new line, flow control.
+// One received byte, in the order the host's text needs it: echo, capture of
+// the line completed before, the new line, flow control; and a whole run of
+// them, with the keys looked at once.
 #include "dialogue/process_received_byte.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string_view>
 
 #include "dialogue/line_capture.h"
 #include "dialogue/secret_echo.h"
@@ -16,7 +22,7 @@ constexpr std::uint8_t kCarriageReturn = 13;
 // that a run of empty lines is kept once.
 void StoreInScrollBack(Program& program) {
   ScrollBack& store = program.scrollBack;
-  store.line[store.nextSlot] = program.reception.currentLine.View().substr(0, kScrollBackWidth);
+  store.line[store.nextSlot].Assign(program.reception.currentLine.View().substr(0, kScrollBackWidth));
   store.number[store.nextSlot] = store.lineCount;
   ++store.nextSlot;
   // Browsing never reaches further back than the store holds.
@@ -38,28 +44,17 @@ void CompleteLine(Program& program) {
   r.currentLine.Clear();
 }
 
-}  // namespace
-
-// Checked after every byte: a log write may have raised RTS while the ring
-// was still nearly full, and the next byte drops it again.
-void KeepFlowControl(Program& program) {
-  ReceptionState& r = program.reception;
-  Line& line = program.machine.line;
-  if (line.ring.Fill() >= kFlowStopFill) {
-    r.flowStopped = true;
-    RtsOff(line);
-  } else if (r.flowStopped) {
-    r.flowStopped = false;
-    RtsOn(line);
-  }
+// After a byte or a run of them: a drained ring is the host's pause, so the
+// deferred log lines go out now and the files are complete for whoever
+// reads them next; then the flow control.
+void EndStep(Program& program) {
+  if (program.machine.line.ring.Empty()) WriteDeferredLines(program);
+  KeepFlowControl(program);
 }
-
-namespace {
 
 void ProcessByte(Program& program, CaptureRule rule) {
   ReceiveRing& ring = program.machine.line.ring;
   if (ring.Empty()) return;
-  PollReceptionKeys(program);
   ReceptionState& r = program.reception;
   const std::uint8_t b = ring.Take();
   const bool lineEnd = b == kCarriageReturn || b == kLineFeed;
@@ -74,13 +69,89 @@ void ProcessByte(Program& program, CaptureRule rule) {
     r.currentLine += static_cast<char>(b);
   }
   r.previousByte = b;
-  // A drained ring is the host's pause: deferred log lines go out now, and
-  // the files are complete for whoever reads them next.
-  if (ring.Empty()) WriteDeferredLines(program);
-  KeepFlowControl(program);
+  EndStep(program);
+}
+
+bool IsLineControl(std::uint8_t b) { return b == kNul || b == kLineFeed || b == kCarriageReturn; }
+
+// Whether any of the eight bytes in word is below 14, as every line control
+// is: the borrow of a byte below 14 sets its top bit, and a byte of 0x80 or
+// more cannot pass as one.
+bool HasByteBelow14(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kTops = 0x8080808080808080;
+  return ((word - kOnes * 14) & ~word & kTops) != 0;
+}
+
+// The bytes before the first NUL, LF or CR, looked at eight at a time where
+// none of the eight can be one.
+std::size_t PlainLength(std::span<const std::uint8_t> bytes) {
+  std::size_t n = 0;
+  while (n < bytes.size()) {
+    std::uint64_t word = 0;
+    if (n + sizeof word <= bytes.size()) {
+      std::memcpy(&word, bytes.data() + n, sizeof word);
+      if (!HasByteBelow14(word)) {
+        n += sizeof word;
+        continue;
+      }
+    }
+    if (IsLineControl(bytes[n])) break;
+    ++n;
+  }
+  return n;
+}
+
+// Most of the host's text is plain bytes in the middle of a line: with no
+// completed line waiting for capture and no secret being echoed, each of them
+// is only shown and appended. Takes the plain bytes at the read index up to
+// the next NUL, LF or CR (or the ring's end); false when none is taken.
+bool TakePlainText(Program& program) {
+  ReceptionState& r = program.reception;
+  if (!r.secretEcho.text.Empty() || (!r.lastLine.Empty() && program.call.carrierPresent)) return false;
+  ReceiveRing& ring = program.machine.line.ring;
+  const std::span<const std::uint8_t> unread = ring.UnreadSpan();
+  std::size_t n = PlainLength(unread);
+  // A run that starts above the flow-control mark ends on it, so that RTS
+  // drops where it would after each byte.
+  const std::size_t fill = ring.Fill();
+  if (fill > kFlowStopFill) n = std::min(n, fill - kFlowStopFill);
+  if (n == 0) return false;
+  const std::string_view text(reinterpret_cast<const char*>(unread.data()), n);
+  if (r.showHostText) program.machine.console.Write(text);
+  // Past 255 bytes the rest of the line is dropped.
+  r.currentLine += text;
+  r.previousByte = unread[n - 1];
+  ring.Consume(n);
+  EndStep(program);
+  return true;
 }
 
 }  // namespace
+
+// Checked after every byte (a run of plain bytes counts as one: nothing
+// fills the ring meanwhile): a log write may have raised RTS while the ring
+// was still nearly full, and the next byte drops it again.
+void KeepFlowControl(Program& program) {
+  ReceptionState& r = program.reception;
+  Line& line = program.machine.line;
+  if (line.ring.Fill() >= kFlowStopFill) {
+    r.flowStopped = true;
+    RtsOff(line);
+  } else if (r.flowStopped) {
+    r.flowStopped = false;
+    RtsOn(line);
+  }
+}
+
+void ProcessReceivedRun(Program& program) {
+  ReceiveRing& ring = program.machine.line.ring;
+  if (ring.Empty()) return;
+  PollReceptionKeys(program);
+  while (!ring.Empty()) {
+    if (!TakePlainText(program)) ProcessByte(program, CaptureRule::kGeneral);
+  }
+}
 
 void ProcessReceivedByte(Program& program) { ProcessByte(program, CaptureRule::kGeneral); }
 void ProcessLoginByte(Program& program) { ProcessByte(program, CaptureRule::kLogin); }

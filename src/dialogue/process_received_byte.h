@@ -15,13 +15,19 @@ inline constexpr std::size_t kFlowStopFill = 8000;
 inline constexpr std::size_t kScrollBackWidth = 80;
 
 // Processes the byte at the ring's read index; nothing when the ring is empty.
+// The keys are the caller's: it polls them once for each run of bytes.
 void ProcessReceivedByte(Program& program);
 // The same for the login: completed lines go to the NEWS log.
 void ProcessLoginByte(Program& program);
 // The same for the mail reader: completed lines go to the MAIL log.
 void ProcessMailByte(Program& program);
 
-// RTS off while the ring holds kFlowStopFill bytes or more, on again below.
+// The terminal's way: polls the keys once, then processes what the ring
+// holds, byte by byte as ProcessReceivedByte would, until it is empty.
+void ProcessReceivedRun(Program& program);
+
+// RTS off while kFlowStopFill or more bytes wait, on again below; touches the
+// line only when that changes. For every reader of the ring.
 void KeepFlowControl(Program& program);
 
 // The terminal's scroll keys and F9 toggle, when the terminal has installed them.

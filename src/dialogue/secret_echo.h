@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/receive_ring.h"
 #include "core/program.h"
+#include "platform/receive_ring.h"
 
 namespace rumo {
 

@@ -2,8 +2,8 @@
 // its error lines, for the readers that need the numbers of a listing.
 #pragma once
 
-#include "dialogue/host_wait.h"
 #include "core/program.h"
+#include "dialogue/host_wait.h"
 
 namespace rumo {
 

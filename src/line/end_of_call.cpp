@@ -10,7 +10,6 @@
 #include "dialogue/host_wait.h"
 #include "dialogue/line_capture.h"
 #include "dialogue/secret_echo.h"
-#include "widgets/message_box.h"
 #include "platform/number_text.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"

@@ -4,7 +4,6 @@
 
 #include "dialogue/host_wait.h"
 #include "platform/line_send.h"
-#include "widgets/message_box.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
 #include "widgets/message_box.h"

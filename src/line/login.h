@@ -3,8 +3,8 @@
 // the host's refusals, up to the main menu.
 #pragma once
 
-#include "dialogue/wait_end.h"
 #include "core/program.h"
+#include "dialogue/wait_end.h"
 
 namespace rumo {
 

@@ -2,8 +2,8 @@
 // question that F10 asks while on line.
 #pragma once
 
-#include "dialogue/wait_end.h"
 #include "core/program.h"
+#include "dialogue/wait_end.h"
 
 namespace rumo {
 

@@ -30,7 +30,43 @@ bool RoomInRow(const Screen& screen, int width) {
 Console::Console(Screen& screen) : screen_(screen) { DrawKeyRow(); }
 
 void Console::Write(std::string_view sjis) {
-  for (const char c : sjis) Put(static_cast<std::uint8_t>(c));
+  const auto* next = reinterpret_cast<const std::uint8_t*>(sjis.data());
+  const auto* const end = next + sjis.size();
+  while (next != end) {
+    next = PutInRow(next, end);
+    if (next != end) Put(*next++);
+  }
+}
+
+// Put's fast path for a whole run: characters and complete pairs go straight
+// into the cursor's row while it has room after them, and the screen is
+// marked once. Stops at anything else (controls, ESC, a pair cut off by the
+// end of the text), which Put takes; returns where it stopped.
+const std::uint8_t* Console::PutInRow(const std::uint8_t* next, const std::uint8_t* end) {
+  if (parser_.state != ConsoleParserState::kGround || !RoomInRow(screen_, 1)) return next;
+  const int y = screen_.cursorY;
+  const auto text = screen_.text.Row(y);
+  const auto attributes = screen_.attributes.Row(y);
+  const auto* const start = next;
+  int x = screen_.cursorX;
+  while (next != end && x + 1 < kScreenColumns && *next >= 0x20) {
+    if (!IsSjisLead(*next)) {
+      text[x] = *next++;
+      attributes[x++] = attribute_;
+      continue;
+    }
+    if (end - next < 2 || !IsSjisTrail(next[1]) || x + 2 >= kScreenColumns) break;
+    const std::uint16_t word = JisCellWord(next[0], next[1]);
+    text[x] = word;
+    text[x + 1] = RightHalfWord(word);
+    attributes[x] = attribute_;
+    attributes[x + 1] = attribute_;
+    x += 2;
+    next += 2;
+  }
+  screen_.cursorX = x;
+  if (next != start) MarkChanged(screen_);
+  return next;
 }
 
 void Console::Put(std::uint8_t byte) {

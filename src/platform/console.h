@@ -45,6 +45,7 @@ class Console final : public ConsoleOutput {
   [[nodiscard]] std::uint8_t Attribute() const { return attribute_; }
 
  private:
+  const std::uint8_t* PutInRow(const std::uint8_t* next, const std::uint8_t* end);
   // Every event of the byte, beginning with the decoded one.
   void Show(ConsoleEvent event, std::uint8_t byte);
   // Control codes and escape sequences.

@@ -85,7 +85,7 @@ ConsoleEvent FeedCsi(ConsoleParser& parser, std::uint8_t byte) {
 ConsoleEvent FeedSequence(ConsoleParser& parser, std::uint8_t byte) {
   switch (parser.state) {
     case ConsoleParserState::kGround: return FeedGround(parser, byte);
-    case ConsoleParserState::kLead: return FeedConsole(parser, byte);  // pairs are decoded there
+    case ConsoleParserState::kLead: return FeedTrail(parser, byte);
     case ConsoleParserState::kEscape: return FeedEscape(parser, byte);
     case ConsoleParserState::kCsi: return FeedCsi(parser, byte);
     case ConsoleParserState::kLocateRow:

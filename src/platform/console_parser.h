@@ -44,6 +44,14 @@ struct ConsoleParser {
 // Control codes and the bytes of escape sequences.
 [[nodiscard]] ConsoleEvent FeedSequence(ConsoleParser& parser, std::uint8_t byte);
 
+// The byte after a Shift-JIS lead byte.
+[[nodiscard]] inline ConsoleEvent FeedTrail(ConsoleParser& parser, std::uint8_t byte) {
+  parser.state = ConsoleParserState::kGround;
+  if (IsSjisTrail(byte)) return {.kind = ConsoleEventKind::kPair, .byte = parser.held, .second = byte};
+  // A lead byte without its second byte shows as a one-byte code.
+  return {.kind = ConsoleEventKind::kChar, .byte = parser.held, .feedAgain = true};
+}
+
 // Inline, as every output byte passes here: characters and Shift-JIS pairs
 // are decoded on the spot, the rest by FeedSequence.
 [[nodiscard]] inline ConsoleEvent FeedConsole(ConsoleParser& parser, std::uint8_t byte) {
@@ -53,14 +61,7 @@ struct ConsoleParser {
     parser.state = ConsoleParserState::kLead;
     return {};
   }
-  if (parser.state == ConsoleParserState::kLead) {
-    parser.state = ConsoleParserState::kGround;
-    if (IsSjisTrail(byte)) {
-      return {.kind = ConsoleEventKind::kPair, .byte = parser.held, .second = byte};
-    }
-    // A lead byte without its second byte shows as a one-byte code.
-    return {.kind = ConsoleEventKind::kChar, .byte = parser.held, .feedAgain = true};
-  }
+  if (parser.state == ConsoleParserState::kLead) return FeedTrail(parser, byte);
   return FeedSequence(parser, byte);
 }
 

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <utility>
 
 namespace rumo {
@@ -22,7 +23,7 @@ struct KeySequence {
 };
 
 // F1..F10 give "1".."9", "A"; with SHIFT "M".."V".
-constexpr KeySequence kSequences[] = {
+constexpr auto kSequences = std::to_array<KeySequence>({
     // Cursor keys, Home and End, in both cursor modes; rxvt's SHIFT+arrows.
     {Intro::kCsi, 'A', 0, 'F', false},
     {Intro::kCsi, 'B', 0, 'I', false},
@@ -88,7 +89,7 @@ constexpr KeySequence kSequences[] = {
     // The Linux console's Pause, and SHIFT+Tab.
     {Intro::kCsi, 'P', 0, kStopCode, false},
     {Intro::kCsi, 'Z', 0, kShiftNextCode, true},
-};
+});
 
 const KeySequence* FindSequence(Intro intro, std::uint8_t finalByte, int number) {
   const auto match = [&](int n) -> const KeySequence* {

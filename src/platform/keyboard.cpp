@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/machine.h"
 #include "platform/sjis_text.h"
@@ -19,17 +20,17 @@ struct FlagOfCode {
   bool KeyFlags::*flag;
 };
 
-constexpr FlagOfCode kFlagOfCode[] = {
+constexpr auto kFlagOfCode = std::to_array<FlagOfCode>({
     {'1', &KeyFlags::f1},    {'2', &KeyFlags::f2},   {'3', &KeyFlags::f3},     {'4', &KeyFlags::f4},
     {'5', &KeyFlags::f5},    {'6', &KeyFlags::f6},   {'7', &KeyFlags::f7},     {'8', &KeyFlags::f8},
     {'9', &KeyFlags::f9},    {'A', &KeyFlags::f10},  {'B', &KeyFlags::rollUp}, {'C', &KeyFlags::rollDown},
     {'D', &KeyFlags::ins},   {'E', &KeyFlags::del},  {'F', &KeyFlags::up},     {'G', &KeyFlags::left},
     {'H', &KeyFlags::right}, {'I', &KeyFlags::down}, {'J', &KeyFlags::clr},    {'K', &KeyFlags::help},
     {'L', &KeyFlags::home},
-};
+});
 
 // The labels DOS shows on the key row for F1..F10.
-constexpr const char* kFunctionKeyLabels[kFunctionKeys] = {
+constexpr std::array<const char*, kFunctionKeys> kFunctionKeyLabels = {
     "切断 ", "設定 ", "外部 ", "閲覧 ", "DOS  ", "PAD編", "ﾒﾆｭｰ ", "Tran ", "支援 ", "終了 ",
 };
 
@@ -77,6 +78,7 @@ bool* KeyFlagOf(KeyFlags& flags, std::uint8_t code) {
 std::size_t CollectKeys(Machine& machine) {
   Keyboard& keyboard = machine.keyboard;
   const Micros now = machine.clock->Now();
+  keyboard.collectedAt = now;
   const KeySink sink = [&](const KeyEvent& event) { Accept(machine, event, now); };
   ExpireKeySequence(keyboard.decoder, now, sink);
   if (machine.keys == nullptr) return 0;
@@ -118,7 +120,7 @@ void ClearKeyFlags(Machine& machine) { machine.keyboard.flags = KeyFlags{}; }
 
 bool KeyboardIdle(const Machine& machine) {
   const Keyboard& keyboard = machine.keyboard;
-  return keyboard.queue.count == 0 && machine.clock->Now() - keyboard.lastEscape >= kEscHeldFor;
+  return keyboard.queue.count == 0 && keyboard.collectedAt - keyboard.lastEscape >= kEscHeldFor;
 }
 
 void SaveKeyDefinitions(Machine& machine) { machine.keyboard.savedLabels = machine.console.KeyRowLabels(); }

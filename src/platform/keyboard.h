@@ -51,6 +51,7 @@ struct Keyboard {
   KeyFlags flags;
   KeyDecoder decoder;
   Micros lastEscape = INT64_MIN / 2;  // when the ESC key last came
+  Micros collectedAt = 0;             // the clock when keys were last collected
   bool lastKeyShifted = false;        // of the key read last
   bool functionKeysDefined = false;   // F1..F10 and SHIFT+F1..F10 give program keys
   bool editKeysDefined = false;       // so do the cursor and editing keys
@@ -72,7 +73,8 @@ std::size_t CollectKeys(Machine& machine);
 void FlushKeys(Machine& machine);
 void ClearKeyFlags(Machine& machine);
 // No key waits and no ESC is held, as far as the keys collected so far
-// tell: lets a per-byte reader skip its key tests without pumping.
+// tell (at the clock of that collection, which it does not read again):
+// lets a reader skip its key tests without pumping.
 [[nodiscard]] bool KeyboardIdle(const Machine& machine);
 
 // The key row's labels are kept; RestoreKeyDefinitions puts them back and

@@ -8,11 +8,15 @@ namespace rumo {
 
 namespace {
 
+// The shadow is what the backend was last told, so only a signal that
+// changes reaches it: flow control switches RTS for every received run, and
+// on a serial port each switch is an ioctl.
 void WriteCommand(Line& line, std::uint8_t command) {
+  const auto changed = static_cast<std::uint8_t>(command ^ line.commandShadow);
   line.commandShadow = command;
   if (line.backend == nullptr) return;
-  line.backend->SetDtr((command & kCommandDtr) != 0);
-  line.backend->SetRts((command & kCommandRts) != 0);
+  if ((changed & kCommandDtr) != 0) line.backend->SetDtr((command & kCommandDtr) != 0);
+  if ((changed & kCommandRts) != 0) line.backend->SetRts((command & kCommandRts) != 0);
 }
 
 int TableIndex(int speedIndex) { return std::clamp(speedIndex, 0, kSpeedCount - 1); }
@@ -31,7 +35,8 @@ std::uint32_t LineBitsPerSecond(int clockType, int speedIndex) {
 
 void OpenLine(Line& line) {
   line.open = true;
-  line.commandShadow = kCommandOpen;
+  // Whatever the backend had before, DTR and RTS go to it as they come on.
+  line.commandShadow = kCommandOpen & ~(kCommandDtr | kCommandRts);
   DtrOn(line);
   RtsOn(line);
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -49,10 +50,10 @@ ProgramPath LocateProgram(std::string_view argv0, std::string_view searchPath, s
 
 ProgramPath LocateThisProgram(const char* argv0) {
   const char* searchPath = std::getenv("PATH");
-  std::string cwd(4096, '\0');
-  if (::getcwd(cwd.data(), cwd.size()) == nullptr) cwd = "/";
-  cwd.resize(cwd.find('\0'));
-  return LocateProgram(argv0 != nullptr ? argv0 : "rumo", searchPath != nullptr ? searchPath : "", cwd);
+  std::array<char, 4096> cwd{};
+  const std::string currentDir = ::getcwd(cwd.data(), cwd.size()) != nullptr ? cwd.data() : "/";
+  return LocateProgram(argv0 != nullptr ? argv0 : "rumo", searchPath != nullptr ? searchPath : "",
+                       currentDir);
 }
 
 }  // namespace rumo

@@ -2,6 +2,7 @@
 // and emptied by the one consumer; a byte in it is never overwritten.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,17 @@ struct ReceiveRing {
     const std::uint8_t byte = slots[readIndex];
     readIndex = NextRingIndex(readIndex);
     return byte;
+  }
+  // The unread bytes from the read index up to the writer or the ring's
+  // end, for a consumer that takes a block in place and then calls Consume.
+  [[nodiscard]] std::span<const std::uint8_t> UnreadSpan() const {
+    const std::size_t end = writeIndex >= readIndex ? writeIndex : kRingSlots;
+    return std::span<const std::uint8_t>(slots).subspan(readIndex, end - readIndex);
+  }
+  // Counts the first n bytes of UnreadSpan() as read (n is cut to its size).
+  void Consume(std::size_t n) {
+    n = std::min(n, UnreadSpan().size());
+    readIndex = static_cast<std::uint16_t>((readIndex + n) % kRingSlots);
   }
   // Every unread byte is dropped (read index := write index).
   void DiscardUnread() { readIndex = writeIndex; }

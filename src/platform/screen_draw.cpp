@@ -3,6 +3,7 @@
 #include "platform/screen_draw.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/sjis_chars.h"
@@ -39,9 +40,9 @@ void ChangeBar(Screen& screen, int x, int y, int w, Change change) {
 
 void CopyBlock(const SavedScreen& block, Screen& screen) {
   for (int y = 0; y < kSavedRows; ++y) {
-    std::copy_n(block.text.begin() + y * kScreenColumns, kScreenColumns, screen.text.Row(y).begin());
-    std::copy_n(block.attributes.begin() + y * kScreenColumns, kScreenColumns,
-                screen.attributes.Row(y).begin());
+    const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(y) * kScreenColumns;
+    std::copy_n(block.text.begin() + start, kScreenColumns, screen.text.Row(y).begin());
+    std::copy_n(block.attributes.begin() + start, kScreenColumns, screen.attributes.Row(y).begin());
   }
   MarkChanged(screen);
 }
@@ -110,8 +111,9 @@ void SaveScreen(Screen& screen) {
   if (screen.saved.size() >= kMaxSavedScreens) return;
   SavedScreen& block = screen.saved.emplace_back();
   for (int y = 0; y < kSavedRows; ++y) {
-    std::ranges::copy(screen.text.Row(y), block.text.begin() + y * kScreenColumns);
-    std::ranges::copy(screen.attributes.Row(y), block.attributes.begin() + y * kScreenColumns);
+    const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(y) * kScreenColumns;
+    std::ranges::copy(screen.text.Row(y), block.text.begin() + start);
+    std::ranges::copy(screen.attributes.Row(y), block.attributes.begin() + start);
   }
 }
 

@@ -35,6 +35,7 @@ void ScriptedPeer::Add(const PeerTrigger& when, Action action, std::string_view 
 }
 
 void ScriptedPeer::SetDtr(bool on) {
+  ++signalWrites_;
   if (dtr_ && !on) {
     ++dtrDrops_;
     if (hangUpOnDtr_) carrier_ = false;

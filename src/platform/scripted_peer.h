@@ -52,13 +52,18 @@ class ScriptedPeer final : public LineBackend {
   [[nodiscard]] bool Dtr() const { return dtr_; }
   [[nodiscard]] bool Rts() const { return rts_; }
   [[nodiscard]] int DtrDrops() const { return dtrDrops_; }
+  // Calls of SetDtr and SetRts, changing or not.
+  [[nodiscard]] int SignalWrites() const { return signalWrites_; }
   [[nodiscard]] std::uint32_t Speed() const { return speed_; }
   // Bytes sent by the far end and not yet delivered.
   [[nodiscard]] std::size_t Pending() const { return incoming_.size(); }
 
   void SetSpeed(std::uint32_t bitsPerSecond) override { speed_ = bitsPerSecond; }
   void SetDtr(bool on) override;
-  void SetRts(bool on) override { rts_ = on; }
+  void SetRts(bool on) override {
+    ++signalWrites_;
+    rts_ = on;
+  }
   [[nodiscard]] bool ClearToSend() override { return clearToSend_; }
   [[nodiscard]] bool CarrierDetect() override { return carrier_; }
   [[nodiscard]] bool TxReady(Micros now) override;
@@ -92,6 +97,7 @@ class ScriptedPeer final : public LineBackend {
   std::vector<std::string> lines_;
   std::uint32_t speed_ = 0;
   int dtrDrops_ = 0;
+  int signalWrites_ = 0;
   bool dtr_ = false;
   bool rts_ = false;
   bool carrier_ = false;

@@ -51,14 +51,14 @@ class ShortString {
 
   void Assign(std::string_view text) {
     length_ = static_cast<std::uint8_t>(std::min(text.size(), N));
-    std::copy_n(text.begin(), length_, bytes_.begin());
+    std::copy_n(Bytes(text), length_, bytes_.begin());
   }
 
   // Appends as much of text as fits; the rest is cut.
   ShortString& Append(std::string_view text) {
     const std::size_t room = N - length_;
     const std::size_t n = std::min(room, text.size());
-    std::copy_n(text.begin(), n, bytes_.begin() + length_);
+    std::copy_n(Bytes(text), n, bytes_.begin() + length_);
     length_ = static_cast<std::uint8_t>(length_ + n);
     return *this;
   }
@@ -108,6 +108,11 @@ class ShortString {
   }
 
  private:
+  // The text as the bytes it is stored as, so that copies of it are block copies.
+  static const std::uint8_t* Bytes(std::string_view text) {
+    return reinterpret_cast<const std::uint8_t*>(text.data());
+  }
+
   std::uint8_t length_ = 0;
   std::array<std::uint8_t, N> bytes_{};
 };

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,8 @@ namespace {
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+    // (iconv_t)-1 is how iconv_open reports failure.
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
       std::fprintf(stderr, "rumo: the C library has no %s to %s conversion\n", from, to);
       std::exit(1);
     }
@@ -32,12 +34,12 @@ class Converter {
     out.reserve(text.size() * 2);
     char* in = const_cast<char*>(text.data());
     std::size_t inLeft = text.size();
-    char buffer[256];
+    std::array<char, 256> buffer{};
     while (inLeft > 0) {
-      char* outPtr = buffer;
-      std::size_t outLeft = sizeof buffer;
+      char* outPtr = buffer.data();
+      std::size_t outLeft = buffer.size();
       const std::size_t rc = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
-      out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+      out.append(buffer.data(), static_cast<std::size_t>(outPtr - buffer.data()));
       if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
         onBad(out, static_cast<unsigned char>(*in));
         ++in;

@@ -51,7 +51,8 @@ TransferStep QuickVanSender::Feed(std::span<const std::uint8_t> bytes, Micros no
 TransferStep QuickVanSender::SupplyChunk(std::span<const std::uint8_t> bytes, Micros /*now*/) {
   TransferStep step;
   if (!chunkWanted_) return step;
-  chunk_.assign(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), chunkLength_));
+  const std::span<const std::uint8_t> taken = bytes.first(std::min<std::size_t>(bytes.size(), chunkLength_));
+  chunk_.assign(taken.begin(), taken.end());
   chunkWanted_ = false;
   SendWindow(step);
   return step;

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kShortestReply = 4;  // STX, type, chk, CR
 
 // body behind STX, then its Sum7 and CR.
-std::string Closed(std::string body) {
+std::string Closed(const std::string& body) {
   std::string block(1, static_cast<char>(kStx));
   block += body;
   block += static_cast<char>(Sum7(AsBytes(block)));

@@ -13,6 +13,7 @@
 #include "startup/external_commands.h"
 #include "startup/forced_hang_up.h"
 #include "startup/quit_dialog.h"
+#include "startup/transfer_menu.h"
 #include "widgets/message_box.h"
 
 namespace rumo {
@@ -37,7 +38,7 @@ void StartRun(Program& program) {
 
 }  // namespace
 
-// F2 (settings), F4 (log viewer), F8 (transfer menu), F9 (mail writing) and
+// F2 (settings), F4 (log viewer), F9 (mail writing) and
 // F7 with the line up (the on-line run menu) start nothing until their
 // screens exist.
 void CommandKeys(Program& program) {
@@ -50,6 +51,10 @@ void CommandKeys(Program& program) {
   if (pressed.f5) DosShell(program);
   if (pressed.f6) EditPad(program, config.padEditor.View(), config.upDir.View());
   if (pressed.f7) StartRun(program);
+  if (pressed.f8) {
+    gAbortRequested = false;
+    TransferMenu(program, ProgramTransferTools());
+  }
   if (pressed.f10) {
     gAbortRequested = false;
     if (program.call.carrierPresent) {

@@ -22,9 +22,7 @@ void TakeConsoleBack(Machine& machine) {
   DefineEditKeys(machine);
 }
 
-void RunInteractive(Program& program, std::string_view commandLine) {
-  // The terminal is the user's by then: UTF-8, not the screen model's Shift-JIS.
-  static const std::string hint = SjisToUtf8(Sjis("EXITで復帰"));
+void RunHandedOver(Program& program, std::string_view commandLine, std::string_view utf8Hint) {
   Machine& machine = program.machine;
   Screen& screen = machine.screen;
   FlushKeys(machine);
@@ -33,12 +31,18 @@ void RunInteractive(Program& program, std::string_view commandLine) {
   {
     const SavedScreenGuard saved(screen);
     HandConsoleOver(machine);
-    if (program.spawner != nullptr) program.spawner->Print(hint);
+    if (program.spawner != nullptr && !utf8Hint.empty()) program.spawner->Print(utf8Hint);
     RunInterpreter(program, commandLine);
     TakeConsoleBack(machine);
   }
   FlushKeys(machine);
   SetCursor(screen, x, y);
+}
+
+void RunInteractive(Program& program, std::string_view commandLine) {
+  // The terminal is the user's by then: UTF-8, not the screen model's Shift-JIS.
+  static const std::string hint = SjisToUtf8(Sjis("EXITで復帰"));
+  RunHandedOver(program, commandLine, hint);
 }
 
 }  // namespace rumo

@@ -16,9 +16,13 @@ void HandConsoleOver(Machine& machine);
 // the terminal again and clears the screen) and the edit keys defined.
 void TakeConsoleBack(Machine& machine);
 
-// An interactive program (the shell, the editor) from the terminal: the
-// console handed over with "EXITで復帰" on it, the interpreter run with
-// commandLine, then the screen, the cursor and an empty type-ahead as before.
+// Another program on the user's terminal: the console handed over, with
+// utf8Hint on it when not empty, the interpreter run with commandLine, then
+// the screen, the cursor and an empty type-ahead as before.
+void RunHandedOver(Program& program, std::string_view commandLine, std::string_view utf8Hint);
+
+// An interactive program (the shell, the editor) from the terminal, handed
+// over with "EXITで復帰" on the terminal.
 void RunInteractive(Program& program, std::string_view commandLine);
 
 }  // namespace rumo

@@ -28,8 +28,9 @@ void ShowLogoutChoice(Program& program) {
 
 void KeysDuringReception(Program& program) {
   Machine& machine = program.machine;
-  // Runs for every received byte: with no key waiting it must cost nothing.
-  // Keys that came meanwhile are collected when the reader next waits.
+  // Runs for every run of received text: with no key waiting it reads
+  // neither the clock nor the terminal. Keys that came meanwhile are
+  // collected when the reader next waits.
   if (KeyboardIdle(machine)) return;
   if (!EscHeld(machine)) {
     if (PollKey(machine) != kProgramKey) return;

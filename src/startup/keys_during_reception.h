@@ -6,7 +6,7 @@
 
 namespace rumo {
 
-// Called before each received byte is processed (Program::keysDuringReception).
+// Called once for each run of received bytes (Program::keysDuringReception).
 void KeysDuringReception(Program& program);
 
 }  // namespace rumo

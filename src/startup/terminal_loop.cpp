@@ -103,7 +103,7 @@ void TerminalLoop(Program& program) {
   const ReceiveRing& ring = machine.line.ring;
   while (!program.run.quitRequested) {
     while (!program.run.quitRequested && KeyWaiting(machine)) TakeKey(program);
-    while (!ring.Empty()) ProcessReceivedByte(program);
+    ProcessReceivedRun(program);
     if (program.call.carrierPresent && !CarrierDetect(machine.line)) EndOfCall(program);
     if (!program.run.quitRequested && !KeyWaiting(machine) && ring.Empty()) Pump(machine);
   }

@@ -104,7 +104,7 @@ using LoadConfigurationDeathTest = LoadConfigurationTest;
 TEST_F(LoadConfigurationDeathTest, ShortRecordFilesEndWithTheDiskReadError) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Load();
-  std::filesystem::resize_file(dir.File("RUMO.HOS"), 69 * 10);
+  std::filesystem::resize_file(dir.File("RUMO.HOS"), std::uintmax_t{69} * 10);
   EXPECT_EXIT(Load(), ::testing::ExitedWithCode(100), "Runtime error 100: reading .*RUMO.HOS");
   std::filesystem::resize_file(dir.File("RUMO.CFG"), 2000);
   EXPECT_EXIT(Load(), ::testing::ExitedWithCode(100), "Runtime error 100: reading .*RUMO.CFG");

@@ -15,8 +15,8 @@ namespace {
 // One field: where it must land and how to give it a recognisable value.
 template <typename Record>
 struct FieldCase {
-  const char* name;
-  std::size_t offset;
+  const char* name = nullptr;
+  std::size_t offset = 0;
   std::vector<std::uint8_t> bytes;  // expected stored bytes at offset
   std::function<void(Record&)> set;
 };

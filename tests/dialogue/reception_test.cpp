@@ -8,6 +8,7 @@
 
 #include "dialogue/line_capture.h"
 #include "dialogue/process_received_byte.h"
+#include "dialogue/secret_echo.h"
 #include "dialogue_fixture.h"
 #include "platform/fatal_error.h"
 #include "platform/machine_takeover.h"
@@ -207,12 +208,98 @@ TEST_F(ReceptionTest, ScrollBackWrapsAndMovesTheBrowseTopAlong) {
   EXPECT_EQ(s.viewTop, 1 + 4 * 11);
 }
 
-TEST_F(ReceptionTest, TerminalKeysArePolledForEveryByte) {
+TEST_F(ReceptionTest, KeysArePolledOncePerRunAndNeverForSingleBytes) {
   static int polls;
   polls = 0;
   program.keysDuringReception = [](Program&) { ++polls; };
-  Receive(std::string("ab\0\r\n", 5));
-  EXPECT_EQ(polls, 5);
+  const std::string text("ab\0\r\ncd", 7);
+  Receive(text);
+  EXPECT_EQ(polls, 0) << "the byte routine leaves the keys to its caller";
+  for (const char c : text) machine.line.ring.Put(static_cast<std::uint8_t>(c));
+  ProcessReceivedRun(program);
+  EXPECT_TRUE(machine.line.ring.Empty());
+  EXPECT_EQ(polls, 1);
+  ProcessReceivedRun(program);
+  EXPECT_EQ(polls, 1) << "an empty ring is no run";
+  EXPECT_EQ(program.reception.lastLine.View(), "cdab\r\n");
+  EXPECT_EQ(program.reception.currentLine.View(), "cd");
+}
+
+TEST_F(ReceptionTest, ARunDropsRtsWhileTheRingIsNearlyFull) {
+  ReceiveRing& ring = machine.line.ring;
+  for (std::size_t i = 0; i < kFlowStopFill + 100; ++i) ring.Put('x');
+  const int writes = peer.SignalWrites();
+  ProcessReceivedRun(program);
+  EXPECT_EQ(peer.SignalWrites(), writes + 2) << "RTS off at the mark and on again below it";
+  EXPECT_TRUE(peer.Rts());
+  EXPECT_FALSE(program.reception.flowStopped);
+}
+
+// What a run leaves is what the bytes processed one by one leave: lines,
+// screen, scroll-back store, logs and RTS, whatever the text and the flags.
+TEST(Reception, ARunLeavesWhatByteAfterByteLeaves) {
+  std::string lines;
+  for (int i = 0; i < 400; ++i) {
+    lines += Sjis("　こんにちは、") + std::to_string(i) + "\t\x1b[33m" + Sjis("ＲＥ：") + "\x1b[m\r\n";
+    if (i % 7 == 0) lines += Sjis("番号またはコマンド=") + "\r\n\r\r\n";
+    if (i % 50 == 0) lines += std::string(300, 'w') + std::string("\0z\nq", 4) + "\r\n";
+  }
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool carrier;
+    bool secret;
+  };
+  const std::vector<Case> cases = {
+      {"lines on line", lines, true, false},
+      {"lines off line", lines, false, false},
+      {"a password's echo first", "secret\r\n" + lines.substr(0, 3000), true, true},
+      {"one line longer than the ring", std::string(9000, 'y') + "\r\nend", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialogueFixture single;
+    DialogueFixture run;
+    for (DialogueFixture* world : {&single, &run}) {
+      if (c.carrier) world->StartCall();
+      world->OpenAllLogs();
+      ReceptionState& r = world->program.reception;
+      r.serviceCapture = r.serviceLogOpen = r.padLogOpen = r.profileCapture = r.showHostText = true;
+      if (c.secret) ExpectSecretEcho(r, "secret", 0);
+    }
+    single.Receive(c.bytes, ProcessReceivedByte);
+    run.Receive(c.bytes, ProcessReceivedRun);
+
+    const ReceptionState& a = single.program.reception;
+    const ReceptionState& b = run.program.reception;
+    EXPECT_EQ(a.currentLine, b.currentLine);
+    EXPECT_EQ(a.lastLine, b.lastLine);
+    EXPECT_EQ(a.previousByte, b.previousByte);
+    EXPECT_EQ(a.captureCount, b.captureCount);
+    EXPECT_EQ(a.flowStopped, b.flowStopped);
+    const Screen& sa = single.machine.screen;
+    const Screen& sb = run.machine.screen;
+    EXPECT_TRUE(sa.text == sb.text);
+    EXPECT_TRUE(sa.attributes == sb.attributes);
+    EXPECT_EQ(sa.cursorX, sb.cursorX);
+    EXPECT_EQ(sa.cursorY, sb.cursorY);
+    const ScrollBack& ka = single.program.scrollBack;
+    const ScrollBack& kb = run.program.scrollBack;
+    EXPECT_EQ(ka.lineCount, kb.lineCount);
+    EXPECT_EQ(ka.nextSlot, kb.nextSlot);
+    EXPECT_EQ(ka.viewTop, kb.viewTop);
+    EXPECT_TRUE(ka.line == kb.line);
+    EXPECT_TRUE(ka.number == kb.number);
+    EXPECT_EQ(single.peer.SignalWrites(), run.peer.SignalWrites());
+    EXPECT_EQ(single.peer.Rts(), run.peer.Rts());
+    const LogSinks& la = single.program.logs;
+    const LogSinks& lb = run.program.logs;
+    EXPECT_EQ(DialogueFixture::LogText(la.global), DialogueFixture::LogText(lb.global));
+    EXPECT_EQ(DialogueFixture::LogText(la.service), DialogueFixture::LogText(lb.service));
+    EXPECT_EQ(DialogueFixture::LogText(la.pad), DialogueFixture::LogText(lb.pad));
+    EXPECT_EQ(DialogueFixture::LogText(la.prof), DialogueFixture::LogText(lb.prof));
+    EXPECT_EQ(DialogueFixture::LogText(lb.service).empty(), !c.carrier) << "lines are captured on line";
+  }
 }
 
 // The global and service logs get their lines once the ring has drained,

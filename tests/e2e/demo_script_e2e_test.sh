@@ -14,12 +14,12 @@ vanhost=$(realpath "$3")
 demo_home=$(realpath "$4")
 
 root="$work/root"
-mkdir -p "$root/scripts" "$root/host" "$root/build/default/host" "$root/build/default/src/startup" "$work/stub"
-cp "$source_dir/scripts/demo" "$root/scripts/demo"
+mkdir -p "$root/scripts" "$root/host" "$root/build/demo/host" "$root/build/demo/src/startup" "$work/stub"
+cp "$source_dir/scripts/demo" "$source_dir/scripts/packages.sh" "$root/scripts/"
 cp "$source_dir/host/demo.json" "$root/host/demo.json"
-ln -s "$vanhost" "$root/build/default/host/vanhost"
-ln -s "$demo_home" "$root/build/default/host/vanhost_demo_home"
-ln -s "$work/bin/rumo" "$root/build/default/src/startup/rumo"
+ln -s "$vanhost" "$root/build/demo/host/vanhost"
+ln -s "$demo_home" "$root/build/demo/host/vanhost_demo_home"
+ln -s "$work/bin/rumo" "$root/build/demo/src/startup/rumo"
 printf '#!/bin/sh\nexit 0\n' >"$work/stub/cmake"
 chmod +x "$work/stub/cmake"
 

@@ -32,7 +32,8 @@ TEST(HostDataFile, ReadsEverySection) {
                     "paceBytesPerSecond": 240 } },
       { "id": "XYZ00001", "password": "" }
     ],
-    "news": [ { "date": "95/03/20", "title": "保守のお知らせ", "body": ["一行目", "二行目"] } ]
+    "news": [ { "date": "95/03/20", "title": "保守のお知らせ", "body": ["一行目", "二行目"] } ],
+    "downloads": [ { "name": "README.TXT", "lines": ["a", "b"] }, { "name": "DATA.BIN", "patternBytes": 3 } ]
   })",
                                       "good.json");
   EXPECT_EQ(data.host.pageLines, 10);
@@ -56,6 +57,10 @@ TEST(HostDataFile, ReadsEverySection) {
   ASSERT_EQ(data.news.size(), 1U);
   EXPECT_EQ(data.news[0].title, Sjis("保守のお知らせ"));
   EXPECT_EQ(data.news[0].body, (std::vector<std::string>{Sjis("一行目"), Sjis("二行目")}));
+  ASSERT_EQ(data.downloads.size(), 2U);
+  EXPECT_EQ(data.downloads[0].name, "README.TXT");
+  EXPECT_EQ(data.downloads[0].bytes, "a\r\nb\r\n");
+  EXPECT_EQ(data.downloads[1].bytes.size(), 3U);
 }
 
 struct BadFile {
@@ -78,13 +83,11 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
        "bad.json:3: /users/0/refusal: unknown refusal \"maintainance\"; expected one of none, "
        "wrongPassword,"},
       {"{\"users\": [\n  {\"id\": \"A\"}\n]}", "bad.json:2: /users/0: missing \"password\""},
-      {"{\"users\": [{\"id\": \"A B\", \"password\": \"x\"}]}",
-       "bad.json:1: /users/0/id: only printable ASCII"},
-      {"{\"users\": [{\"id\": \"A\", \"password\": 7}]}", "bad.json:1: /users/0/password: expected a string"},
+      {R"({"users": [{"id": "A B", "password": "x"}]})", "bad.json:1: /users/0/id: only printable ASCII"},
+      {R"({"users": [{"id": "A", "password": 7}]})", "bad.json:1: /users/0/password: expected a string"},
       {"{\"users\": [\n {\"id\": \"A\", \"password\": \"x\"},\n {\"id\": \"a\", \"password\": \"y\"}]}",
        "bad.json:3: /users/1/id: the ID \"a\" is given twice"},
-      {"{\"host\": {\"pageLines\": \"22\"}, \"users\": []}",
-       "bad.json:1: /host/pageLines: expected an integer"},
+      {R"({"host": {"pageLines": "22"}, "users": []})", "bad.json:1: /host/pageLines: expected an integer"},
       // A number is known only after the byte behind it: here the line end.
       {"{\"host\": {\"pageLines\": 0\n}, \"users\": []}",
        "bad.json:1: /host/pageLines: out of range 2..1000"},
@@ -96,6 +99,49 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
        "bad.json:2: /news/0/title: text not representable in Shift-JIS"},
       {"{\"users\": [], \"news\": [{\"date\": \"95/03/01\", \"title\": \"t\", \"body\": [\"a\",\n 5]}]}",
        "bad.json:2: /news/0/body/1: expected a string"},
+      {"{\"users\": [], \"services\": [\n {\"kind\": \"sig\", \"code\": \"A\", \"title\": \"t\", \"colour\": "
+       "1}]}",
+       "bad.json:2: /services/0/colour: unknown key \"colour\""},
+      {R"({"users": [], "services": [{"kind": "forum", "code": "A", "title": "t"}]})",
+       "bad.json:1: /services/0/kind: unknown kind \"forum\"; expected one of sig, vap, cug, bbs, circle, "
+       "club"},
+      {R"({"users": [], "services": [{"kind": "bbs", "code": "ryokin", "title": "t"}]})",
+       "bad.json:1: /services/0/code: \"RYOKIN\" is a command of the host"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"bbs\", \"code\": \"A\", \"title\": \"t\"},\n"
+       " {\"kind\": \"sig\", \"code\": \"a\", \"title\": \"u\"}]}",
+       "bad.json:2: /services/1/code: the code \"A\" is given twice"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"sig\", \"code\": \"A\", \"title\": \"t\",\n"
+       " \"board\": {}}]}",
+       "bad.json:2: /services/0/board: only BBSs, circles and clubs have this"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"sig\", \"code\": \"A\", \"title\": \"t\", \"corners\": "
+       "[\n"
+       " {\"kind\": \"forum\", \"entries\": [{\"name\": \"r\", \"messages\": [\n"
+       "  {\"number\": 5, \"date\": \"d\", \"author\": \"X\", \"title\": \"a\"},\n"
+       "  {\"number\": 5, \"date\": \"d\", \"author\": \"X\", \"title\": \"b\"}]}]}]}]}",
+       "bad.json:4: /services/0/corners/0/entries/0/messages/1/number: numbers must rise (5 after 5)"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"sig\", \"code\": \"A\", \"title\": \"t\", \"corners\": "
+       "[\n"
+       " {\"kind\": \"forum\", \"entries\": [{\"name\": \"l\", \"messages\": [], \"rooms\": [{\"name\": "
+       "\"r\"}]}]}]}]}",
+       "bad.json:2: /services/0/corners/0/entries/0/rooms: a level holds rooms only"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"sig\", \"code\": \"A\", \"title\": \"t\", \"corners\": "
+       "[\n"
+       " {\"kind\": \"forum\", \"entries\": [{\"name\": \"l\", \"rooms\": [\n"
+       "  {\"name\": \"r\", \"rooms\": [{\"name\": \"s\"}]}]}]}]}]}",
+       "bad.json:3: /services/0/corners/0/entries/0/rooms/0/rooms: unknown key \"rooms\""},
+      {"{\"users\": [], \"services\": [{\"kind\": \"cug\", \"code\": \"A\", \"title\": \"t\", \"mfForum\": "
+       "true,\n"
+       " \"corners\": [{\"kind\": \"olt\"}]}]}",
+       "bad.json:1: /services/0/mfForum: the MF variant has a forum and nothing else"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"club\", \"code\": \"A\", \"title\": \"t\",\n"
+       " \"library\": [{\"number\": 10000, \"sheets\": 1, \"title\": \"f\"}]}]}",
+       "bad.json:2: /services/0/library/0/number: out of range 1..9999"},
+      {R"({"users": [], "billing": ["a", 1]})", "bad.json:1: /billing/1: expected a string"},
+      // A VFILE carries at most 12 bytes of name.
+      {"{\"users\": [], \"downloads\": [\n {\"name\": \"LONGERNAME.TXT\"}]}",
+       "bad.json:2: /downloads/0/name: longer than 12 bytes"},
+      {R"({"users": [], "downloads": [{"name": "A", "bytes": 1}]})",
+       "bad.json:1: /downloads/0/bytes: unknown key \"bytes\""},
   });
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.text);
@@ -123,6 +169,14 @@ TEST(HostDataFile, TheDemoFileHasAUserOfEveryKind) {
   EXPECT_TRUE(
       std::any_of(data.users.begin(), data.users.end(), [](const UserRecord& u) { return u.mailArrived; }));
   EXPECT_GT(data.news.size(), 0U);
+  for (const ServiceKind kind : {ServiceKind::kSig, ServiceKind::kVap, ServiceKind::kCug, ServiceKind::kBbs,
+                                 ServiceKind::kCircle, ServiceKind::kClub}) {
+    EXPECT_TRUE(std::any_of(data.services.begin(), data.services.end(), [&](const Service& service) {
+      return service.kind == kind;
+    })) << static_cast<int>(kind);
+  }
+  EXPECT_FALSE(data.billing.empty());
+  EXPECT_FALSE(data.downloads.empty());
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ std::vector<std::string> CallerLines(const host::Transcript* transcript);
 
 struct VanhostLine {
   // The host answers the telephone number.
-  explicit VanhostLine(std::string_view number, host::HostData data = CallHostData())
-      : host(std::move(data), number) {}
+  explicit VanhostLine(std::string_view number) : host(CallHostData(), number) {}
+  // The host with the given world (the demo's, a test's own).
+  VanhostLine(std::string_view number, host::HostData data) : host(std::move(data), number) {}
 
   // What the caller sent in call n.
   [[nodiscard]] std::vector<std::string> CallerLines(int call) const {

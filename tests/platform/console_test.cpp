@@ -199,6 +199,31 @@ TEST(Console, CharactersAndPairsAtTheEdgesOfTheRowAndTheScreen) {
   }
 }
 
+// Write takes runs of characters a row at a time: what it leaves is what
+// the same bytes put one by one leave, wherever the text is cut into writes.
+TEST(Console, WriteLeavesWhatPutLeaves) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) {
+    text += Sjis("漢字ｶﾅ混じりの行、") + std::to_string(i) + "\x1b[3" + std::to_string(i % 8) + "m" +
+            std::string(static_cast<std::size_t>(i % 13), 'x') + Sjis("終わり") + "\x1b[m";
+    text += i % 3 == 0 ? "\r\n" : "\t";
+    if (i % 10 == 0) text += "\x81\x7f\x82\r\n";  // pairs broken by a bad trail byte and by a CR
+  }
+  for (const std::size_t cut : {std::size_t{1}, std::size_t{7}, std::size_t{80}, text.size()}) {
+    SCOPED_TRACE(cut);
+    Screen byBytes;
+    Console perByte{byBytes};
+    for (const char c : text) perByte.Put(static_cast<std::uint8_t>(c));
+    Screen byRuns;
+    Console runs{byRuns};
+    for (std::size_t at = 0; at < text.size(); at += cut) runs.Write(std::string_view(text).substr(at, cut));
+    EXPECT_TRUE(byBytes.text == byRuns.text);
+    EXPECT_TRUE(byBytes.attributes == byRuns.attributes);
+    EXPECT_EQ(byBytes.cursorX, byRuns.cursorX);
+    EXPECT_EQ(byBytes.cursorY, byRuns.cursorY);
+  }
+}
+
 TEST_F(ConsoleTest, ReverseIndexScrollsDownAtTheTop) {
   SetScrollRegion(screen, 2, 24);
   WriteText(screen, 0, 1, "first", 7);

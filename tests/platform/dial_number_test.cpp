@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -14,7 +15,7 @@ TEST(DialedNumber, ModifiersAndPrefixesComeOff) {
     const char* dialString;  // the text after D
     const char* number;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"T127.0.0.1:2323", "127.0.0.1:2323"},
       {"P127.0.0.1:2323", "127.0.0.1:2323"},
       {"T0W,127.0.0.1:2323", "127.0.0.1:2323"},  // outside-line prefixes
@@ -31,7 +32,7 @@ TEST(DialedNumber, ModifiersAndPrefixesComeOff) {
       {"T*70W#12", "*70#12"},
       {"", ""},
       {"T", ""},
-  };
+  });
   for (const Case& c : cases) {
     EXPECT_EQ(DialedNumber(c.dialString), c.number) << '"' << c.dialString << '"';
   }
@@ -52,14 +53,14 @@ TEST(LookUpPhonebook, FindsANumberByItsDigits) {
     const char* number;
     const char* address;  // empty: not found
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"0312345678", "127.0.0.1:2323"},
       {"03-1234-5678", "127.0.0.1:2323"},
       {"0455551111", "host.example:23"},  // tab and CR LF
       {"0123", ""},                       // listed without HOST:PORT
       {"0999", ""},
       {"", ""},
-  };
+  });
   for (const Case& c : cases) {
     const std::optional<std::string> found = LookUpPhonebook(path.string(), c.number);
     EXPECT_EQ(found.value_or(""), c.address) << c.number;

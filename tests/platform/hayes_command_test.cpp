@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 namespace rumo {
@@ -24,7 +25,7 @@ TEST(HayesCommandReader, CollectsLinesAfterAtInEitherCase) {
     const char* typed;
     const char* commands;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"AT\r", ""},
       {"ATZ\r", "Z"},
       {"at&f\r", "&f"},
@@ -33,7 +34,7 @@ TEST(HayesCommandReader, CollectsLinesAfterAtInEitherCase) {
       {"AATX4\r", "X4"},         // a repeated A still starts the line
       {"ATE0Q\b1\r", "E01"},     // BS takes back the Q
       {"ATD\x01T12\r", "DT12"},  // control bytes are not kept
-  };
+  });
   for (const Case& c : cases) {
     HayesCommandReader reader;
     const auto lines = ReadLines(reader, c.typed);
@@ -76,7 +77,7 @@ TEST(ExecuteCommandLine, CommandsChangeSettingsInOrder) {
     bool quiet;
     int resultSet;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"", HayesResult::kOk, true, true, false, 4},
       {"E0", HayesResult::kOk, false, true, false, 4},
       {"E", HayesResult::kOk, false, true, false, 4},  // no digit reads as 0
@@ -90,7 +91,7 @@ TEST(ExecuteCommandLine, CommandsChangeSettingsInOrder) {
       {"E0J", HayesResult::kError, false, true, false, 4},  // E0 took effect before the J
       {"&", HayesResult::kError, true, true, false, 4},
       {"&1", HayesResult::kError, true, true, false, 4},
-  };
+  });
   for (const Case& c : cases) {
     HayesSettings settings = DefaultHayesSettings();
     const HayesReply reply = ExecuteCommandLine(settings, c.commands);
@@ -142,7 +143,7 @@ TEST(HayesResultText, EachFormOfTheResults) {
     std::uint32_t speed;
     const char* text;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"", HayesResult::kOk, 2400, "\r\nOK\r\n"},
       {"", HayesResult::kConnect, 2400, "\r\nCONNECT 2400\r\n"},
       {"", HayesResult::kConnect, 15600, "\r\nCONNECT 15600\r\n"},
@@ -159,7 +160,7 @@ TEST(HayesResultText, EachFormOfTheResults) {
       {"V0", HayesResult::kError, 2400, "4\r"},
       {"Q1", HayesResult::kOk, 2400, ""},
       {"S3=10S4=13", HayesResult::kOk, 2400, "\n\rOK\n\r"},
-  };
+  });
   for (const Case& c : cases) {
     HayesSettings settings = DefaultHayesSettings();
     ASSERT_EQ(ExecuteCommandLine(settings, c.commands).result, HayesResult::kOk) << c.commands;

@@ -206,6 +206,28 @@ TEST_F(KeyboardTest, EscHeldWhileEscWaitsOrForHalfASecond) {
   EXPECT_FALSE(EscHeld(machine));
 }
 
+// The reception's test before its key work: it reads neither the terminal
+// nor the clock, so it knows the ESC's half second as of the last collection.
+TEST_F(KeyboardTest, KeyboardIdleGoesByTheKeysCollectedSoFar) {
+  EXPECT_TRUE(KeyboardIdle(machine));
+  keys.Type("a");
+  EXPECT_TRUE(KeyboardIdle(machine)) << "typed, not yet collected";
+  Pump(machine, 0);
+  EXPECT_FALSE(KeyboardIdle(machine));
+  EXPECT_EQ(ReadKey(machine), 'a');
+  EXPECT_TRUE(KeyboardIdle(machine));
+
+  keys.Type("\x1b");
+  clock.Advance(kSecond / 10);  // no sequence followed: the ESC key
+  Pump(machine, 0);
+  EXPECT_EQ(ReadKey(machine), 0x1B);
+  EXPECT_FALSE(KeyboardIdle(machine)) << "held for half a second";
+  clock.Advance(kEscHeldFor);
+  EXPECT_FALSE(KeyboardIdle(machine)) << "the clock is not read";
+  Pump(machine, 0);
+  EXPECT_TRUE(KeyboardIdle(machine));
+}
+
 TEST_F(KeyboardTest, ShiftHeldFollowsTheKeyReadLast) {
   keys.Type(
       "\x1b[1;2A"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/line_send.h"
 #include "platform/machine.h"
 #include "platform/scripted_peer.h"
@@ -47,6 +49,32 @@ TEST_F(LineSignals, OpenRaisesDtrAndRtsAndCloseDropsThem) {
   EXPECT_FALSE(peer.Rts());
 }
 
+// Flow control switches RTS for every ringful: a signal already in the
+// state asked for costs no call of the backend (an ioctl on a serial port).
+TEST_F(LineSignals, OnlyAChangedSignalReachesTheBackend) {
+  EXPECT_EQ(peer.SignalWrites(), 2) << "OpenLine raises both";
+  RtsOn(machine.line);
+  DtrOn(machine.line);
+  EXPECT_EQ(peer.SignalWrites(), 2);
+  RtsOff(machine.line);
+  RtsOff(machine.line);
+  EXPECT_EQ(peer.SignalWrites(), 3);
+  EXPECT_FALSE(peer.Rts());
+  DtrOff(machine.line);
+  DtrOff(machine.line);
+  EXPECT_EQ(peer.SignalWrites(), 4);
+  EXPECT_FALSE(peer.Dtr());
+  EXPECT_EQ(machine.line.commandShadow, 0x15);
+  // Opened again, the line tells the backend both signals whatever it held.
+  RtsOn(machine.line);
+  const int before = peer.SignalWrites();
+  OpenLine(machine.line);
+  EXPECT_EQ(peer.SignalWrites(), before + 2);
+  EXPECT_TRUE(peer.Dtr());
+  EXPECT_TRUE(peer.Rts());
+  EXPECT_EQ(machine.line.commandShadow, 0x37);
+}
+
 TEST_F(LineSignals, CsAndCdAreThePeersSignals) {
   peer.SetClearToSend(false);
   peer.SetCarrier(true);
@@ -71,12 +99,20 @@ TEST(SpeedTable, DivisorsAndRatesOfBothClockTypes) {
     std::uint16_t divisor;
     std::uint32_t bitsPerSecond;
   };
-  const Case cases[] = {
-      {5, 0, 1024, 150}, {5, 4, 64, 2400}, {5, 6, 16, 9600}, {5, 7, 8, 19200},
-      {5, 8, 4, 38400},  {8, 0, 832, 150}, {8, 4, 52, 2400}, {8, 6, 13, 9600},
-      {8, 7, 8, 15600},  {8, 8, 4, 31200}, {5, 9, 4, 38400},  // out of the table: cut to its ends
+  const auto cases = std::to_array<Case>({
+      {5, 0, 1024, 150},
+      {5, 4, 64, 2400},
+      {5, 6, 16, 9600},
+      {5, 7, 8, 19200},
+      {5, 8, 4, 38400},
+      {8, 0, 832, 150},
+      {8, 4, 52, 2400},
+      {8, 6, 13, 9600},
+      {8, 7, 8, 15600},
+      {8, 8, 4, 31200},
+      {5, 9, 4, 38400},  // out of the table: cut to its ends
       {8, -1, 832, 150},
-  };
+  });
   for (const Case& c : cases) {
     EXPECT_EQ(BaudDivisor(c.clockType, c.index), c.divisor) << c.clockType << "/" << c.index;
     EXPECT_EQ(LineBitsPerSecond(c.clockType, c.index), c.bitsPerSecond) << c.clockType << "/" << c.index;
@@ -102,13 +138,15 @@ TEST(SendLine, StopsWhereCsIsOff) {
     std::size_t csDropsAfter;  // bytes sent before CS goes off; 0: never
     const char* sent;
   };
-  const Case cases[] = {
-      {"ATZ", true, 0, "ATZ\r"}, {"", true, 0, "\r"},      // an empty text sends only the CR
-      {"", false, 0, ""},                                  // ... and nothing when CS is off
-      {"ATZ", false, 0, "A"},                              // the first byte goes out without looking
-      {"ATZ", true, 1, "A"},                               // CS drops after the first byte: no CR
-      {"ATZ", true, 2, "AT"},    {"ATZ", true, 3, "ATZ"},  // off after the last byte: still no CR
-  };
+  const auto cases = std::to_array<Case>({
+      {"ATZ", true, 0, "ATZ\r"},
+      {"", true, 0, "\r"},     // an empty text sends only the CR
+      {"", false, 0, ""},      // ... and nothing when CS is off
+      {"ATZ", false, 0, "A"},  // the first byte goes out without looking
+      {"ATZ", true, 1, "A"},   // CS drops after the first byte: no CR
+      {"ATZ", true, 2, "AT"},
+      {"ATZ", true, 3, "ATZ"},  // off after the last byte: still no CR
+  });
   for (const Case& c : cases) {
     VirtualClock clock;
     ScriptedPeer peer;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "temp_dir.h"
 
@@ -22,18 +25,33 @@ TEST(ProgramPath, DirectoryAndCapitalBaseNameWithoutResolvingLinks) {
     std::string directory;
     std::string baseName;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"/opt/van/rumo", "", "/", "/opt/van/", "RUMO"},
       {"./x", "", "/home/u", "/home/u/./", "X"},
       {"bin/Rumo.exe", "", "/home/u/", "/home/u/bin/", "RUMO"},
       {"rumo", "/nowhere:" + dir.Dir(), "/", dir.Dir(), "RUMO"},  // searched on PATH
       {"rumo", "/nowhere", "/cwd", "/cwd/", "RUMO"},              // not found: as if relative
-  };
+  });
   for (const Case& c : cases) {
     const ProgramPath p = LocateProgram(c.argv0, c.path, c.cwd);
     EXPECT_EQ(p.directory, c.directory) << c.argv0;
     EXPECT_EQ(p.baseName, c.baseName) << c.argv0;
   }
+}
+
+// Run from a directory that was removed, a relative name resolves from /.
+TEST(ProgramPath, AWorkingDirectoryThatIsGoneCountsAsTheRoot) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::string gone;
+  {
+    test::TempDir dir;
+    gone = dir.Dir();
+    std::filesystem::current_path(gone);
+  }
+  const ProgramPath p = LocateThisProgram("bin/rumo");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(p.directory, "/bin/");
+  EXPECT_EQ(p.baseName, "RUMO");
 }
 
 }  // namespace

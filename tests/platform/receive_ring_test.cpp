@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace rumo {
 namespace {
 
@@ -26,13 +28,13 @@ TEST(ReceiveRing, FillIsWriteMinusReadModulo8193) {
     std::uint16_t write;
     std::size_t fill;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {8190, 2, 5},     // across the wrap
       {0, 0, 0},        // empty
       {100, 99, 8192},  // full: the writer stands just behind the reader
       {0, 8192, 8192},  // full without a wrap
       {8192, 0, 1},
-  };
+  });
   for (const Case& c : cases) {
     ReceiveRing ring;
     ring.readIndex = c.read;

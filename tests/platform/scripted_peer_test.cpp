@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace rumo {
 namespace {
 
@@ -14,9 +16,9 @@ void SendText(ScriptedPeer& peer, std::string_view text, Micros now) {
 }
 
 std::string Delivered(ScriptedPeer& peer, Micros now) {
-  std::uint8_t room[256];
+  std::array<std::uint8_t, 256> room{};
   const std::size_t n = peer.Receive(room, now);
-  return {reinterpret_cast<const char*>(room), n};
+  return {reinterpret_cast<const char*>(room.data()), n};
 }
 
 struct ScriptedPeerTest : testing::Test {

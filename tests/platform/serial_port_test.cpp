@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -76,11 +77,15 @@ TEST_F(SerialPortPty, BytesPassBothWaysAndRtsOffHoldsReception) {
   ASSERT_TRUE(port);
   port->SetRts(true);
   for (const char c : std::string("AT\r")) port->Transmit(static_cast<std::uint8_t>(c), 0);
-  char got[8] = {};
-  pollfd p{master.Get(), POLLIN, 0};
-  ASSERT_EQ(poll(&p, 1, 5000), 1);
-  EXPECT_EQ(read(master.Get(), got, sizeof got), 3);
-  EXPECT_EQ(std::string(got, 3), "AT\r");
+  // The bytes were written one by one and may arrive in more than one read.
+  std::string got;
+  for (pollfd p{master.Get(), POLLIN, 0}; got.size() < 3 && poll(&p, 1, 5000) == 1;) {
+    std::array<char, 8> chunk{};
+    const ssize_t n = read(master.Get(), chunk.data(), chunk.size());
+    if (n <= 0) break;
+    got.append(chunk.data(), static_cast<std::size_t>(n));
+  }
+  EXPECT_EQ(got, "AT\r");
 
   ASSERT_EQ(write(master.Get(), "\x82\xA0OK\r\n", 6), 6);  // 8-bit bytes pass unchanged
   std::vector<pollfd> fds;
@@ -88,14 +93,14 @@ TEST_F(SerialPortPty, BytesPassBothWaysAndRtsOffHoldsReception) {
   ASSERT_EQ(fds.size(), 1u);
   ASSERT_EQ(poll(fds.data(), 1, 5000), 1);
   port->SetRts(false);
-  std::uint8_t room[16];
+  std::array<std::uint8_t, 16> room{};
   EXPECT_EQ(port->Receive(room, 0), 0u);
   fds.clear();
   port->PrepareWait(fds, true, 0);
   EXPECT_TRUE(fds.empty());
   port->SetRts(true);
   ASSERT_EQ(port->Receive(room, 0), 6u);
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(room), 6), "\x82\xA0OK\r\n");
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(room.data()), 6), "\x82\xA0OK\r\n");
   EXPECT_TRUE(port->TxReady(0));
 }
 
@@ -179,13 +184,13 @@ TEST(MakeLineBackend, ChoosesByTheSetting) {
     bool paced;
     const char* errorPart;  // empty: no error
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"", true, false, ""},
       {"modem", true, false, ""},
       {"modem,pace", true, true, ""},
       {"/nonexistent/ttyS0", false, false, "/nonexistent/ttyS0"},
       {"fast", false, false, "RUMO_LINE=fast"},
-  };
+  });
   for (const Case& c : cases) {
     LineBackendChoice choice = MakeLineBackend(c.setting, "phonebook");
     auto* modem = dynamic_cast<VirtualModem*>(choice.backend.get());

@@ -39,7 +39,7 @@ TEST(ShortString, StoredFormKeepsBytesBehindTheLength) {
 }
 
 TEST(ShortString, AssigningTextLeavesTheSameBytesWhicheverWayItIsWritten) {
-  ShortString<8> loaded = ShortString<8>("ABCDEFGH");
+  const ShortString<8> loaded("ABCDEFGH");
   ShortString<8> byOperator = loaded;
   ShortString<8> byAssign = loaded;
   ShortString<8> byOtherCapacity = loaded;

@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -63,13 +64,13 @@ struct UnansweredPort {
 // closed; the real-time limit is only a safety net.
 std::string ReadCount(int fd, std::size_t count) {
   std::string text;
-  char buffer[4096];
+  std::array<char, 4096> buffer{};
   while (text.size() < count) {
     pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, 5000) != 1) break;
-    const ssize_t n = recv(fd, buffer, std::min(sizeof buffer, count - text.size()), 0);
+    const ssize_t n = recv(fd, buffer.data(), std::min(buffer.size(), count - text.size()), 0);
     if (n <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
+    text.append(buffer.data(), static_cast<std::size_t>(n));
   }
   return text;
 }
@@ -101,9 +102,9 @@ class VirtualModemTest : public testing::Test {
     clock.Wait(fds, deadline);
     modem.Service(fds, clock.Now());
     if (!receive) return;
-    std::uint8_t room[512];
+    std::array<std::uint8_t, 512> room{};
     const std::size_t n = modem.Receive(room, clock.Now());
-    received.append(reinterpret_cast<const char*>(room), n);
+    received.append(reinterpret_cast<const char*>(room.data()), n);
   }
 
   // Steps until done() or `limit` of virtual time has passed; a real-time
@@ -268,7 +269,7 @@ TEST_F(VirtualModemTest, RtsOffHoldsTheFarEnd) {
   std::vector<pollfd> fds;
   modem.PrepareWait(fds, true, clock.Now());
   EXPECT_TRUE(fds.empty());  // nothing watched: the pump would not wake
-  std::uint8_t room[16];
+  std::array<std::uint8_t, 16> room{};
   EXPECT_EQ(modem.Receive(room, clock.Now()), 0u);
   modem.SetRts(true);
   ASSERT_TRUE(Await("held"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "quickvan/block_numbering.h"
 #include "quickvan/checksum.h"
@@ -34,7 +35,7 @@ TEST(QuickVanFraming, SinitIsTheFixedBlockWithItsWindow) {
   const std::string expected =
       "\x01\x00"
       "0102000"s +
-      std::string(122, '\0') + "\x54";
+      std::string(122, '\0') + "T";
   EXPECT_EQ(SinitBlock(20), expected);
   const std::string five = SinitBlock(5);
   EXPECT_EQ(five.substr(2, 7), "0100500");
@@ -70,7 +71,7 @@ TEST(QuickVanFraming, VfileSizeTextsThatAreNoSize) {
     std::string sizeText;
     std::optional<std::uint32_t> size;
   };
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"0", 0U},
       {"4294967295", 4294967295U},
       {"4294967296", std::nullopt},  // past 32 bits
@@ -116,7 +117,7 @@ TEST(QuickVanFraming, BlocksFailingTheirChecksAreInvalid) {
     std::string block;
     std::size_t at;
   };
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"data byte", DataBlock(1, AsBytes("abc")), 10},
       {"complement", DataBlock(1, AsBytes("abc")), 2},
       {"data checksum", DataBlock(1, AsBytes("abc")), 131},
@@ -168,7 +169,7 @@ TEST(QuickVanFraming, RepliesAsParsed) {
   rinitWithNul.insert(8, 1, '\0');  // 11 bytes: a NUL before the chk
   std::string wrongChk = AcknowledgementBlock(false, 5);
   wrongChk[3] = static_cast<char>(wrongChk[3] ^ 1);
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"RINIT", RinitBlock(20), ReplyKind::kRinit, 20},
       {"RINIT with a NUL before its chk", rinitWithNul, ReplyKind::kRinit, 8},
       {"VRPOS", VrposBlock(), ReplyKind::kVrpos, 0},
@@ -194,8 +195,8 @@ TEST(QuickVanFraming, WindowDigits) {
     std::string text;
     int value;
   };
-  const Case cases[] = {{"20", 20}, {"05", 5}, {"99", 99}, {"08", 8},    {" 8", 8}, {"8\0"s, 8},
-                        {"8 ", 8},  {"00", 0}, {"ab", 0},  {"\0\0"s, 0}, {"5x", 0}};
+  const std::vector<Case> cases = {{"20", 20}, {"05", 5}, {"99", 99}, {"08", 8},    {" 8", 8}, {"8\0"s, 8},
+                                   {"8 ", 8},  {"00", 0}, {"ab", 0},  {"\0\0"s, 0}, {"5x", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(WindowDigits(static_cast<std::uint8_t>(c.text[0]), static_cast<std::uint8_t>(c.text[1])),
@@ -239,7 +240,7 @@ TEST(QuickVanFraming, ReceivedNames) {
     std::string announced;
     std::optional<std::string> stored;
   };
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"DATA.BIN", "DATA.BIN"},
       {"A:\\DIR\\F.TXT", "F.TXT"},
       {"..\\..\\AUTOEXEC.BAT", "AUTOEXEC.BAT"},
@@ -267,7 +268,7 @@ TEST(QuickVanFraming, ProgressNeverDividesByZero) {
     std::uint32_t blocks, size, bytes;
     int percent;
   };
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {1, 0, 0, 100},     {1, 1, 1, 100},       {1, 127, 127, 100},    {1, 128, 128, 100}, {1, 129, 128, 99},
       {2, 129, 129, 100}, {10, 2561, 1280, 49}, {21, 2561, 2561, 100}, {0, 300, 0, 0},
   };

@@ -32,7 +32,7 @@ struct StopCase {
 };
 
 TEST(QuickVanStop, StopEndsEveryStateOfEachSide) {
-  const StopCase cases[] = {
+  const std::vector<StopCase> cases = {
       {"sender waiting for NAK", true, int(SenderPhase::kWaitNak), EndReason::kStopped, false,
        EndReason::kPeerCancelled, false},
       {"sender waiting for RINIT", true, int(SenderPhase::kWaitRinit), EndReason::kStopped, false,
@@ -97,7 +97,7 @@ TEST(QuickVanLimits, NineNaksOrRinitsTenSecondsApartThenCan) {
     std::string sent = receiver.Start(0).send;
     if (sinitArrives) sent = receiver.Feed(AsBytes(SinitBlock(20)), 0).send;
     for (int tries = 2; tries <= 9; ++tries) {
-      ASSERT_EQ(receiver.NextDeadline(), (tries - 1) * 10 * kSecond);
+      ASSERT_EQ(receiver.NextDeadline(), (tries - 1) * (10 * kSecond));
       sent += receiver.Tick(receiver.NextDeadline()).send;
       EXPECT_EQ(receiver.Tries(), tries);
     }
@@ -128,7 +128,7 @@ TEST(QuickVanLimits, ASilentFarEndEndsEachSideAsAStopWould) {
   EXPECT_TRUE(link.senderEnd->logLine);
   EXPECT_EQ(link.receiverEnd->reason, EndReason::kSilence);
   EXPECT_TRUE(link.receiverEnd->logLine);
-  EXPECT_EQ(link.now, 3 * 60 * kSecond);  // the receiver's default limit
+  EXPECT_EQ(link.now, 3 * (60 * kSecond));  // the receiver's default limit
   // The receiver keeps what it took: whole chunks and the rest at its end.
   EXPECT_EQ(link.written, link.file.substr(0, link.written.size()));
   EXPECT_EQ(link.written.size() % kRecordSize, 0U);
@@ -247,7 +247,7 @@ TEST(QuickVanReceiverEnds, AnEndWithBlocksMissingAsksAgainThenFailsCleanly) {
     now = receiver.NextDeadline();
     Collect(r, receiver.Tick(now));
   }
-  EXPECT_EQ(now, 8 * 10 * kSecond);  // the VENQ and eight silent rounds
+  EXPECT_EQ(now, 8 * (10 * kSecond));  // the VENQ and eight silent rounds
   ASSERT_TRUE(r.end);
   EXPECT_EQ(r.end->reason, EndReason::kBlocksMissing);
   EXPECT_TRUE(r.end->logLine);
@@ -266,7 +266,7 @@ TEST(QuickVanReceiverEnds, BlocksThatDoNotFitTheSizeAreKeptUncut) {
   std::string noSize = Handshake(0);
   noSize.replace(132 + 3, 14, "01DATA.BIN\0x1\0"s);
   noSize[263] = static_cast<char>(Sum8Of(noSize.substr(132, 131)));
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"fewer blocks than the size", Handshake(1000), 3, EndReason::kSizeMismatch},
       {"blocks far past the size", Handshake(100), 3, EndReason::kSizeMismatch},
       {"a size that is no number", noSize, 1, EndReason::kBadSize},

@@ -1,6 +1,6 @@
 // Quick VAN over the line to the demo host in process: downloads from its
-// library and uploads into it, byte for byte, with the host's line faults,
-// STOP in the middle, and the UPDOWN.LOG lines.
+// download library and uploads into it, byte for byte, with the host's line
+// faults, STOP in the middle, and the UPDOWN.LOG lines.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,20 +29,20 @@ String255 Text(std::string_view text) {
   return s;
 }
 
-host::HostData LibraryData(std::size_t size, host::TransferFault fault = host::TransferFault::kNone) {
+host::HostData DownloadsData(std::size_t size, host::TransferFault fault = host::TransferFault::kNone) {
   host::HostData data = CallHostData();
-  data.library = {{"DATA.BIN", test::PatternFile(size)}};
+  data.downloads = {{"DATA.BIN", test::PatternFile(size)}};
   data.host.faults.transferFault = fault;
   return data;
 }
 
-struct LibraryCall : VanhostCall {
-  explicit LibraryCall(host::HostData data) : VanhostCall("RUM00001", std::move(data)) {
+struct DownloadLibraryCall : VanhostCall {
+  explicit DownloadLibraryCall(host::HostData data) : VanhostCall("RUM00001", std::move(data)) {
     std::filesystem::create_directories(dir.File("DOWN"));
     program.config.config.downDir = dir.Dir() + "DOWN/";
   }
 
-  void EnterLibrary() {
+  void EnterDownloadLibrary() {
     ASSERT_TRUE(DialAccessPoint(program, 1));
     ASSERT_EQ(Login(program), WaitEnd::kMatched);
     ASSERT_EQ(SendAndWaitPrompt(program, Text("LIB")), WaitEnd::kMatched);
@@ -100,8 +100,8 @@ struct LibraryCall : VanhostCall {
 TEST(QuickVanOverTheLine, EverySizeGoesDownAndBackUpByteForByte) {
   for (const std::size_t size : {0, 1, 127, 128, 129, 2560, 2561, 256 * 128 + 5}) {
     SCOPED_TRACE(size);
-    LibraryCall call(LibraryData(size));
-    call.EnterLibrary();
+    DownloadLibraryCall call(DownloadsData(size));
+    call.EnterDownloadLibrary();
     const TransferResult down = call.Download();
     EXPECT_TRUE(down.ok) << SjisToUtf8(down.statusText);
     EXPECT_EQ(down.bytes, size);
@@ -144,9 +144,9 @@ TEST(QuickVanOverTheLine, EachHostFaultEndsWithTheRightFileOrNothingLeftBehind) 
   const std::string file = test::PatternFile(2561);
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.fault));
-    LibraryCall call(LibraryData(file.size(), c.fault));
+    DownloadLibraryCall call(DownloadsData(file.size(), c.fault));
     { std::ofstream(call.dir.File("DOWN/DATA.BIN")) << "old"; }
-    call.EnterLibrary();
+    call.EnterDownloadLibrary();
     const TransferResult down = call.Download();
     EXPECT_EQ(down.ok, c.mended) << SjisToUtf8(down.statusText);
     EXPECT_EQ(call.Down("DATA.BIN"), c.mended ? file : "old");
@@ -162,9 +162,9 @@ TEST(QuickVanOverTheLine, AnUploadSurvivesTheHostsFaultsOnItsReplies) {
        {TransferFault::kLoseBlock, TransferFault::kRepeatBlock, TransferFault::kCorruptBlock,
         TransferFault::kCorruptControl, TransferFault::kNoiseBeforeBlock}) {
     SCOPED_TRACE(static_cast<int>(fault));
-    LibraryCall call(LibraryData(0, fault));
+    DownloadLibraryCall call(DownloadsData(0, fault));
     { std::ofstream(call.dir.File("UP.BIN")) << file; }
-    call.EnterLibrary();
+    call.EnterDownloadLibrary();
     const TransferResult up = call.Upload(call.dir.File("UP.BIN"));
     EXPECT_TRUE(up.ok) << SjisToUtf8(up.statusText);
     ASSERT_EQ(call.host.host.Uploads().size(), 1U);
@@ -173,9 +173,9 @@ TEST(QuickVanOverTheLine, AnUploadSurvivesTheHostsFaultsOnItsReplies) {
 }
 
 TEST(QuickVanOverTheLine, ASilentHostEndsAnUploadWithoutALoggedSuccess) {
-  LibraryCall call(LibraryData(0, host::TransferFault::kSilence));
+  DownloadLibraryCall call(DownloadsData(0, host::TransferFault::kSilence));
   { std::ofstream(call.dir.File("UP.BIN")) << test::PatternFile(2561); }
-  call.EnterLibrary();
+  call.EnterDownloadLibrary();
   const TransferResult up = call.Upload(call.dir.File("UP.BIN"));
   EXPECT_FALSE(up.ok);
   EXPECT_TRUE(call.host.host.Uploads().empty());
@@ -197,14 +197,14 @@ class StopOnProgress final : public Display {
 };
 
 TEST(QuickVanOverTheLine, StopEndsADownloadWithNoPartialFileAndAnUploadWithTheStopKept) {
-  const std::string file = test::PatternFile(20 * 2560);
-  host::HostData data = LibraryData(file.size());
+  const std::string file = test::PatternFile(std::size_t{20} * 2560);
+  host::HostData data = DownloadsData(file.size());
   data.host.faults.bytesPerSecond = 960;  // 9600 bps, so that the window is drawn on the way
-  LibraryCall call(std::move(data));
+  DownloadLibraryCall call(std::move(data));
   StopOnProgress stop;
   call.machine.display = &stop;
   { std::ofstream(call.dir.File("UP.BIN")) << file; }
-  call.EnterLibrary();
+  call.EnterDownloadLibrary();
 
   const TransferResult down = call.Download();
   EXPECT_TRUE(stop.raised);
@@ -229,8 +229,8 @@ TEST(QuickVanOverTheLine, StopEndsADownloadWithNoPartialFileAndAnUploadWithTheSt
 }
 
 TEST(QuickVanOverTheLine, AFileThatCannotBeOpenedIsReportedAndNothingIsSent) {
-  LibraryCall call(LibraryData(0));
-  call.EnterLibrary();
+  DownloadLibraryCall call(DownloadsData(0));
+  call.EnterDownloadLibrary();
   const std::size_t before = call.host.host.FindTranscript(1)->Entries().size();
   const TransferResult up = QuickVanSend(call.program, call.dir.File("MISSING.BIN"));
   EXPECT_FALSE(up.ok);

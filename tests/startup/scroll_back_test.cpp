@@ -145,7 +145,7 @@ TEST_F(ScrollBackTest, WhileTextArrivesOnlyScrollKeysAndF9Count) {
     t.keys.Type(c.key);
     Pump(t.machine, 0);  // the key reaches the queue while the ring refills
     t.machine.line.ring.Put('z');
-    ProcessReceivedByte(t.program);
+    ProcessReceivedRun(t.program);
     EXPECT_EQ(t.program.run.scrollBackMode, c.browsing);
     // The key was taken and is gone; nothing ran, nothing was sent.
     EXPECT_FALSE(KeyWaiting(t.machine));
@@ -163,7 +163,7 @@ TEST_F(ScrollBackTest, EscHeldWhileTextArrivesLeavesBrowsing) {
   clock.Advance(kSecond / 10);  // none came: it is the ESC key
   Pump(machine, 0);
   machine.line.ring.Put('z');
-  ProcessReceivedByte(program);
+  ProcessReceivedRun(program);
   EXPECT_FALSE(program.run.scrollBackMode);
   EXPECT_EQ(machine.screen.scrollTop, 1);
   EXPECT_FALSE(Underlined(0, 17));
@@ -180,7 +180,7 @@ TEST_F(ScrollBackTest, F9DuringAPatrolFlipsTheLogoutChoice) {
     keys.Type(kKeyF9);
     Pump(machine, 0);
     machine.line.ring.Put('z');
-    ProcessReceivedByte(program);
+    ProcessReceivedRun(program);
     EXPECT_EQ(program.run.logoutAfterPatrol, logout);
     Screen expected;
     WriteText(expected, 63, kKeyRow, logout ? hangUp : stay, kWhite);
@@ -196,7 +196,7 @@ TEST_F(ScrollBackTest, F9DuringAPatrolFlipsTheLogoutChoice) {
   keys.Type(kKeyF9);
   Pump(machine, 0);
   machine.line.ring.Put('z');
-  ProcessReceivedByte(program);
+  ProcessReceivedRun(program);
   EXPECT_FALSE(program.run.logoutAfterPatrol);
 }
 

@@ -1,0 +1,54 @@
+// "J" is followed by a service's code or the name of a corner of the host;
+// a target the host does not know is refused and the caller stays put.
+#include "host/host_commands.h"
+
+#include <optional>
+
+#include "host/host_texts.h"
+#include "host/menu_place.h"
+#include "host/service_entry.h"
+#include "host/session.h"
+#include "platform/sjis_text.h"
+
+namespace rumo::host {
+namespace {
+
+// What follows "J "; nullopt for another command.
+std::optional<std::string> JumpTarget(const std::string& command) {
+  if (command.size() < 3 || command.compare(0, 2, "J ") != 0) return std::nullopt;
+  const std::size_t from = command.find_first_not_of(' ', 1);
+  const std::size_t to = command.find_last_not_of(' ');
+  if (from == std::string::npos) return std::nullopt;
+  return command.substr(from, to + 1 - from);
+}
+
+}  // namespace
+
+bool AnswerHostCommand(Session& session, const std::string& command) {
+  if (command == "Q" || command == "OFF") {
+    LogOff(session);
+    return true;
+  }
+  const std::optional<std::string> target = JumpTarget(command);
+  if (!target) return false;
+  if (!Jump(session, *target)) {
+    session.Show(Sjis(kWrongCommand));
+    AskCommand(session);
+  }
+  return true;
+}
+
+bool AnswerServiceCommand(Session& session, const std::string& command) {
+  if (AnswerHostCommand(session, command)) return true;
+  if (command == "F" && session.Depth() > 1) {
+    session.ReturnTo(session.Depth() - 1, true);
+    return true;
+  }
+  if (command == "M" && session.Call().serviceDepth > 0) {
+    session.ReturnTo(session.Call().serviceDepth, true);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace rumo::host
