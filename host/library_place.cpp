@@ -59,9 +59,10 @@ class LibraryPlace final : public Place {
   // The files numbered from and below, newest first.
   void List(Session& session, int from) {
     std::vector<std::string> lines;
-    for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
-      if (file->number > from) continue;
-      lines.push_back(FourColumns(file->number) + "  " + FourColumns(file->sheets) + "  " + file->title);
+    for (std::size_t i = files_.size(); i-- > 0;) {
+      const LibraryFile& file = files_[i];
+      if (file.number > from) continue;
+      lines.push_back(FourColumns(file.number) + "  " + FourColumns(file.sheets) + "  " + file.title);
     }
     if (!lines.empty()) session.Show(Sjis(kHeader));
     listing_.Start(session, std::move(lines));

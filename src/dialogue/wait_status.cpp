@@ -52,7 +52,10 @@ StatusWait WaitStatus(Program& program) {
     if (AtCommandPrompt(p.reception.currentLine.View())) return WaitEnd::kMatched;
     return std::nullopt;
   };
-  const WaitEnd end = WaitHost(program, {.afterByte = noteStatus, .afterBurst = atPrompt});
+  // A listing longer than the host's page stops at its paging prompt: answered as
+  // WaitPrompt answers it, or the reader would wait until the host fell silent.
+  const WaitEnd end =
+      WaitHost(program, {.afterByte = noteStatus, .afterBurst = atPrompt, .answerPaging = true});
   return {result, end};
 }
 

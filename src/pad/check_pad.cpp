@@ -46,7 +46,7 @@ bool KeyWithin(Machine& machine, std::uint32_t ticks) {
 
 struct ErrorBoxes {
   Program& program;
-  bool noPause;
+  bool noPause = false;
   bool quietErrors = false;
 
   void Show(std::string_view message, std::uint32_t lineNumber, const PadCheckCounts& counts) {

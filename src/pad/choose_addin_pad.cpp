@@ -87,7 +87,8 @@ std::string ChooseAddinPad(Machine& machine, std::string_view dir) {
     for (int a = 0; a < kRows; ++a) {
       const bool used = top + a < count;
       WriteText(screen, 3, 5 + a,
-                used ? RowText(entries[static_cast<std::size_t>(top + a)]) : std::string(kRowWidth, ' '),
+                used ? RowText(entries[static_cast<std::size_t>(top) + static_cast<std::size_t>(a)])
+                     : std::string(kRowWidth, ' '),
                 kWhite);
     }
     key = ReadKeyOnBar(machine, 17, row + 5, 41);
@@ -108,7 +109,7 @@ std::string ChooseAddinPad(Machine& machine, std::string_view dir) {
     ClearKeyFlags(machine);
   } while (key != kReturn && key != kEscape);
   if (key == kEscape) return {};
-  return std::string(dir) + entries[static_cast<std::size_t>(top + row)].name;
+  return std::string(dir) + entries[static_cast<std::size_t>(top) + static_cast<std::size_t>(row)].name;
 }
 
 }  // namespace rumo

@@ -5,6 +5,7 @@
 #include "line/check_modem.h"
 #include "line/logout.h"
 #include "patrol/run_menu.h"
+#include "patrol/settings_menu.h"
 #include "platform/keyboard.h"
 #include "platform/sjis_text.h"
 #include "platform/stop_key.h"
@@ -38,7 +39,7 @@ void StartRun(Program& program) {
 
 }  // namespace
 
-// F2 (settings), F4 (log viewer), F9 (mail writing) and
+// F4 (log viewer), F9 (mail writing) and
 // F7 with the line up (the on-line run menu) start nothing until their
 // screens exist.
 void CommandKeys(Program& program) {
@@ -47,6 +48,7 @@ void CommandKeys(Program& program) {
   ClearKeyFlags(machine);
   const ConfigRecord& config = program.config.config;
   if (pressed.f1) ForcedHangUp(machine);
+  if (pressed.f2) SettingsMenu(program);
   if (pressed.f3) ExternalCommands(program);
   if (pressed.f5) DosShell(program);
   if (pressed.f6) EditPad(program, config.padEditor.View(), config.upDir.View());

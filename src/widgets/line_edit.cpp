@@ -137,8 +137,11 @@ String255 LineEdit(Machine& machine, int x, int y, int width, std::string_view i
   return result.escaped ? String255(initial) : result.text;
 }
 
-LineEditResult LineEditEndingOn(Machine& machine, int x, int y, int width, std::string_view initial,
-                                EndingKeys ending) {
+namespace {
+
+// The editing itself; a masked field shows each byte as "*".
+LineEditResult EditLine(Machine& machine, int x, int y, int width, std::string_view initial,
+                        EndingKeys ending, bool masked) {
   Screen& screen = machine.screen;
   ShowCursor(screen);
   ClearKeyFlags(machine);
@@ -151,7 +154,8 @@ LineEditResult LineEditEndingOn(Machine& machine, int x, int y, int width, std::
 
   bool escaped = false;
   for (;;) {
-    WriteText(screen, x, y, PadRight(state.text, width).View(), kWhite);
+    const std::string shown = masked ? std::string(state.text.size(), '*') : state.text;
+    WriteText(screen, x, y, PadRight(shown, width).View(), kWhite);
     SetCursor(screen, x + static_cast<int>(state.cursor), y);
     const EditKey key = ReadEditKey(machine);
     if (key.key == kProgramKey) {
@@ -173,6 +177,18 @@ LineEditResult LineEditEndingOn(Machine& machine, int x, int y, int width, std::
   FlushKeys(machine);
   HideCursor(screen);
   return {String255(state.text), escaped};
+}
+
+}  // namespace
+
+LineEditResult LineEditEndingOn(Machine& machine, int x, int y, int width, std::string_view initial,
+                                EndingKeys ending) {
+  return EditLine(machine, x, y, width, initial, ending, false);
+}
+
+LineEditResult SecretLineEdit(Machine& machine, int x, int y, int width) {
+  static constexpr std::array<bool KeyFlags::*, 0> kNone = {};
+  return EditLine(machine, x, y, width, "", kNone, true);
 }
 
 String255 BoxedLineEdit(Machine& machine, int x, int y, int width, std::string_view initial) {

@@ -38,6 +38,10 @@ String255 LineEdit(Machine& machine, int x, int y, int width, std::string_view i
 LineEditResult LineEditEndingOn(Machine& machine, int x, int y, int width, std::string_view initial,
                                 EndingKeys ending);
 
+// A secret typed into an empty field, shown as one "*" per byte; ended by
+// Return or ESC alone.
+LineEditResult SecretLineEdit(Machine& machine, int x, int y, int width);
+
 // LineEdit inside a cyan frame of rows y .. y + 2 and columns x .. x + width,
 // which is erased again afterwards.
 String255 BoxedLineEdit(Machine& machine, int x, int y, int width, std::string_view initial);

@@ -24,16 +24,16 @@ constexpr std::string_view kWrong = "番号またはコマンドが間違って�
 
 class ServicesTest : public ::testing::Test {
  protected:
-  ServicesTest() { caller_.LogIn("USER0002", "pw2"); }
+  ServicesTest() { guest.LogIn("USER0002", "pw2"); }
 
   // Sends command and returns the answer up to and including until.
   std::string Say(std::string_view command, std::string_view until = kPrompt) {
-    caller_.Send(command);
-    return caller_.WaitFor(until);
+    guest.Send(command);
+    return guest.WaitFor(until);
   }
 
-  HostData data_ = TestWorld();
-  SessionCaller caller_{data_};
+  HostData hostData = TestWorld();
+  SessionCaller guest{hostData};
 };
 
 struct EntryCase {
@@ -72,7 +72,7 @@ TEST_F(ServicesTest, EveryKindIsEnteredAsTheProgramEntersIt) {
   });
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(c.commands.front());
-    SessionCaller caller(data_);
+    SessionCaller caller(hostData);
     caller.LogIn("USER0002", "pw2");
     std::string answer;
     for (std::size_t i = 0; i < c.commands.size(); ++i) {
@@ -121,7 +121,7 @@ TEST_F(ServicesTest, UnknownCodesAndWrongPasswordsAreRefusedWhereTheCallerStands
   });
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.commands.back());
-    SessionCaller caller(data_);
+    SessionCaller caller(hostData);
     caller.LogIn("USER0002", "pw2");
     std::string answer;
     for (std::size_t i = 0; i < c.commands.size(); ++i) {
@@ -280,15 +280,15 @@ TEST_F(ServicesTest, TheMfForumIsTheCugsMainMenu) {
 }
 
 TEST_F(ServicesTest, BillingTableIsPagedWithItsHeaderAndClosingLine) {
-  data_.host.pageLines = 6;
-  for (int i = 0; i < 8; ++i) data_.billing.push_back(Sjis("　row") + std::to_string(i));
+  hostData.host.pageLines = 6;
+  for (int i = 0; i < 8; ++i) hostData.billing.push_back(Sjis("　row") + std::to_string(i));
   EXPECT_THAT(Say("J RYOKIN"), HasSubstr("　２．ご利用料金の照会\r\n"));
   const std::string first = Say("2", "リターンキーを押して下さい=");
   EXPECT_THAT(first, HasSubstr("\r\n番号　　年/月"));
-  caller_.Send("");
-  std::string rest = caller_.WaitFor("リターンキーを押して下さい=");
-  caller_.Send("");
-  rest += caller_.WaitFor(kPrompt);
+  guest.Send("");
+  std::string rest = guest.WaitFor("リターンキーを押して下さい=");
+  guest.Send("");
+  rest += guest.WaitFor(kPrompt);
   EXPECT_THAT(first + rest, HasSubstr("95/01　　　 2:10:00　　　 2,340円\r\n\r\n　２　　95/02"));
   EXPECT_THAT(rest, HasSubstr("　row7\r\n\r\n当月、前月"));
   EXPECT_THAT(rest, EndsWith("番号またはコマンド="));

@@ -64,7 +64,7 @@ TEST_F(CheckPadTest, UnattendedErrorBoxesGoAfterTheirTime) {
   const Micros start = clock.Now();
   EXPECT_FALSE(CheckPad(program, dir.Dir(), true));
   // Three POST elements and the dialect line, 1.5 s each, and no final wait.
-  EXPECT_EQ(clock.Now() - start, 4 * 150 * kMicrosPerTick);
+  EXPECT_EQ(clock.Now() - start, 4 * (150 * kMicrosPerTick));
   EXPECT_EQ(ShownRow(41, 12, 13), "air craft PAD");
   EXPECT_EQ(ShownRow(41, 13, 12), "Error Line:3");
 }

@@ -68,11 +68,38 @@ TEST_F(DemoWorld, EveryKindIsEnteredCapturesItsStructureOnceAndWritesItsRecords)
     EXPECT_NE(StoredService(static_cast<int>(n)).lastVisit.date, 0) << "the records are written back";
     EXPECT_EQ(std::filesystem::exists(StructurePath(s)), s.capturesStructure);
   }
+  // The SIG's file, line by line as the host showed its menus (two items a
+  // line, the second at byte 41).
   const std::string sig =
       FileText("WALL/" + std::filesystem::path(StructurePath(DemoServices()[0])).filename().string());
-  for (const char* name : {"自動巡回ソフト", "定例会議", "ソフト紹介", "通信ソフト"}) {
-    EXPECT_NE(sig.find(S(name)), std::string::npos) << name << " in the SIG's structure file";
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < sig.size();) {
+    const std::size_t end = sig.find("\r\n", at);
+    lines.push_back(sig.substr(at, end - at));
+    at = end == std::string::npos ? sig.size() : end + 2;
   }
+  const auto packed = [](std::string_view first, std::string_view second) {
+    std::string text = S(first);
+    text.resize(40, ' ');
+    return text + S(second);
+  };
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines[0].starts_with("[@NAME=") && lines[0].find("(PCSOFT)") != std::string::npos) << lines[0];
+  const std::vector<std::string> expected = {
+      "[@SERVICE=1,2,3,4,5]",
+      S("[@ﾌｫｰﾗﾑ]"),
+      packed("　１．自動巡回ソフト", "　２．通信全般"),
+      S("　３．機種別"),
+      S("[@ﾌｫｰﾗﾑ-3]"),
+      packed("　１．ＰＣ－９８０１", "　２．ＤＯＳ／Ｖ"),
+      S("[@電子会議室]"),
+      packed("　１．定例会議", "　２．新人歓迎室"),
+      "[@OSL]",
+      packed("　１．ソフト紹介", "　２．催し物案内"),
+      S("[@ﾗｲﾌﾞﾗﾘ]"),
+      packed("　１．通信ソフト", "　２．ユーティリティ"),
+  };
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expected);
 
   // The second visit navigates by the file: nothing is captured again.
   const auto before = std::filesystem::last_write_time(StructurePath(DemoServices()[0]));

@@ -171,7 +171,8 @@ TEST_F(CaptureTest, AClubIsCapturedFromTheMenuOfJClub) {
   Host("4", "\r\nクラブコード：");
   Host("CLUB1", "\r\nPASSWORD:");
   Host("pw", Menu({"　１．掲示板", "　２．ライブラリ"}));
-  ServiceVisit(program, current, 4);
+  LoadCurrentService(program, current, 4);
+  EXPECT_TRUE(EnterClub(program, current));
   const std::vector<std::string> sent = {"J CLUB", "4", "CLUB1", "pw"};
   EXPECT_EQ(peer.Lines(), sent);
   EXPECT_EQ(WallFile("CLUB1.---"), FileLines({"[@NAME=　＝＝クラブ＝＝　(CLUB)]", "[@SERVICE=1,0,0,0,0]",

@@ -1,0 +1,45 @@
+// What the block commands of a PAD file share: reading a block's header,
+// sending its body, taking what the host has sent meanwhile, and the
+// service record whose password a "#JUMP=" service is entered with.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "config/service_record.h"
+#include "pad/pad_command_table.h"
+#include "pad/pad_run.h"
+#include "platform/function_ref.h"
+
+namespace rumo {
+
+using PadHeaderLine = FunctionRef<void(std::string_view)>;
+
+// Hands every line up to the one beginning with endPrefix (that one too) to
+// onLine; false when the file ended first (the checker reports such files,
+// and a block cut off there is not carried out).
+[[nodiscard]] bool ReadHeader(PadRun& run, std::string_view endPrefix, PadHeaderLine onLine);
+
+// A body ends at a line that begins with "#END" or is exactly "..".
+[[nodiscard]] bool IsBodyEnd(std::string_view line);
+
+// Everything the ring holds, processed as received text, without waiting.
+void Drain(Program& program);
+
+// The body lines up to their end (or the end of the file), each sent as a
+// line, without awaiting its echo under "#FASTTEXT"; what the host sent is
+// taken after every line, the closing one included.
+void SendBody(PadRun& run);
+
+// Reads the block of a command as the table describes it, carrying nothing out.
+void SkipBlock(PadRun& run, const PadCommand& command);
+
+// The first record of RUMO.SEV whose code is code; nothing when none is.
+[[nodiscard]] std::optional<ServiceRecord> FindServiceRecord(Program& program, std::string_view code);
+
+// The "PASSWORD" prompt of a service being entered is answered with its
+// record's password: none (an empty line) for a service with no record, so
+// that no other service's password goes out.
+[[nodiscard]] std::string_view PasswordFor(const std::optional<ServiceRecord>& record);
+
+}  // namespace rumo

@@ -1,0 +1,175 @@
+#include "pad/pad_board_commands.h"
+
+#include <string>
+
+#include "dialogue/host_wait.h"
+#include "dialogue/prompt_tests.h"
+#include "dialogue/send_command.h"
+#include "dialogue/wait_prompt.h"
+#include "pad/pad_block.h"
+#include "pad/pad_log_target.h"
+#include "pad/pad_split_path.h"
+#include "platform/string_match.h"
+#include "widgets/status_row.h"
+
+namespace rumo {
+namespace {
+
+const std::string_view kJumpLine = BlockLinePrefix(PadBlockLine::kJump);
+const std::string_view kMesLine = BlockLinePrefix(PadBlockLine::kMes);
+const std::string_view kTitleLine = BlockLinePrefix(PadBlockLine::kTitle);
+const std::string_view kFileLine = BlockLinePrefix(PadBlockLine::kFile);
+const std::string_view kNoLine = BlockLinePrefix(PadBlockLine::kNo);
+constexpr std::string_view kPasswordPrompt = "PASSWORD";
+constexpr std::size_t kDownMesFileLength = 128;
+constexpr std::size_t kRangeTestLength = 10;
+constexpr int kReadGroup = 5;
+
+void Send(Program& program, std::string_view text) { static_cast<void>(SendAndWaitPrompt(program, text)); }
+
+// "#MES=": the room, or a sub-board and its room.
+void TakeRooms(PadRunState& state, std::string_view line) {
+  CommaList items;
+  static_cast<void>(SplitCommas(items, line.substr(kMesLine.size())));
+  state.roomA = items.At(1).View();
+  state.roomB = items.At(2).View();
+}
+
+// The room, then the command that opens it: "W" to write, "SC" to read.
+void OpenRoom(Program& program, const PadRunState& state, std::string_view command) {
+  if (!state.roomB.Empty()) {
+    Send(program, RemoveBlanks(state.roomA.View()).View());
+    Send(program, std::string(command) + RemoveBlanks(state.roomB.View()).Str());
+  } else {
+    Send(program, std::string(command) + RemoveBlanks(state.roomA.View()).Str());
+  }
+}
+
+// "J" + the service, answering its password prompt, until the command prompt.
+void EnterJumpTarget(Program& program, std::string_view code, std::string_view password) {
+  static_cast<void>(SendCommand(program, "J " + RemoveBlanks(code).Str()));
+  const auto eachByte = [&](Program& p) -> std::optional<WaitEnd> {
+    if (StartsWith(p.reception.currentLine.View(), kPasswordPrompt)) {
+      static_cast<void>(SendSecret(p, password));
+    }
+    return std::nullopt;
+  };
+  const auto atPrompt = [](Program& p) -> std::optional<WaitEnd> {
+    if (AtCommandPrompt(p.reception.currentLine.View())) return WaitEnd::kMatched;
+    return std::nullopt;
+  };
+  static_cast<void>(WaitHost(program, {.afterByte = eachByte, .afterBurst = atPrompt}));
+}
+
+// "RB" + the pending numbers without their last comma.
+void SendPending(Program& program, std::string& pending) {
+  pending.pop_back();
+  Send(program, "RB" + pending);
+  pending.clear();
+}
+
+}  // namespace
+
+void PostCommand(PadRun& run, std::string_view /*line*/) {
+  Program& program = run.program;
+  PadRunState& state = run.state;
+  state.menuItem.Clear();
+  state.roomA.Clear();
+  state.roomB.Clear();
+  std::optional<ServiceRecord> record;
+  const auto header = [&](std::string_view text) {
+    if (text.starts_with(kJumpLine)) {
+      CommaList items;
+      static_cast<void>(SplitCommas(items, text.substr(kJumpLine.size())));
+      state.jumpTarget = items.At(1).View();
+      state.menuItem = items.At(2).View();
+      record = FindServiceRecord(program, UpperCase(items.At(1).View()).View());
+    } else if (text.starts_with(kMesLine)) {
+      TakeRooms(state, text);
+    } else if (text.starts_with(kTitleLine)) {
+      state.title = text.substr(kTitleLine.size());
+    }
+  };
+  if (!ReadHeader(run, kTitleLine, header)) return;
+  StatusRight(program.machine, state.currentService.View());
+  if (state.jumpTarget != state.currentService) {
+    state.currentService = state.jumpTarget;
+    EnterJumpTarget(program, state.currentService.View(), PasswordFor(record));
+  }
+  Send(program, RemoveBlanks(state.menuItem.View()).View());
+  OpenRoom(program, state, "W");
+  static_cast<void>(SendCommand(program, state.title));
+  program.reception.globalCapture = false;
+  SendBody(run);
+  Send(program, "..");
+  Send(program, "G");
+  program.reception.globalCapture = true;
+  Send(program, "M");
+}
+
+void DownMesCommand(PadRun& run, std::string_view /*line*/) {
+  Program& program = run.program;
+  PadRunState& state = run.state;
+  state.currentService.Clear();
+  state.menuItem.Clear();
+  state.roomA.Clear();
+  state.roomB.Clear();
+  PadSplitPath file;
+  const auto header = [&](std::string_view text) {
+    if (text.starts_with(kJumpLine)) {
+      CommaList items;
+      static_cast<void>(SplitCommas(items, text.substr(kJumpLine.size())));
+      state.currentService = items.At(1).View();
+      state.menuItem = items.At(2).View();
+    } else if (text.starts_with(kMesLine)) {
+      TakeRooms(state, text);
+    } else if (text.starts_with(kFileLine)) {
+      file = SplitPadPath(text.substr(kFileLine.size()).substr(0, kDownMesFileLength));
+    } else if (text.starts_with(kNoLine)) {
+      state.readList = text.substr(kNoLine.size());
+    }
+  };
+  if (!ReadHeader(run, kNoLine, header)) return;
+  StatusRight(program.machine, state.currentService.View());
+  Send(program, "J " + RemoveBlanks(state.currentService.View()).Str());
+  Send(program, RemoveBlanks(state.menuItem.View()).View());
+  OpenRoom(program, state, "SC");
+  std::string path = JoinPadPath(file, program.config.config.logDir.View());
+  path.resize(std::min(path.size(), kDownMesFileLength));
+  ReceptionState& r = program.reception;
+  if (!OpenLogTarget(program, program.logs.service, path)) return;
+  const bool wasOpen = r.serviceLogOpen;
+  r.serviceCapture = true;
+  r.globalCapture = false;
+  r.serviceLogOpen = true;
+  CommaList items;
+  const int count = SplitCommas(items, state.readList.View());
+  SendReadRequests(program, items, count);
+  r.globalCapture = true;
+  r.serviceCapture = false;
+  r.serviceLogOpen = wasOpen;
+  CloseLogTarget(program, program.logs.service);
+}
+
+void SendReadRequests(Program& program, const CommaList& list, int count) {
+  std::string pending;
+  int grouped = 0;
+  for (int n = 1; n <= count; ++n) {
+    const std::string_view item = list.At(n).View();
+    if (item.substr(0, kRangeTestLength).find('-') != std::string_view::npos) {
+      if (grouped > 0) SendPending(program, pending);
+      grouped = 0;
+      Send(program, "RB" + std::string(item));
+      continue;
+    }
+    if (grouped == kReadGroup) {
+      SendPending(program, pending);
+      grouped = 0;
+    }
+    ++grouped;
+    pending += std::string(item) + ",";
+  }
+  if (grouped > 0) SendPending(program, pending);
+}
+
+}  // namespace rumo

@@ -1,0 +1,95 @@
+#include "pad/pad_interpreter.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "dialogue/send_command.h"
+#include "dialogue/wait_prompt.h"
+#include "line/logout.h"
+#include "pad/pad_board_commands.h"
+#include "pad/pad_circle_commands.h"
+#include "pad/pad_command_table.h"
+#include "pad/pad_exec_command.h"
+#include "pad/pad_file.h"
+#include "pad/pad_later_commands.h"
+#include "pad/pad_log_commands.h"
+#include "pad/pad_log_target.h"
+#include "pad/pad_run.h"
+#include "pad/pad_travel_command.h"
+#include "platform/sjis_text.h"
+#include "platform/stop_key.h"
+#include "widgets/message_box.h"
+#include "widgets/status_row.h"
+
+namespace rumo {
+namespace {
+
+using PadCommandRun = void (*)(PadRun&, std::string_view);
+
+void FastTextCommand(PadRun& run, std::string_view /*line*/) { run.state.fastText = true; }
+void LogoutCommand(PadRun& run, std::string_view /*line*/) { run.state.logoutRequested = true; }
+
+// What each command of the table does, in the table's order.
+constexpr std::array<PadCommandRun, kPadCommands.size()> kCommandRuns = {
+    LogOpenCommand, LogCloseCommand, AppendCommand, FastTextCommand, LogoutCommand, ExecCommand,
+    PostCommand,    DownMesCommand,  CircleCommand, ClubCommand,     TmailCommand,  BmailCommand,
+    TravelCommand,  ProfSetCommand,  ProfCommand,   DownloadCommand,
+};
+
+void RunLine(PadRun& run, const String255& line) {
+  const std::string_view text = line.View();
+  if (text.starts_with('*')) {
+    static_cast<void>(SendAndWaitPrompt(run.program, text.substr(1)));
+  } else if (!text.starts_with('#') && !text.starts_with('/')) {
+    static_cast<void>(SendCommand(run.program, line));
+  } else if (const PadCommand* command = FindPadCommand(text)) {
+    kCommandRuns[static_cast<std::size_t>(command->id)](run, text);
+  }
+}
+
+// The file at path run to its end; false when it cannot be opened.
+bool RunPadFile(Program& program, const std::string& path) {
+  std::optional<PadFile> file = PadFile::Open(path);
+  if (!file) return false;
+  auto read = [&](std::span<std::uint8_t> room) { return file->Read(room); };
+  PadLineReader lines(read);
+  InterpretPad(program, lines);
+  return true;
+}
+
+}  // namespace
+
+void InterpretPad(Program& program, PadLineReader& lines) {
+  PadRun run{program, lines, {}};
+  // At least one line: an empty file sends one lone CR.
+  do {
+    RunLine(run, lines.ReadLine(kPadLineLength));
+    if (run.state.endedAtOnce) return;
+  } while (!lines.AtEnd() && !run.state.logoutRequested && !gAbortRequested);
+  StatusLeft(program.machine, "");
+  StatusRight(program.machine, "");
+  if (run.state.logoutRequested) static_cast<void>(Logout(program));
+}
+
+bool RunPad(Program& program, std::string_view padFile) {
+  static const std::string notFound = Sjis(" PAD ファイルが見つかりません ");
+  CloseLogTarget(program, program.logs.pad);
+  program.reception.padLogOpen = false;
+  std::string path(padFile);
+  if (path.empty()) {
+    const std::string dir = program.config.config.upDir.Str();
+    static_cast<void>(RunPadFile(program, dir + "START.PAD"));
+    path = dir + "PAD";
+  }
+  bool ran = false;
+  if (!gAbortRequested) {
+    ran = RunPadFile(program, path);
+    if (!ran) MessageBox(program.machine, notFound, kRed);
+  }
+  program.reception.padLogOpen = false;
+  CloseLogTarget(program, program.logs.pad);
+  return ran;
+}
+
+}  // namespace rumo

@@ -1,0 +1,16 @@
+// The PAD step of a patrol: the PAD file of the UP directory checked, run
+// after START.PAD, and then disposed of so that the next patrol does not
+// send the same postings again.
+#pragma once
+
+#include "core/program.h"
+
+namespace rumo {
+
+// Checks upDir + "PAD" without pausing for keys (the host is waiting); a
+// file with errors is neither run nor disposed of. Otherwise RunPad with
+// the UP directory's files, and the disposal method of the settings applied
+// to PAD once it has run, its failures shown in a red box.
+void RunPadStep(Program& program);
+
+}  // namespace rumo

@@ -1,0 +1,29 @@
+// The listing is read line by line while the host sends it; a prompt is the
+// end of a page.
+#include "patrol/title_listing.h"
+
+#include "dialogue/host_texts.h"
+#include "dialogue/send_command.h"
+#include "patrol/prompt_lines.h"
+#include "patrol/reader_steps.h"
+#include "platform/string_match.h"
+
+namespace rumo {
+
+void ContinueTitleListing(Program& program, std::uint16_t& pointer, TitleContinuation next) {
+  for (;;) {
+    const std::uint16_t before = pointer;
+    bool ended = false;
+    const auto eachLine = [&](std::string_view line) -> std::optional<WaitEnd> {
+      if (const std::optional<std::uint16_t> n = ListingNumber(line); n && *n != 0) pointer = *n;
+      if (StartsWith(line, HostText().commandErrorLong)) ended = true;
+      return std::nullopt;
+    };
+    if (WaitPromptLines(program, eachLine) != WaitEnd::kMatched || ended || pointer == before) return;
+    const String255 more =
+        next == TitleContinuation::kFromPointer ? NumberedCommand("TL", pointer + 1U) : String255();
+    if (SendCommand(program, more) != WaitEnd::kMatched) return;
+  }
+}
+
+}  // namespace rumo

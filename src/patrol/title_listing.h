@@ -1,0 +1,25 @@
+// A title listing after its "TL": every title number moves the unread
+// pointer on, and the listing goes on at each command prompt until the
+// host's error line ends it.
+#pragma once
+
+#include <cstdint>
+
+#include "core/program.h"
+
+namespace rumo {
+
+enum class TitleContinuation : std::uint8_t {
+  kFromPointer,  // "TL" + (pointer + 1) at each prompt
+  kNextPage,     // an empty line at each prompt
+};
+
+// Processes the listing whose "TL" has been sent. A line whose first four
+// bytes, blanks removed, form a number other than 0 makes it the pointer;
+// "番号またはコマンドが間違っています。訂正して下さい。" ends the listing at
+// the prompt that follows it. A page that moves the pointer no further ends
+// it too, so a host that repeats itself is not asked forever. Returns when
+// the listing ended or a wait ended early (the stop left raised).
+void ContinueTitleListing(Program& program, std::uint16_t& pointer, TitleContinuation next);
+
+}  // namespace rumo
