@@ -19,6 +19,10 @@ void FaultPlan::Override(const FaultPlan& other) {
     pieceGap = other.pieceGap;
   }
   if (other.bytesPerSecond > 0) bytesPerSecond = other.bytesPerSecond;
+  if (other.transferFault != TransferFault::kNone) {
+    transferFault = other.transferFault;
+    transferFaultBlock = other.transferFaultBlock;
+  }
 }
 
 }  // namespace rumo::host

@@ -1,6 +1,6 @@
 // Faults a session plays on demand: a dropped line or a silent host at a
 // named point of the dialogue or after a number of lines, prompts sent in
-// pieces, and a slow line.
+// pieces, a slow line, and a fault in a file transfer.
 #pragma once
 
 #include <array>
@@ -8,14 +8,15 @@
 #include <string_view>
 
 #include "host/host_clock.h"
+#include "host/transfer_fault.h"
 
 namespace rumo::host {
 
 // The named points of the dialogue; each is reached just before the host
 // sends the text it names.
-inline constexpr std::array<std::string_view, 12> kFaultPoints = {
-    "banner",  "user_id",   "password",       "refusal", "profile", "news",
-    "notices", "main_menu", "command_prompt", "page",    "goodbye", "service_menu",
+inline constexpr std::array<std::string_view, 13> kFaultPoints = {
+    "banner",    "user_id",        "password", "refusal", "profile",      "news",      "notices",
+    "main_menu", "command_prompt", "page",     "goodbye", "service_menu", "downloads",
 };
 
 [[nodiscard]] bool IsFaultPoint(std::string_view name);
@@ -28,6 +29,8 @@ struct FaultPlan {
   int promptPieces = 0;    // 2 or more: every prompt goes out in this many pieces
   Micros pieceGap = 0;     // the pause between two pieces of a prompt
   int bytesPerSecond = 0;  // 0: as fast as the connection takes the bytes
+  TransferFault transferFault = TransferFault::kNone;
+  int transferFaultBlock = kDefaultFaultBlock;
 
   // Every field that other sets replaces the field of this plan.
   void Override(const FaultPlan& other);

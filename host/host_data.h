@@ -1,12 +1,13 @@
 // What the host knows: its settings, its users, the notices it shows them,
-// its services and the billing table, as read from the data file
-// (host_data_file.h). Texts are Shift-JIS.
+// its services, the billing table and the files it offers for download, as
+// read from the data file (host_data_file.h). Texts are Shift-JIS.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/download_file.h"
 #include "host/fault_plan.h"
 #include "host/service_data.h"
 
@@ -42,6 +43,8 @@ struct HostData {
   std::vector<Service> services;
   // The rows of the billing table ("J RYOKIN"), empty lines included.
   std::vector<std::string> billing;
+  // The files of the download library ("LIB").
+  std::vector<DownloadFile> downloads;
 
   [[nodiscard]] const UserRecord* FindUser(std::string_view id) const;
 };

@@ -172,9 +172,9 @@ class SchemaReader {
 };
 
 FaultPlan ReadFaults(const SchemaReader& reader, const json& value, const std::string& path) {
-  reader.Object(
-      value, path,
-      {"dropAt", "dropAfterLines", "silentAt", "silentAfterLines", "splitPrompts", "paceBytesPerSecond"});
+  reader.Object(value, path,
+                {"dropAt", "dropAfterLines", "silentAt", "silentAfterLines", "splitPrompts",
+                 "paceBytesPerSecond", "transfer"});
   constexpr int kMaxLines = 1000000;
   FaultPlan plan;
   if (value.contains("dropAt")) plan.dropAt = reader.Point(value["dropAt"], PointerTo(path, "dropAt"));
@@ -202,6 +202,26 @@ FaultPlan ReadFaults(const SchemaReader& reader, const json& value, const std::s
   if (value.contains("paceBytesPerSecond")) {
     plan.bytesPerSecond =
         reader.Integer(value["paceBytesPerSecond"], PointerTo(path, "paceBytesPerSecond"), 1, 1000000);
+  }
+  if (value.contains("transfer")) {
+    const std::string transferPath = PointerTo(path, "transfer");
+    const json& transfer = value["transfer"];
+    reader.Object(transfer, transferPath, {"fault", "block"});
+    const std::string faultPath = PointerTo(transferPath, "fault");
+    const json& fault = reader.Member(transfer, transferPath, "fault");
+    const std::optional<TransferFault> named =
+        fault.is_string() ? TransferFaultNamed(fault.get<std::string>()) : std::nullopt;
+    if (!named) {
+      std::string names;
+      for (const TransferFaultName& entry : kTransferFaultNames)
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
+      reader.Fail(faultPath, "unknown transfer fault " + Shown(fault) + "; expected one of " + names);
+    }
+    plan.transferFault = *named;
+    if (transfer.contains("block")) {
+      plan.transferFaultBlock =
+          reader.Integer(transfer["block"], PointerTo(transferPath, "block"), 1, kMaxLines);
+    }
   }
   return plan;
 }
@@ -419,8 +439,30 @@ Service ReadService(const SchemaReader& reader, const json& value, const std::st
   return service;
 }
 
+// A file of the download library: its text lines (ended CR LF) or so many bytes of a pattern.
+DownloadFile ReadDownloadFile(const SchemaReader& reader, const json& value, const std::string& path) {
+  constexpr int kMaxPatternBytes = 16 * 1024 * 1024;
+  constexpr std::size_t kMaxFileNameBytes = 12;  // as a VFILE carries it
+  reader.Object(value, path, {"name", "lines", "patternBytes"});
+  DownloadFile file;
+  file.name =
+      reader.Ascii(reader.Member(value, path, "name"), PointerTo(path, "name"), kMaxFileNameBytes, false);
+  if (value.contains("lines")) {
+    const std::string linesPath = PointerTo(path, "lines");
+    const json& lines = reader.Array(value["lines"], linesPath);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      file.bytes += reader.Text(lines[i], PointerTo(linesPath, i)) + "\r\n";
+  }
+  if (value.contains("patternBytes")) {
+    const int size =
+        reader.Integer(value["patternBytes"], PointerTo(path, "patternBytes"), 0, kMaxPatternBytes);
+    for (int i = 0; i < size; ++i) file.bytes += static_cast<char>((i * 7 + i / 251) & 0xFF);
+  }
+  return file;
+}
+
 HostData ReadDocument(const SchemaReader& reader, const json& root) {
-  reader.Object(root, "", {"host", "users", "news", "services", "billing"});
+  reader.Object(root, "", {"host", "users", "news", "services", "billing", "downloads"});
   HostData data;
   if (root.contains("host")) data.host = ReadHost(reader, root["host"], "/host");
   const json& users = reader.Array(reader.Member(root, "", "users"), "/users");
@@ -449,6 +491,11 @@ HostData ReadDocument(const SchemaReader& reader, const json& root) {
     }
   }
   if (root.contains("billing")) data.billing = reader.Texts(root["billing"], "/billing");
+  if (root.contains("downloads")) {
+    const json& downloads = reader.Array(root["downloads"], "/downloads");
+    for (std::size_t i = 0; i < downloads.size(); ++i)
+      data.downloads.push_back(ReadDownloadFile(reader, downloads[i], PointerTo("/downloads", i)));
+  }
   return data;
 }
 

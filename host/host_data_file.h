@@ -1,6 +1,7 @@
 // Reading the host's data file, a JSON text with the sections "host",
-// "users", "news", "services" and "billing". Every fault is reported with the file's name, its line
-// and, for a value that does not fit, its JSON path.
+// "users", "news", "services", "billing" and "downloads". Every fault is
+// reported with the file's name, its line and, for a value that does not
+// fit, its JSON path.
 #pragma once
 
 #include <stdexcept>

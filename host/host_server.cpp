@@ -89,6 +89,7 @@ void HostServer::Step(Micros maxWait) {
   if ((fds[1].revents & POLLIN) != 0) Answer();
   now = clock_.Now();
   for (Call& call : calls_) {
+    call.session->Advance(now);
     Write(call, now);
     Forward(call);
   }

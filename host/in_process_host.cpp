@@ -34,6 +34,7 @@ void InProcessHost::HangUp() {
 std::size_t InProcessHost::Send(std::string_view bytes, Micros now) {
   now_ = std::max(now_, now);
   if (!session_ || closed_ || !session_->WantsInput()) return 0;
+  session_->Advance(now_);
   session_->Receive(bytes, now_);
   return bytes.size();
 }
@@ -41,6 +42,7 @@ std::size_t InProcessHost::Send(std::string_view bytes, Micros now) {
 std::size_t InProcessHost::Receive(std::span<std::uint8_t> room, Micros now) {
   now_ = std::max(now_, now);
   if (!session_ || closed_) return 0;
+  session_->Advance(now_);
   std::size_t n = 0;
   for (std::string_view due = session_->Due(now_); n < room.size() && !due.empty();
        due = session_->Due(now_)) {
@@ -60,6 +62,7 @@ std::size_t InProcessHost::Receive(std::span<std::uint8_t> room, Micros now) {
 Micros InProcessHost::PrepareWait(std::vector<pollfd>& /*fds*/, bool receive, bool send, Micros now) {
   now_ = std::max(now_, now);
   if (!session_ || closed_) return kForever;
+  session_->Advance(now_);
   Micros deadline = kForever;
   if (send && session_->WantsInput()) deadline = now_;
   if (receive) deadline = std::min(deadline, session_->HostHungUp() ? now_ : session_->NextDue(now_));
@@ -72,8 +75,18 @@ const Transcript* InProcessHost::FindTranscript(int call) const {
   return ended == ended_.end() ? nullptr : &ended->second;
 }
 
+std::vector<DownloadFile> InProcessHost::Uploads() const {
+  std::vector<DownloadFile> files = uploads_;
+  if (session_) files.insert(files.end(), session_->Uploads().begin(), session_->Uploads().end());
+  return files;
+}
+
 void InProcessHost::EndCall() {
   if (!session_) return;
+  uploads_.insert(uploads_.end(), session_->Uploads().begin(), session_->Uploads().end());
+  if (uploads_.size() > Session::kKeptUploads) {
+    uploads_.erase(uploads_.begin(), uploads_.end() - static_cast<std::ptrdiff_t>(Session::kKeptUploads));
+  }
   ended_.insert_or_assign(callsAnswered_, session_->GetTranscript());
   while (ended_.size() > kKeptTranscripts) ended_.erase(ended_.begin());
   session_.reset();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/host_data.h"
 #include "host/session.h"
@@ -45,6 +46,9 @@ class InProcessHost final : public ModemConnection {
   [[nodiscard]] int CallsAnswered() const { return callsAnswered_; }
   // The transcript of the call in progress or of one of the last to end.
   [[nodiscard]] const Transcript* FindTranscript(int call) const;
+  // The files callers uploaded, in order, those of the call in progress last
+  // (the latest of the calls that have ended).
+  [[nodiscard]] std::vector<DownloadFile> Uploads() const;
 
  private:
   void EndCall();
@@ -53,6 +57,7 @@ class InProcessHost final : public ModemConnection {
   std::string number_;
   std::unique_ptr<Session> session_;
   std::map<int, Transcript> ended_;
+  std::vector<DownloadFile> uploads_;
   int callsAnswered_ = 0;
   Micros now_ = 0;  // the latest time the modem gave
   bool closed_ = false;

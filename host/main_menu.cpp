@@ -1,6 +1,7 @@
 // The main menu's entries; the mail line shows whether mail has arrived.
 #include "host/main_menu.h"
 
+#include "host/download_library_place.h"
 #include "host/menu_place.h"
 #include "host/news_board.h"
 #include "host/service_entry.h"
@@ -43,6 +44,8 @@ std::unique_ptr<Place> MakeMainMenu(const Session& session) {
       Entry("7", "　７．クラブ", OpenOn(CodeCorner::kClub)),
       Entry("8", "　８．ＣＵＧ", OpenOn(CodeCorner::kCug)),
       Entry("9", "　９．プロフィール"),
+      // The download library, for transfers, is reached by its command alone.
+      Entry("LIB", "", [](Session& s) { s.Replace(MakeDownloadLibrary()); }),
   };
   return std::make_unique<MenuPlace>("main_menu", Sjis("　＝＝＝ＰＣ－ＶＡＮ＝＝＝  (MAIN)"),
                                      std::move(entries));

@@ -18,7 +18,9 @@ void MenuPlace::Enter(Session& session) {
   session.Reach(point_);
   session.Show("");
   session.Show(title_);
-  for (const MenuEntry& entry : entries_) session.Show(entry.line);
+  for (const MenuEntry& entry : entries_) {
+    if (!entry.line.empty()) session.Show(entry.line);
+  }
   session.Show("");
   AskCommand(session);
 }

@@ -14,7 +14,7 @@ namespace rumo::host {
 
 struct MenuEntry {
   std::string command;  // what the caller types to choose it, e.g. "1"
-  std::string line;     // the menu's line for it, Shift-JIS
+  std::string line;     // the menu's line for it, Shift-JIS; empty for a command not shown
   // Pushes a place or shows text; empty for a service not offered yet.
   std::function<void(Session&)> choose;
 };

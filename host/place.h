@@ -7,6 +7,7 @@
 
 namespace rumo::host {
 
+class HostTransfer;
 class Session;
 
 class Place {
@@ -17,6 +18,8 @@ class Place {
   virtual void Enter(Session& session) = 0;
   // One command line of the caller, already echoed, without its line end.
   virtual void OnLine(Session& session, std::string_view line) = 0;
+  // The file transfer the place started has ended.
+  virtual void OnTransferEnded(Session& /*session*/, const HostTransfer& /*transfer*/) {}
 };
 
 }  // namespace rumo::host

@@ -28,12 +28,59 @@ Session::~Session() = default;
 void Session::Receive(std::string_view bytes, Micros now) {
   now_ = std::max(now_, now);
   if (HostHungUp() || callerGone_) return;  // the line is down
+  if (transfer_) {
+    transfer_->Receive(bytes, now_, output_);
+    EndTransferIfDone();
+    return;
+  }
   for (const char byte : bytes) {
+    const bool lineEnd = byte == '\r' || byte == '\n';
+    if (afterTransfer_ && !lineEnd && static_cast<unsigned char>(byte) < 0x20) continue;
     if (!input_.Add(byte)) continue;
+    afterTransfer_ = false;
     bool cut = false;
     const std::string line = input_.Take(cut);
     HandleLine(line, cut);
   }
+}
+
+Micros Session::NextDue(Micros now) const {
+  const Micros due = output_.NextDue(now);
+  return transfer_ ? std::min(due, transfer_->NextDeadline()) : due;
+}
+
+void Session::Advance(Micros now) {
+  now_ = std::max(now_, now);
+  if (!transfer_ || callerGone_ || now_ < transfer_->NextDeadline()) return;
+  transfer_->Tick(now_, output_);
+  EndTransferIfDone();
+}
+
+void Session::StartTransfer(std::unique_ptr<HostTransfer> transfer) {
+  nextTransfer_ = std::move(transfer);
+  Add(Pending{Kind::kTransfer, {}});
+}
+
+std::vector<DownloadFile> Session::Downloads() const {
+  std::vector<DownloadFile> files = data_.downloads;
+  files.insert(files.end(), uploads_.begin(), uploads_.end());
+  return files;
+}
+
+void Session::EndTransferIfDone() {
+  if (!transfer_->Ended()) return;
+  const std::unique_ptr<HostTransfer> ended = std::move(transfer_);
+  const bool completed = ended->Ended()->reason == EndReason::kCompleted;
+  Event(std::string(ended->IsUpload() ? "upload " : "download ") + ended->File().name +
+        (completed ? " completed" : " failed"));
+  if (ended->IsUpload() && completed) {
+    if (uploads_.size() == kKeptUploads) uploads_.erase(uploads_.begin());
+    uploads_.push_back(ended->File());
+  }
+  afterTransfer_ = true;
+  input_ = CallerInput();
+  if (!places_.empty()) places_.back()->OnTransferEnded(*this, *ended);
+  Flush();
 }
 
 void Session::Sent(std::size_t n, Micros now) {
@@ -149,7 +196,7 @@ void Session::Add(Pending pending) {
 }
 
 void Session::Flush() {
-  while (!pending_.empty() && !paging_ && stop_ == Stop::kNone) {
+  while (!pending_.empty() && !paging_ && stop_ == Stop::kNone && !transfer_) {
     if (pending_.front().kind == Kind::kLine && linesSinceInput_ >= data_.host.pageLines) {
       ApplyPoint("page");
       if (stop_ != Stop::kNone) return;
@@ -172,6 +219,11 @@ void Session::Flush() {
       case Kind::kHangUp:
         closing_ = true;
         EventAfterOutput("host hung up");
+        break;
+      case Kind::kTransfer:
+        transfer_ = std::move(nextTransfer_);
+        Event(std::string(transfer_->IsUpload() ? "upload" : "download") + " started");
+        transfer_->Start(now_, output_);
         break;
     }
   }

@@ -1,7 +1,8 @@
 // One call seen from the host, with no socket: the caller's bytes go in, the
 // host's bytes come out when they are due. The session echoes every line,
 // pages long output, plays the faults of its plan and keeps the transcript;
-// what is said is decided by the stack of places (log-in first).
+// what is said is decided by the stack of places (log-in first). During a
+// file transfer the line carries the protocol's bytes instead of lines.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include "host/caller_input.h"
 #include "host/fault_plan.h"
 #include "host/host_data.h"
+#include "host/host_transfer.h"
 #include "host/output_queue.h"
 #include "host/place.h"
 #include "host/transcript.h"
@@ -25,6 +27,8 @@ class Session {
  public:
   // The output a caller may leave unread before the host stops reading.
   static constexpr std::size_t kMaxBacklog = 64 * 1024;
+  // The uploads a call keeps, the latest ones.
+  static constexpr std::size_t kKeptUploads = 16;
 
   // data must outlive the session; faults are the host's, played from now.
   Session(const HostData& data, const FaultPlan& faults, Micros now);
@@ -38,7 +42,10 @@ class Session {
   void Sent(std::size_t n, Micros now);
   // Due and Sent in one, for a caller with no socket.
   std::string TakeDue(Micros now);
-  [[nodiscard]] Micros NextDue(Micros now) const { return output_.NextDue(now); }
+  // Also the transfer's next resend or limit.
+  [[nodiscard]] Micros NextDue(Micros now) const;
+  // The time has come to now: a transfer's resends and limits are played.
+  void Advance(Micros now);
   [[nodiscard]] bool WantsInput() const;
   // The host has ended the call and all its output is out.
   [[nodiscard]] bool HostHungUp() const;
@@ -67,6 +74,14 @@ class Session {
   // Ends the call once what has been shown is out.
   void HangUp();
 
+  // The transfer takes the line once what has been shown before is out;
+  // the top place hears of its end.
+  void StartTransfer(std::unique_ptr<HostTransfer> transfer);
+  [[nodiscard]] bool InTransfer() const { return transfer_ != nullptr; }
+  // The download library: the host's files, then those uploaded in this call.
+  [[nodiscard]] std::vector<DownloadFile> Downloads() const;
+  [[nodiscard]] const std::vector<DownloadFile>& Uploads() const { return uploads_; }
+
   void Push(std::unique_ptr<Place> place);
   void Replace(std::unique_ptr<Place> place);
   // Leaves every place above depth (1 is the bottom one); the place at depth
@@ -77,7 +92,7 @@ class Session {
   [[nodiscard]] const Place* Top() const { return places_.empty() ? nullptr : places_.back().get(); }
 
  private:
-  enum class Kind { kLine, kPrompt, kSecretPrompt, kPause, kPoint, kHangUp };
+  enum class Kind { kLine, kPrompt, kSecretPrompt, kPause, kPoint, kHangUp, kTransfer };
   struct Pending {
     Kind kind;
     std::string text;  // the point's name for kPoint
@@ -93,6 +108,7 @@ class Session {
   void EmitPrompt(const std::string& text);
   void ApplyPoint(std::string_view point);
   void StopAll(Stop stop, const std::string& why);
+  void EndTransferIfDone();
   void Event(std::string text);
   // An event that belongs behind the output already queued.
   void EventAfterOutput(std::string text);
@@ -110,6 +126,12 @@ class Session {
   std::deque<Pending> pending_;
   std::vector<std::unique_ptr<Place>> places_;
   std::vector<std::unique_ptr<Place>> retired_;  // left during the line being handled
+  std::unique_ptr<HostTransfer> nextTransfer_;   // queued behind the output before it
+  std::unique_ptr<HostTransfer> transfer_;       // has the line
+  std::vector<DownloadFile> uploads_;
+  // The protocol's last bytes may trail a transfer: control bytes are not
+  // taken into the first line after it.
+  bool afterTransfer_ = false;
   CallState call_;
   Micros nextGap_ = 0;
   int hostLines_ = 0;

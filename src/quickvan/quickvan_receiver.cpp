@@ -30,9 +30,11 @@ TransferStep QuickVanReceiver::Feed(std::span<const std::uint8_t> bytes, Micros 
   const std::uint32_t before = received_;
   for (const std::uint8_t byte : bytes) {
     if (phase_ == Phase::kDone) break;
-    lastHeard_ = now;
     if (phase_ == Phase::kData) resendAt_ = now + kReplyWait;
     const SohInput input = assembler_.Take(byte);
+    // Only whole blocks count as hearing the sender: a far end that talks
+    // without sending any (text, noise) ends the transfer as silence would.
+    if (input.kind == SohInputKind::kBlock) lastHeard_ = now;
     switch (input.kind) {
       case SohInputKind::kLooseByte:
         if (input.byte == kEot) OnEot(now, step);

@@ -31,8 +31,14 @@ TransferStep QuickVanSender::Feed(std::span<const std::uint8_t> bytes, Micros no
   TransferStep step;
   for (const std::uint8_t byte : bytes) {
     if (phase_ == Phase::kDone) break;
-    lastHeard_ = now;
     const ReplyInput input = assembler_.Take(byte);
+    // Only replies and the protocol's single bytes count as hearing the
+    // receiver: a far end that talks without them ends the transfer as
+    // silence would.
+    const bool heard = input.kind == ReplyInputKind::kBlock ||
+                       (input.kind == ReplyInputKind::kLooseByte &&
+                        (input.byte == kNak || input.byte == kAck || input.byte == kCan));
+    if (heard) lastHeard_ = now;
     if (input.kind == ReplyInputKind::kLooseByte) {
       OnLooseByte(input.byte, now, step);
     } else if (input.kind == ReplyInputKind::kBlock) {

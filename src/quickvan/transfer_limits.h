@@ -12,7 +12,8 @@ inline constexpr Micros kReplyWait = 10'000'000;
 // after the last. The same number of rounds without the missing blocks ends
 // a transfer that came to its end short.
 inline constexpr int kMaxSends = 9;
-// No byte from the far end for this long ends a transfer as a STOP would;
+// Nothing of the protocol (no whole block, reply or protocol byte) from the
+// far end for this long ends a transfer as a STOP would;
 // the driver may pass its own host-silence limit instead.
 inline constexpr Micros kTransferSilenceLimit = 3 * 60 * 1'000'000LL;
 // Records gathered before a disk write (receiver) or read (sender).

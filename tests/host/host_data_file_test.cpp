@@ -32,7 +32,8 @@ TEST(HostDataFile, ReadsEverySection) {
                     "paceBytesPerSecond": 240 } },
       { "id": "XYZ00001", "password": "" }
     ],
-    "news": [ { "date": "95/03/20", "title": "保守のお知らせ", "body": ["一行目", "二行目"] } ]
+    "news": [ { "date": "95/03/20", "title": "保守のお知らせ", "body": ["一行目", "二行目"] } ],
+    "downloads": [ { "name": "README.TXT", "lines": ["a", "b"] }, { "name": "DATA.BIN", "patternBytes": 3 } ]
   })",
                                       "good.json");
   EXPECT_EQ(data.host.pageLines, 10);
@@ -56,6 +57,10 @@ TEST(HostDataFile, ReadsEverySection) {
   ASSERT_EQ(data.news.size(), 1U);
   EXPECT_EQ(data.news[0].title, Sjis("保守のお知らせ"));
   EXPECT_EQ(data.news[0].body, (std::vector<std::string>{Sjis("一行目"), Sjis("二行目")}));
+  ASSERT_EQ(data.downloads.size(), 2U);
+  EXPECT_EQ(data.downloads[0].name, "README.TXT");
+  EXPECT_EQ(data.downloads[0].bytes, "a\r\nb\r\n");
+  EXPECT_EQ(data.downloads[1].bytes.size(), 3U);
 }
 
 struct BadFile {
@@ -132,6 +137,11 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
        " \"library\": [{\"number\": 10000, \"sheets\": 1, \"title\": \"f\"}]}]}",
        "bad.json:2: /services/0/library/0/number: out of range 1..9999"},
       {R"({"users": [], "billing": ["a", 1]})", "bad.json:1: /billing/1: expected a string"},
+      // A VFILE carries at most 12 bytes of name.
+      {"{\"users\": [], \"downloads\": [\n {\"name\": \"LONGERNAME.TXT\"}]}",
+       "bad.json:2: /downloads/0/name: longer than 12 bytes"},
+      {R"({"users": [], "downloads": [{"name": "A", "bytes": 1}]})",
+       "bad.json:1: /downloads/0/bytes: unknown key \"bytes\""},
   });
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.text);
@@ -166,6 +176,7 @@ TEST(HostDataFile, TheDemoFileHasAUserOfEveryKind) {
     })) << static_cast<int>(kind);
   }
   EXPECT_FALSE(data.billing.empty());
+  EXPECT_FALSE(data.downloads.empty());
 }
 
 }  // namespace

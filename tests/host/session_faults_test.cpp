@@ -71,6 +71,19 @@ TEST(SessionFaults, DropAtEachNamedPoint) {
   }
 }
 
+// The download library is reached by a command the main menu does not show.
+TEST(SessionFaults, DropAtTheDownloadLibrary) {
+  HostData data = TestHostData();
+  data.host.pageLines = 8;
+  FaultPlan faults;
+  faults.dropAt = "downloads";
+  SessionCaller caller(data, faults);
+  const std::string received = RunCall(caller, {"PCVAN", "USER0002", "pw2", "N", "N", "", "LIB"});
+  EXPECT_TRUE(caller.GetSession().HostHungUp());
+  EXPECT_THAT(received, EndsWith("番号またはコマンド=LIB\r\n"));
+  EXPECT_EQ(caller.GetSession().GetTranscript().Entries().back().text, "dropped at downloads");
+}
+
 TEST(SessionFaults, DropOrSilenceAfterSoManyLines) {
   const HostData data = TestHostData();
   for (const int lines : {1, 3, 12}) {

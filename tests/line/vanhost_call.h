@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "call_fixture.h"
 #include "dialogue/process_received_byte.h"
@@ -25,7 +26,13 @@ inline bool TerminalUntilLineLoss(CallFixture& world, Micros limit = 10 * kSecon
 }
 
 struct VanhostCall : CallFixture {
-  explicit VanhostCall(std::string_view userId = "RUM00001") {
+  explicit VanhostCall(std::string_view userId = "RUM00001") { Connect(userId); }
+  // The host with data of the test's own.
+  VanhostCall(std::string_view userId, host::HostData data) : host(Ap().phone.View(), std::move(data)) {
+    Connect(userId);
+  }
+
+  void Connect(std::string_view userId) {
     machine.line.backend = &host.modem;
     OpenLine(machine.line);
     program.config.config.userId[0] = userId;

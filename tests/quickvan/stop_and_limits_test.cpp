@@ -138,10 +138,12 @@ TEST(QuickVanLimits, ASilentFarEndEndsEachSideAsAStopWould) {
 TEST(QuickVanLimits, TheSendersSilenceLimitHoldsBeforeTheData) {
   QuickVanSender sender(OutgoingFile{.name = "A", .size = 10, .stamp = {}}, {.silenceLimit = 30 * kSecond});
   static_cast<void>(sender.Start(0));
-  EXPECT_EQ(sender.Feed(AsBytes("noise"), 5 * kSecond).send, "");  // noise before the NAK is dropped
-  EXPECT_EQ(sender.NextDeadline(), 35 * kSecond);
-  EXPECT_EQ(sender.Tick(35 * kSecond).send, "\x04");
-  const TransferStep end = sender.Tick(65 * kSecond);
+  // Noise before the NAK is dropped, and does not put the limit off: a far
+  // end that only talks is as good as silent.
+  EXPECT_EQ(sender.Feed(AsBytes("noise"), 5 * kSecond).send, "");
+  EXPECT_EQ(sender.NextDeadline(), 30 * kSecond);
+  EXPECT_EQ(sender.Tick(30 * kSecond).send, "\x04");
+  const TransferStep end = sender.Tick(60 * kSecond);
   ASSERT_TRUE(sender.Finished());
   EXPECT_EQ(std::get<TransferEnded>(end.events.back()).reason, EndReason::kSilence);
 }

@@ -1,0 +1,153 @@
+// The host's transfer: the machine's steps applied, its output cut into
+// blocks so that a fault hits one whole block.
+#include "host/host_transfer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "quickvan/line_codes.h"
+#include "quickvan/soh_block.h"
+
+namespace rumo::host {
+namespace {
+
+constexpr Micros kChecksumDelay = 2 * kMicrosPerSecond;
+constexpr std::size_t kLongestReply = 16;
+constexpr std::size_t kWrongSizeExtra = 300;
+constexpr char kFlip = 0x55;
+
+OutgoingFile Announced(const DownloadFile& file) {
+  return {.name = file.name,
+          .size = static_cast<std::uint32_t>(file.bytes.size()),
+          .stamp = {.year = 1995, .month = 3, .day = 20, .hour = 21, .minute = 5, .second = 9}};
+}
+
+// A whole block at the start of bytes: an SOH block, a reply up to its CR,
+// or else one byte.
+std::size_t UnitLength(std::string_view bytes) {
+  const auto first = static_cast<std::uint8_t>(bytes.front());
+  if (first == kSoh && bytes.size() >= kSohBlockSize) return kSohBlockSize;
+  if (first == kStx) {
+    const std::size_t cr = bytes.find(static_cast<char>(kCr));
+    if (cr < kLongestReply) return cr + 1;  // npos is never below it
+  }
+  return 1;
+}
+
+SohKind KindOf(std::string_view unit) {
+  if (unit.size() != kSohBlockSize) return SohKind::kInvalid;
+  return ClassifySohBlock(SohFrame(reinterpret_cast<const std::uint8_t*>(unit.data()), kSohBlockSize));
+}
+
+}  // namespace
+
+HostTransfer::HostTransfer(DownloadFile file, const FaultPlan& faults)
+    : machine_(std::in_place_type<QuickVanSender>, Announced(file)),
+      file_(std::move(file)),
+      fault_(faults.transferFault),
+      faultBlock_(faults.transferFaultBlock) {}
+
+HostTransfer::HostTransfer(const FaultPlan& faults)
+    : machine_(std::in_place_type<QuickVanReceiver>),
+      fault_(faults.transferFault),
+      faultBlock_(faults.transferFaultBlock) {}
+
+void HostTransfer::Start(Micros now, OutputQueue& out) {
+  Apply(std::visit([&](auto& m) { return m.Start(now); }, machine_), now, out);
+}
+
+void HostTransfer::Receive(std::string_view bytes, Micros now, OutputQueue& out) {
+  if (silent_ || ended_) return;
+  Apply(std::visit([&](auto& m) { return m.Feed(AsBytes(bytes), now); }, machine_), now, out);
+}
+
+void HostTransfer::Tick(Micros now, OutputQueue& out) {
+  if (ended_) return;
+  Apply(std::visit([&](auto& m) { return m.Tick(now); }, machine_), now, out);
+}
+
+Micros HostTransfer::NextDeadline() const {
+  if (ended_) return kNever;
+  return std::visit([](const auto& m) { return m.NextDeadline(); }, machine_);
+}
+
+void HostTransfer::Apply(TransferStep step, Micros now, OutputQueue& out) {
+  for (;;) {
+    Put(step.send, now, out);
+    std::optional<TransferStep> followUp;
+    for (const TransferEvent& event : step.events) OnEvent(event, now, followUp);
+    if (!followUp) return;
+    step = std::move(*followUp);
+  }
+}
+
+void HostTransfer::OnEvent(const TransferEvent& event, Micros now, std::optional<TransferStep>& followUp) {
+  if (const auto* end = std::get_if<TransferEnded>(&event)) ended_ = *end;
+  if (const auto* wanted = std::get_if<ChunkWanted>(&event)) {
+    const std::string_view bytes(file_.bytes);
+    const std::string_view chunk =
+        wanted->offset < bytes.size() ? bytes.substr(wanted->offset, wanted->length) : "";
+    followUp = std::get<QuickVanSender>(machine_).SupplyChunk(AsBytes(chunk), now);
+  }
+  if (const auto* announced = std::get_if<FileAnnounced>(&event)) file_.name = announced->name;
+  if (const auto* chunk = std::get_if<ChunkReceived>(&event)) {
+    file_.bytes += chunk->bytes;
+    if (file_.bytes.size() > kMaxUploadBytes) followUp = std::get<QuickVanReceiver>(machine_).Stop(now);
+  }
+  if (const auto* cut = std::get_if<FileCut>(&event))
+    file_.bytes.resize(std::min<std::size_t>(cut->length, file_.bytes.size()));
+}
+
+void HostTransfer::Put(std::string_view bytes, Micros now, OutputQueue& out) {
+  while (!bytes.empty()) {
+    const std::size_t length = UnitLength(bytes);
+    PutUnit(std::string(bytes.substr(0, length)), now, out);
+    bytes.remove_prefix(length);
+  }
+}
+
+void HostTransfer::PutUnit(std::string unit, Micros now, OutputQueue& out) {
+  if (silent_) return;
+  if (fault_ == TransferFault::kEscapingName || fault_ == TransferFault::kWrongSize) {
+    if (KindOf(unit) == SohKind::kVfile) {
+      OutgoingFile announced = Announced(file_);
+      if (fault_ == TransferFault::kEscapingName) announced.name = "..\\" + announced.name;
+      if (fault_ == TransferFault::kWrongSize) announced.size += kWrongSizeExtra;
+      unit = VfileBlock(announced);
+    }
+  } else if (fault_ == TransferFault::kCorruptControl && !controlSeen_) {
+    const bool control = IsUpload() ? unit.size() > 2 && unit[0] == static_cast<char>(kStx) && unit[1] == 'R'
+                                    : KindOf(unit) == SohKind::kVfile;
+    if (control) {
+      controlSeen_ = true;
+      unit[unit.size() - (IsUpload() ? 2 : 1)] ^= kFlip;
+    }
+  } else if (FaultHits(unit)) {
+    switch (fault_) {
+      case TransferFault::kLoseBlock: return;
+      case TransferFault::kRepeatBlock: out.Push(unit, false, 0, now); break;
+      case TransferFault::kCorruptBlock: unit[unit.size() / 2] ^= kFlip; break;
+      case TransferFault::kNoiseBeforeBlock:
+        out.Push(IsUpload() ? std::string("\x02zz") : std::string("\x01zz\x00", 4), false, 0, now);
+        break;
+      case TransferFault::kLateChecksum:
+        out.Push(unit.substr(0, unit.size() - 1), false, 0, now);
+        out.Push(unit.substr(unit.size() - 1), false, kChecksumDelay, now);
+        return;
+      case TransferFault::kSilence: silent_ = true; return;
+      default: break;
+    }
+  }
+  out.Push(std::move(unit), false, 0, now);
+}
+
+bool HostTransfer::FaultHits(std::string_view unit) {
+  if (fault_ == TransferFault::kNone || faultPlayed_) return false;
+  const bool counted = IsUpload() ? unit.size() > 2 && unit[0] == static_cast<char>(kStx) && unit[1] == 'A'
+                                  : KindOf(unit) == SohKind::kData;
+  if (!counted || ++blocksCounted_ < faultBlock_) return false;
+  faultPlayed_ = true;
+  return true;
+}
+
+}  // namespace rumo::host

@@ -1,0 +1,47 @@
+// The line faults the host plays in a Quick VAN transfer, once each, on its
+// own output: on a data block it sends (a download) or an acknowledgement
+// (an upload), or on the VFILE it announces.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace rumo::host {
+
+enum class TransferFault : std::uint8_t {
+  kNone,
+  kLoseBlock,         // the block is not sent
+  kRepeatBlock,       // the block goes out twice
+  kCorruptBlock,      // a byte of the block is changed
+  kCorruptControl,    // the first VFILE (download) or RINIT (upload) has a wrong checksum
+  kNoiseBeforeBlock,  // stray bytes, an SOH among them, before the block
+  kLateChecksum,      // the block's last byte comes two seconds after the rest
+  kSilence,           // from the block on the host sends nothing and hears nothing
+  kEscapingName,      // the VFILE names a file in the folder above
+  kWrongSize,         // the VFILE announces 300 bytes more than are sent
+};
+
+struct TransferFaultName {
+  std::string_view name;
+  TransferFault fault;
+};
+inline constexpr std::array<TransferFaultName, 9> kTransferFaultNames = {{
+    {"loseBlock", TransferFault::kLoseBlock},
+    {"repeatBlock", TransferFault::kRepeatBlock},
+    {"corruptBlock", TransferFault::kCorruptBlock},
+    {"corruptControl", TransferFault::kCorruptControl},
+    {"noiseBeforeBlock", TransferFault::kNoiseBeforeBlock},
+    {"lateChecksum", TransferFault::kLateChecksum},
+    {"silence", TransferFault::kSilence},
+    {"escapingName", TransferFault::kEscapingName},
+    {"wrongSize", TransferFault::kWrongSize},
+}};
+
+[[nodiscard]] std::optional<TransferFault> TransferFaultNamed(std::string_view name);
+
+// Which data block or acknowledgement the fault hits, counted from 1.
+inline constexpr int kDefaultFaultBlock = 3;
+
+}  // namespace rumo::host
