@@ -48,7 +48,8 @@ int ChoosePattern(Program& program) {
   int row = 0;
   for (;;) {
     for (int i = 0; i < kPageRows; ++i) {
-      WriteText(screen, kNamesX, kNamesY + i, names[static_cast<std::size_t>(page * kPageRows + i)], kWhite);
+      const int n = page * kPageRows + i;
+      WriteText(screen, kNamesX, kNamesY + i, names[static_cast<std::size_t>(n)], kWhite);
     }
     const std::uint8_t key = ReadKeyOnBar(machine, kNamesX, kNamesY + row, static_cast<int>(kNameWidth) - 1);
     if (key == kReturn) return page * kPageRows + row + 1;

@@ -48,8 +48,7 @@ SelectionList BuildList(const Program& program, bool allowSteps) {
   std::size_t next = kFirstServiceSlot - 1;
   RecordFile file = OpenRecordFile(program.config.files.sev, RecordFile::Access::kRead);
   for (int slot = kFirstServiceSlot; slot <= kPatternSlots; ++slot) {
-    const ServiceRecord service =
-        file.ReadRecord<ServiceRecord>(static_cast<std::size_t>(slot - kFirstServiceSlot));
+    const auto service = file.ReadRecord<ServiceRecord>(static_cast<std::size_t>(slot - kFirstServiceSlot));
     if (service.code.Empty()) continue;
     list.rows[next++] = {.text = service.code.Str(),
                          .slot = slot,
@@ -71,7 +70,8 @@ void DrawRow(Screen& screen, const SelectionRow& row, int y) {
 
 void DrawPage(Screen& screen, const SelectionList& list, int page) {
   for (int i = 0; i < kPageRows; ++i) {
-    DrawRow(screen, list.rows[static_cast<std::size_t>(page * kPageRows + i)], kNamesY + i);
+    const int r = page * kPageRows + i;
+    DrawRow(screen, list.rows[static_cast<std::size_t>(r)], kNamesY + i);
   }
   ShowPageNumber(screen, kPageX, kFrameY + kPageRows + 1, kFrameColour, static_cast<std::uint8_t>(page + 1));
 }
