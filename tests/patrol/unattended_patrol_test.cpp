@@ -88,7 +88,7 @@ TEST(UnattendedPatrol, DialsLogsInRunsThePatternsStepsAndLogsOut) {
   EXPECT_EQ(bill.find(S("当月、前月")), std::string::npos);
   EXPECT_EQ(bill.find("\r\n\r\n"), std::string::npos) << "no empty lines";
 
-  const ServiceRecord tetsudo = ReadRecordAt<ServiceRecord>(world.program.config.files.sev, 1);
+  const auto tetsudo = ReadRecordAt<ServiceRecord>(world.program.config.files.sev, 1);
   EXPECT_NE(tetsudo.lastVisit.date, 0) << "the visit wrote its record back";
   EXPECT_EQ(ReadRecordAt<ServiceRecord>(world.program.config.files.sev, 2).lastVisit.date, 0);
   EXPECT_TRUE(
