@@ -35,6 +35,11 @@ struct RunFlags {
 // it empty.
 using KeysDuringReceptionHook = void (*)(Program&);
 
+// The PAD step of a patrol. The PAD interpreter sits above the patrol (its
+// "#TRAVEL=" is a service visit), so start-up installs it; tests may leave
+// it empty, and the step then does nothing.
+using PadStepHook = void (*)(Program&);
+
 struct Program {
   explicit Program(Machine& machine_) : machine(machine_) {}
   Program(const Program&) = delete;
@@ -51,6 +56,7 @@ struct Program {
   // The key of the stored passwords: start-up sets it from RUMO_PASSWORD_KEY.
   ScrambleKey passwordKey = BuiltInScrambleKey();
   KeysDuringReceptionHook keysDuringReception = nullptr;
+  PadStepHook padStep = nullptr;
   // How external programs are started; null starts none.
   Spawner* spawner = nullptr;
 };

@@ -3,10 +3,17 @@
 #include <array>
 #include <string>
 
+#include "config/record_file.h"
 #include "line/dial_access_point.h"
 #include "line/login.h"
 #include "patrol/choose_access_point.h"
+#include "patrol/choose_pattern.h"
+#include "patrol/choose_stay_or_logout.h"
+#include "patrol/f9_label.h"
 #include "patrol/free_space.h"
+#include "patrol/mail_step.h"
+#include "patrol/patrol.h"
+#include "patrol/select_services.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
 #include "widgets/choose_row.h"
@@ -20,7 +27,8 @@ constexpr int kMenuX = 31;
 constexpr int kMenuY = 9;
 constexpr int kClockColonsX = 73;
 
-constexpr int kAccessOnly = 0;  // the menu's first row
+// The menu's rows.
+enum class RunMode : int { kAccessOnly = 0, kSelectedPattern = 1, kStoredPattern = 2 };
 
 struct RunMenuTexts {
   std::array<std::string, 3> rows = {Sjis("   アクセスのみ   "), Sjis(" 指定パターン実行 "),
@@ -41,24 +49,72 @@ bool EnoughRoomForLogs(Program& program) {
   return false;
 }
 
+// logoutAfterPatrol from the chooser; false for ESC, which abandons the run.
+bool AskStayOrLogout(Program& program) {
+  const int answer = ChooseStayOrLogout(program.machine);
+  if (answer == 0) return false;
+  program.run.logoutAfterPatrol = answer == kLogOut;
+  return true;
+}
+
+// The choices of the run: its access point (0 when abandoned) and pattern.
+int ChooseRun(Program& program, RunMode mode, PatrolPlan& plan) {
+  switch (mode) {
+    case RunMode::kAccessOnly: return ChooseAccessPoint(program);
+    case RunMode::kSelectedPattern: {
+      if (!SelectServices(program, plan.pattern, true)) return 0;
+      const int n = ChooseAccessPoint(program);
+      return n != 0 && AskStayOrLogout(program) ? n : 0;
+    }
+    case RunMode::kStoredPattern: {
+      const int n = ChooseAccessPoint(program);
+      if (n == 0) return 0;
+      const int pattern = ChoosePattern(program);
+      if (pattern == 0) return 0;
+      plan.pattern = ReadRecordAt<AptRecord>(program.config.files.apt, static_cast<std::size_t>(pattern - 1));
+      return AskStayOrLogout(program) ? n : 0;
+    }
+  }
+  return 0;
+}
+
+// The dial and log-in; true when the host's main menu has come.
+bool Connect(Program& program, int n) {
+  Machine& machine = program.machine;
+  WriteText(machine.screen, 0, 0, std::string(kScreenColumns, ' '), kWhite);
+  if (!DialAccessPoint(program, n)) {
+    ShowTitle(machine);
+    return false;
+  }
+  WriteText(machine.screen, kClockColonsX, 0, ":  :", kWhite);
+  return program.call.carrierPresent;
+}
+
 }  // namespace
 
 void RunMenu(Program& program) {
   Machine& machine = program.machine;
   FlushKeys(machine);
   if (!EnoughRoomForLogs(program)) return;
-  if (ChooseRow(machine, kMenuX, kMenuY, Texts().rows, kAccessOnly) != kAccessOnly) return;
-  const int n = ChooseAccessPoint(program);
+  const int row = ChooseRow(machine, kMenuX, kMenuY, Texts().rows, 0);
+  if (row < 0) return;
+  const auto mode = static_cast<RunMode>(row);
+  const bool patrols = mode != RunMode::kAccessOnly;
+  PatrolPlan plan;
+  const int n = ChooseRun(program, mode, plan);
   if (n == 0) return;
+  if (patrols) CheckPadBeforeRun(program, plan);
 
-  WriteText(machine.screen, 0, 0, std::string(kScreenColumns, ' '), kWhite);
-  if (!DialAccessPoint(program, n)) {
-    ShowTitle(machine);
-    return;
-  }
-  WriteText(machine.screen, kClockColonsX, 0, ":  :", kWhite);
-  static_cast<void>(Login(program));
+  if (!Connect(program, n)) return;
+  if (patrols) ShowLogoutChoice(machine, program.run.logoutAfterPatrol);
+  const WaitEnd login = Login(program);
   StatusRight(machine, "TOP");
+  // A log-in stopped or cut off reached no menu to run from.
+  if (program.call.loginFailed || !Arrived(login)) return;
+  if (program.call.mailArrived && program.config.config.autoMailReceive != 0) ReadMailStep(program);
+  if (!patrols) return;
+  RunPatrol(program, plan);
+  ShowF9Idle(machine);
 }
 
 }  // namespace rumo

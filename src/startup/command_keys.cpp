@@ -5,6 +5,7 @@
 #include "line/check_modem.h"
 #include "line/logout.h"
 #include "patrol/log_viewer.h"
+#include "patrol/online_run_menu.h"
 #include "patrol/run_menu.h"
 #include "patrol/settings_menu.h"
 #include "platform/keyboard.h"
@@ -22,13 +23,16 @@
 namespace rumo {
 namespace {
 
-// F7: a run needs a modem that answers and a user ID and password.
+// F7: with the line down a run needs a modem that answers and a user ID and
+// password; with the line up the on-line run menu runs over it.
 void StartRun(Program& program) {
   Machine& machine = program.machine;
   program.run.latestCount = 0;
   gAbortRequested = false;
   FlushKeys(machine);
-  if (!program.call.carrierPresent && CheckModem(machine)) {
+  if (program.call.carrierPresent) {
+    OnlineRunMenu(program);
+  } else if (CheckModem(machine)) {
     static const std::string noId = Sjis(" ID を設定してください ");
     static const std::string noPassword = Sjis(" Password を設定してください ");
     const ConfigRecord& config = program.config.config;
@@ -41,9 +45,7 @@ void StartRun(Program& program) {
 
 }  // namespace
 
-// F9 (mail writing) and
-// F7 with the line up (the on-line run menu) start nothing until their
-// screens exist.
+// F9 (mail writing) starts nothing until its screen exists.
 void CommandKeys(Program& program) {
   Machine& machine = program.machine;
   const KeyFlags pressed = machine.keyboard.flags;

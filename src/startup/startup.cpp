@@ -2,6 +2,7 @@
 
 #include "config/load_configuration.h"
 #include "dialogue/line_capture.h"
+#include "pad/pad_step.h"
 #include "platform/machine_takeover.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
@@ -41,6 +42,7 @@ int RunProgram(Program& program, const StartupInput& input) {
   TakeScreenAndKeys(machine);
   InitReception(program);
   program.keysDuringReception = &KeysDuringReception;
+  program.padStep = &RunPadStep;
   LoadConfiguration(program.config, input.program, machine.settings, machine.console);
   TakeTimerAndLine(machine, program.config.config.speedIndex[0]);
   ClearScrollBack(program.scrollBack);

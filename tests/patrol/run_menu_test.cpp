@@ -1,6 +1,6 @@
 // The run menu against a scripted modem: the free-space check, ESC in the
-// menu and in the access point chooser, the rows still to come, and the
-// chosen access point dialled.
+// menu and in each chooser of the three runs, and the chosen access point
+// dialled.
 #include "patrol/run_menu.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "line/call_fixture.h"
 #include "patrol/free_space.h"
+#include "patrol/patrol_files.h"
 
 namespace rumo {
 namespace {
@@ -24,6 +25,8 @@ struct RunMenuWorld : CallFixture {
       AccessPoint(program.config, n).phone = "035555000" + std::to_string(n - 1);
     for (HostRecord& ap : program.config.hosts) ap.redialCount = 1;
     peer.Send(AfterLine("ATD"), "ATD\r\r\nBUSY\r\n");
+    CreatePatrolFiles(program, dir);
+    AddService(program, 0, "TETSUDO", 1);
   }
   // Keys the user types a second apart, after the menu has flushed the keyboard.
   void TypeKeys(const std::vector<std::string_view>& script) {
@@ -59,7 +62,7 @@ TEST_F(RunMenuTest, AMinimumOfZeroNeverBlocks) {
   EXPECT_GT(FreeKb(dir.Dir()), 0U);
 }
 
-TEST(RunMenu, OnlyAccessOnlyWithAnAccessPointDials) {
+TEST(RunMenu, EachRunDialsOnlyOnceEveryChoiceIsMade) {
   struct Case {
     const char* name;
     std::vector<std::string_view> keys;
@@ -69,8 +72,19 @@ TEST(RunMenu, OnlyAccessOnlyWithAnAccessPointDials) {
   const std::vector<Case> cases = {
       {"ESC in the menu", {"\x1b"}, {}, 1},
       {"ESC in the chooser", {"\r", "\x1b"}, {}, 1},
-      {"a chosen pattern: not yet", {kDown, "\r"}, {}, 1},
-      {"a stored pattern: not yet, and the highlight wraps", {kUp, "\r"}, {}, 1},
+      {"ESC in the selection list", {kDown, "\r", " ", "\x1b"}, {}, 1},
+      {"a selection, ESC in the access point chooser", {kDown, "\r", " ", "\r", "\x1b"}, {}, 1},
+      {"a selection, ESC in the stay or log-out chooser",
+       {kDown, "\r", " ", "\r", kDown, "\r", "\x1b"},
+       {},
+       2},
+      {"a selection dials", {kDown, "\r", " ", "\r", kDown, "\r", "\r"}, {"ATDT0355550001"}, 2},
+      {"a stored pattern (the highlight wraps), ESC in the pattern chooser",
+       {kUp, "\r", "\r", "\x1b"},
+       {},
+       1},
+      {"a stored pattern, ESC in the stay or log-out chooser", {kUp, "\r", "\r", "\r", "\x1b"}, {}, 1},
+      {"a stored pattern dials", {kUp, "\r", "\r", "\r", "\r"}, {"ATDT0355550000"}, 1},
       {"the first access point", {"\r", "\r"}, {"ATDT0355550000"}, 1},
       {"the third", {"\r", kDown, kDown, "\r"}, {"ATDT0355550002"}, 3},
       {"the last, wrapping up", {"\r", kUp, "\r"}, {"ATDT0355550009"}, 10},
