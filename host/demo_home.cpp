@@ -1,15 +1,77 @@
 // vanhost_demo_home: prepares a RUMO home folder for the demo, so that its
-// access point 1 dials a running vanhost with a demo user.
+// access point 1 dials a running vanhost with a demo user, the demo host's
+// services are registered with rooms to read every run, and run pattern 1
+// ("デモ巡回") collects the billing and visits them.
 // Usage: vanhost_demo_home DIR HOST:PORT USER_ID PASSWORD
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "config/apt_record.h"
 #include "config/config_state.h"
+#include "config/forum_record.h"
 #include "config/load_configuration.h"
+#include "config/record_file.h"
+#include "config/service_record.h"
 #include "line/password_scramble.h"
 #include "platform/sjis_text.h"
+
+namespace {
+
+struct DemoService {
+  const char* code;
+  std::uint8_t kind;
+  const char* password;
+  std::vector<std::pair<int, int>> forumRooms;       // level, room read every run
+  std::vector<std::pair<int, int>> conferenceRooms;  // likewise
+};
+
+// The demo host's world (host/demo.json): the rooms that hold messages.
+const std::vector<DemoService>& DemoServices() {
+  static const std::vector<DemoService> services = {
+      {"PCSOFT", rumo::kSig, "", {{0, 1}, {0, 2}, {3, 1}, {3, 2}}, {{0, 1}, {0, 2}}},
+      {"TETSUDO", rumo::kVap, "", {{0, 1}, {0, 2}}, {{0, 1}}},
+      {"DENGON", rumo::kBbs, "", {}, {}},
+      {"C0001", rumo::kCircle, "wakaba", {}, {}},
+      {"K0001", rumo::kClub, "wakaba", {}, {}},
+  };
+  return services;
+}
+
+constexpr std::uint8_t kEveryRun = 1;
+
+// Records 0.. of RUMO.SEV and RUMO.FRM, and pattern 1 in RUMO.APT: the
+// billing first, then each service in turn. A board pointer of 1 keeps the
+// zero pointer guard from asking on the first run.
+void RegisterDemoServices(const rumo::ConfigState& state) {
+  rumo::AptRecord pattern;
+  pattern.name = rumo::Sjis("デモ巡回");
+  pattern.position[rumo::kBillSlot - 1] = 1;
+  for (std::size_t n = 0; n < DemoServices().size(); ++n) {
+    const DemoService& d = DemoServices()[n];
+    rumo::ServiceRecord service = rumo::DefaultServiceRecord();
+    service.code = d.code;
+    service.kind = d.kind;
+    service.servicePassword = d.password;
+    for (const auto& [level, room] : d.forumRooms) rumo::At(service.forumInterval, level, room) = kEveryRun;
+    for (const auto& [level, room] : d.conferenceRooms) {
+      rumo::At(service.conferenceInterval, level, room) = kEveryRun;
+    }
+    if (d.kind == rumo::kBbs || d.kind == rumo::kCircle || d.kind == rumo::kClub)
+      service.boardInterval = kEveryRun;
+    rumo::WriteRecordAt(state.files.sev, n, service);
+    rumo::ForumRecord forum;
+    forum.boardPointer = 1;
+    rumo::WriteRecordAt(state.files.frm, n, forum);
+    pattern.position[rumo::kFirstServiceSlot - 1 + n] = static_cast<std::uint8_t>(n + 2);
+  }
+  rumo::WriteRecordAt(state.files.apt, 0, pattern);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 5) {
@@ -44,6 +106,7 @@ int main(int argc, char** argv) {
   ap.apName = rumo::Sjis("デモホスト");
   ap.phone = argv[2];
   rumo::WriteHostRecords(state);
+  RegisterDemoServices(state);
   std::printf("vanhost_demo_home: %s dials %s as %s\n", dir.c_str(), argv[2], argv[3]);
   return 0;
 }
