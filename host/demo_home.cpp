@@ -35,8 +35,8 @@ const std::vector<DemoService>& DemoServices() {
       {"PCSOFT", rumo::kSig, "", {{0, 1}, {0, 2}, {3, 1}, {3, 2}}, {{0, 1}, {0, 2}}},
       {"TETSUDO", rumo::kVap, "", {{0, 1}, {0, 2}}, {{0, 1}}},
       {"DENGON", rumo::kBbs, "", {}, {}},
-      {"C0001", rumo::kCircle, "wakaba", {}, {}},
-      {"K0001", rumo::kClub, "wakaba", {}, {}},
+      {"C0001", rumo::kCircle, "maru", {}, {}},
+      {"K0001", rumo::kClub, "shashin", {}, {}},
   };
   return services;
 }

@@ -31,7 +31,7 @@ host::HostData DemoData() {
   club.kind = host::ServiceKind::kClub;
   club.code = "K0001";
   club.title = Sjis("写真部");
-  club.password = "wakaba";
+  club.password = "shashin";
   club.board.messages = {Posted(1, "部会", "　毎月第二土曜です。")};
   club.library = {{1, 30, Sjis("PHOTO01.LZH　春の作品")}, {2, 28, Sjis("PHOTO02.LZH　夏の作品")}};
   data.services = {bbs, club};
@@ -50,7 +50,7 @@ struct DemoReaders : ::testing::Test, ReaderWorld {
     ASSERT_EQ(Login(program), WaitEnd::kMatched);
   }
   void AddBoard(int n, std::string_view code, std::uint8_t kind) {
-    AddService(n, code, kind, false, 1, kind == kClub ? "wakaba" : "");
+    AddService(n, code, kind, false, 1, kind == kClub ? "shashin" : "");
     ServiceRecord service = StoredService(n);
     At(service.libraryInterval, 0, 1) = kind == kClub ? 1 : 0;
     WriteRecordAt(program.config.files.sev, static_cast<std::size_t>(n), service);

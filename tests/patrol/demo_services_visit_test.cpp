@@ -28,8 +28,8 @@ struct DemoService {
 
 const std::vector<DemoService>& DemoServices() {
   static const std::vector<DemoService> services = {
-      {"PCSOFT", kSig, "", true},  {"TETSUDO", kVap, "", true},        {"WAKABA", kCug, "wakaba", false},
-      {"DENGON", kBbs, "", false}, {"C0001", kCircle, "wakaba", true}, {"K0001", kClub, "wakaba", true},
+      {"PCSOFT", kSig, "", true},  {"TETSUDO", kVap, "", true},      {"WAKABA", kCug, "midori", false},
+      {"DENGON", kBbs, "", false}, {"C0001", kCircle, "maru", true}, {"K0001", kClub, "shashin", true},
   };
   return services;
 }
