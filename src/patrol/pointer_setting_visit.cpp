@@ -5,6 +5,7 @@
 
 #include "dialogue/host_wait.h"
 #include "dialogue/send_command.h"
+#include "dialogue/wait_prompt.h"
 #include "patrol/board_entry.h"
 #include "patrol/service_entry.h"
 #include "patrol/structure_capture.h"
@@ -46,8 +47,11 @@ bool Enter(Program& program, CurrentService& current) {
 
 void RunSetters(Program& program, CurrentService& current, const PointerCounts& counts) {
   switch (current.service.kind) {
-    case kCircle:
     case kClub:
+      // A club's menu offers its board under 1, as its board reader goes in.
+      static_cast<void>(SendAndWaitPrompt(program, "1"));
+      [[fallthrough]];
+    case kCircle:
     case kBbs: SetBoardPointer(program, current, counts.forum); return;
     default: break;
   }
