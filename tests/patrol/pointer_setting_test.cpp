@@ -40,6 +40,35 @@ TEST(PointerCount, OnlyADecimalNumberWithin16BitsIsACount) {
   }
 }
 
+struct CountsScreen : ::testing::Test, VisitWorld {
+  std::optional<PointerCounts> Ask(std::initializer_list<std::string_view> script) {
+    Micros at = clock.Now();
+    for (const std::string_view key : script) keys.TypeAt(at += kSecond, key);
+    return AskPointerCounts(machine);
+  }
+};
+
+TEST_F(CountsScreen, ReturnOnACountEditsItAndOnTheLastRowRuns) {
+  constexpr std::string_view kDown = "\x1b[B";
+  constexpr std::string_view kBs = "\x7f";
+  const std::optional<PointerCounts> counts = Ask(
+      {"\r", kBs, kBs, "35", "\r", kDown, "\r", "x", "\r", kDown, "\r", kBs, kBs, "0", "\r", kDown, "\r"});
+  ASSERT_TRUE(counts);
+  EXPECT_EQ(counts->forum, 35);
+  EXPECT_EQ(counts->conference, 20) << "not a number: unchanged";
+  EXPECT_EQ(counts->olt, 0);
+  EXPECT_GE(screens.FirstShown(37, 3, S("各サービスの未読ポインタを設定します")), 0);
+  EXPECT_GE(screens.FirstShown(18, 3, S("フォーラム:   35")), 0);
+}
+
+TEST_F(CountsScreen, UpWrapsToTheRunRowAndEscRunsNothing) {
+  const std::optional<PointerCounts> counts = Ask({"\x1b[A", "\r"});
+  ASSERT_TRUE(counts);
+  EXPECT_EQ(counts->forum, 20);
+  EXPECT_EQ(counts->olt, 20);
+  EXPECT_EQ(Ask({"\x1b"}), std::nullopt);
+}
+
 struct PointerSettingHost : ::testing::Test, RoomWorld {};
 
 TEST_F(PointerSettingHost, EveryRoomOfTheSigIsSetFromItsNewestNumber) {
