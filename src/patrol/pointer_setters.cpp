@@ -59,7 +59,7 @@ Opening OpenConferenceRoom(Program& program, int number) {
   static const std::string listing = Sjis("番号　");
   static_cast<void>(SendCommand(program, std::to_string(number)));
   Opening opening = Opening::kOpened;
-  bool left = false;
+  bool atNoDataPrompt = false;
   const auto eachByte = [&](Program& p) -> std::optional<WaitEnd> {
     const ReceptionState& r = p.reception;
     if (StartsWith(r.lastLine.View(), HostText().commandError)) {
@@ -77,7 +77,7 @@ Opening OpenConferenceRoom(Program& program, int number) {
     if (AtCommandPrompt(line)) return WaitEnd::kMatched;
     if (AtCommandOnlyPrompt(line)) {
       opening = Opening::kLeft;
-      left = true;
+      atNoDataPrompt = true;
       return WaitEnd::kMatched;
     }
     return std::nullopt;
@@ -87,7 +87,7 @@ Opening OpenConferenceRoom(Program& program, int number) {
   if (end != WaitEnd::kMatched) return Opening::kRejected;
   if (opening == Opening::kRejected) static_cast<void>(WaitPrompt(program));
   if (opening == Opening::kLeft) {
-    if (!left) static_cast<void>(WaitPrompt(program));
+    if (!atNoDataPrompt) static_cast<void>(WaitPrompt(program));
     Leave(program);
   }
   return opening;
