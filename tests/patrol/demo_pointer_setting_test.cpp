@@ -29,10 +29,10 @@ struct DemoPointerWorld : ::testing::Test, VisitWorld {
     program.config.config.logDir = dir.Dir() + "LOG/";
     AddService(0, "PCSOFT", kSig);
     AddService(1, "TETSUDO", kVap);
-    AddService(2, "WAKABA", kCug, true, 0, "wakaba");
+    AddService(2, "WAKABA", kCug, true, 0, "midori");
     AddService(3, "DENGON", kBbs);
-    AddService(4, "C0001", kCircle, true, 1, "wakaba");
-    AddService(5, "K0001", kClub, true, 1, "wakaba");
+    AddService(4, "C0001", kCircle, true, 1, "maru");
+    AddService(5, "K0001", kClub, true, 1, "shashin");
   }
   [[nodiscard]] ForumRecord Forum(int n) const {
     return ReadRecordAt<ForumRecord>(program.config.files.frm, static_cast<std::size_t>(n));
