@@ -12,6 +12,7 @@
 
 #include "host/host_clock.h"
 #include "host/host_data.h"
+#include "host/posted_messages.h"
 #include "host/session.h"
 #include "host/stop_pipe.h"
 #include "host/transcript.h"
@@ -75,6 +76,7 @@ class HostServer {
   void HangUpAll();
 
   HostData data_;
+  PostedMessages posted_;  // shared by every call, read by the calls after
   HostClock& clock_;
   FaultPlan faults_;
   StopPipe stop_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/host_data.h"
+#include "host/posted_messages.h"
 #include "host/session.h"
 #include "host/transcript.h"
 #include "platform/modem_connection.h"
@@ -54,6 +55,7 @@ class InProcessHost final : public ModemConnection {
   void EndCall();
 
   HostData data_;
+  PostedMessages posted_;  // what callers posted, read by the calls after
   std::string number_;
   std::unique_ptr<Session> session_;
   std::map<int, Transcript> ended_;

@@ -10,6 +10,7 @@
 #include "host/menu_lines.h"
 #include "host/menu_place.h"
 #include "host/session.h"
+#include "host/writing_place.h"
 #include "platform/sjis_text.h"
 
 namespace rumo::host {
@@ -52,6 +53,8 @@ class RoomListPlace final : public Place {
                                       : nullptr;
                room != nullptr && !room->IsLevel()) {
       session.Push(MakeRoom(kind_, *room, true));
+    } else if (const Room* target = WritableEntry(command)) {
+      session.Push(MakeWriting(*target));
     } else if (!AnswerServiceCommand(session, command)) {
       session.Show(Sjis(kWrongCommand));
       AskCommand(session);
@@ -70,6 +73,15 @@ class RoomListPlace final : public Place {
     } else {
       session.Push(MakeLibrary(FramedName(entry.name), entry.files));
     }
+  }
+
+  // The room "W" + its number writes into: forum and conference rooms only.
+  [[nodiscard]] const Room* WritableEntry(const std::string& command) const {
+    if ((kind_ != RoomKind::kForum && kind_ != RoomKind::kConference) || command.rfind('W', 0) != 0) {
+      return nullptr;
+    }
+    const Room* room = EntryOf(entries_, std::string_view(command).substr(1));
+    return room != nullptr && !room->IsLevel() ? room : nullptr;
   }
 
   RoomKind kind_;

@@ -1,6 +1,7 @@
 // A sub-service's top list or a level's list of rooms, numbered two a line:
 // a number opens its level, its room or its library entry; in a forum's
-// list "SC" + a number selects that room at once.
+// list "SC" + a number selects that room at once, and in a forum's or a
+// conference's list "W" + a number writes into that room.
 #pragma once
 
 #include <memory>

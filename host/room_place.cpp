@@ -13,6 +13,7 @@
 #include "host/menu_place.h"
 #include "host/session.h"
 #include "host/title_listing.h"
+#include "host/writing_place.h"
 #include "platform/sjis_text.h"
 
 namespace rumo::host {
@@ -35,8 +36,10 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-int FirstNumber(const Room& room) { return room.messages.empty() ? 0 : room.messages.front().number; }
-int LastNumber(const Room& room) { return room.messages.empty() ? 0 : room.messages.back().number; }
+int FirstNumber(const std::vector<Message>& messages) {
+  return messages.empty() ? 0 : messages.front().number;
+}
+int LastNumber(const std::vector<Message>& messages) { return messages.empty() ? 0 : messages.back().number; }
 
 // One item of "RB": "n", "n-" (a batch from n) or "n-m".
 struct BodyRange {
@@ -75,7 +78,7 @@ class RoomPlace final : public Place {
   RoomPlace(RoomKind kind, const Room& room, bool selected) : kind_(kind), room_(room), selected_(selected) {}
 
   void Enter(Session& session) override {
-    if (kind_ == RoomKind::kConference && room_.messages.empty()) {
+    if (kind_ == RoomKind::kConference && session.Posted().In(room_).empty()) {
       session.Show(Sjis(kNoData));
       empty_ = true;
     } else if (selected_) {
@@ -126,7 +129,7 @@ class RoomPlace final : public Place {
   }
 
   void ShowStatus(Session& session) const {
-    session.Show(StatusLine(room_, session.Call().ShowsBookmark(room_)));
+    session.Show(StatusLine(room_, session.Posted().In(room_), session.Call().ShowsBookmark(room_)));
   }
 
   void Leave(Session& session) {
@@ -141,6 +144,10 @@ class RoomPlace final : public Place {
 
   // The room's own commands; false for one it does not take.
   bool Answer(Session& session, const std::string& command) {
+    if (command == "W" && kind_ != RoomKind::kOsl && kind_ != RoomKind::kLibrary) {
+      session.Push(MakeWriting(room_));
+      return true;
+    }
     if (command.empty()) {
       listing_.Continue(session);
     } else if (command.rfind("SC", 0) == 0) {
@@ -162,17 +169,18 @@ class RoomPlace final : public Place {
   }
 
   void ChooseItem(Session& session, int item) {
+    const std::vector<Message> messages = session.Posted().In(room_);
     if (kind_ == RoomKind::kOsl) {
       if (item == 1) {
         session.Show(Sjis("　このコーナーでは、登録された情報を検索できます。"));
-      } else if (room_.messages.empty()) {
+      } else if (messages.empty()) {
         session.Show(Sjis(kNoData));
       } else {
         searching_ = true;
-        session.Show(Sjis("　検索の結果、") + std::to_string(room_.messages.size()) + Sjis("件ありました。"));
+        session.Show(Sjis("　検索の結果、") + std::to_string(messages.size()) + Sjis("件ありました。"));
       }
     } else if (item == 1) {
-      ShowBodies(session, std::to_string(std::max(1, FirstNumber(room_))) + "-");
+      ShowBodies(session, std::to_string(std::max(1, FirstNumber(messages))) + "-");
     } else {
       ListTitles(session, "");
     }
@@ -186,7 +194,7 @@ class RoomPlace final : public Place {
         session.Show(Sjis(kWrongCommand));
         return;
       }
-      if (*number > LastNumber(room_)) {
+      if (*number > LastNumber(session.Posted().In(room_))) {
         session.Show(Sjis(kNoMessage));
         return;
       }
@@ -206,7 +214,7 @@ class RoomPlace final : public Place {
       return;
     }
     std::vector<std::string> lines;
-    for (const Message& message : room_.messages) {
+    for (const Message& message : session.Posted().In(room_)) {
       if (message.number < *from) continue;
       lines.push_back(FourColumns(message.number) + " " + message.date + " " + message.author + " " +
                       message.title);
@@ -220,11 +228,12 @@ class RoomPlace final : public Place {
       session.Show(Sjis(kWrongCommand));
       return;
     }
-    const int last = LastNumber(room_);
+    const std::vector<Message> messages = session.Posted().In(room_);
+    const int last = LastNumber(messages);
     int shown = 0;
     for (const BodyRange& range : *ranges) {
       int inBatch = 0;
-      for (const Message& message : room_.messages) {
+      for (const Message& message : messages) {
         if (message.number < range.from || (!range.batch && message.number > range.to)) continue;
         if (range.batch && inBatch++ >= session.Data().host.bodyBatch) break;
         session.Show("#" + FourDigits(message.number) + "/" + FourDigits(last) + Sjis("　") + message.date +
@@ -267,8 +276,8 @@ std::unique_ptr<Place> MakeRoom(RoomKind kind, const Room& room, bool selected) 
   return std::make_unique<RoomPlace>(kind, room, selected);
 }
 
-std::string StatusLine(const Room& room, bool bookmark) {
-  std::string line = "#" + FourDigits(FirstNumber(room)) + "/" + FourDigits(LastNumber(room));
+std::string StatusLine(const Room& room, const std::vector<Message>& messages, bool bookmark) {
+  std::string line = "#" + FourDigits(FirstNumber(messages)) + "/" + FourDigits(LastNumber(messages));
   line.resize(kBookmarkColumn, ' ');
   line += bookmark ? "<BM>" : "    ";
   return line + Sjis("　") + room.name;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host/place.h"
 #include "host/service_data.h"
@@ -19,7 +21,7 @@ enum class RoomKind { kForum, kConference, kOsl, kLibrary, kBoard };
 // sees the status line, not the room's menu.
 [[nodiscard]] std::unique_ptr<Place> MakeRoom(RoomKind kind, const Room& room, bool selected);
 
-// The status line of a room as "SC" shows it.
-[[nodiscard]] std::string StatusLine(const Room& room, bool bookmark);
+// The status line of a room holding messages, as "SC" shows it.
+[[nodiscard]] std::string StatusLine(const Room& room, const std::vector<Message>& messages, bool bookmark);
 
 }  // namespace rumo::host

@@ -1,5 +1,5 @@
 // The main menus put one item on a line; boards are chosen by number or
-// selected with "SC" and the board's number.
+// selected with "SC" and the board's number, and written to with "4" or "W".
 #include "host/service_menu.h"
 
 #include "host/host_commands.h"
@@ -8,6 +8,7 @@
 #include "host/menu_place.h"
 #include "host/room_list.h"
 #include "host/session.h"
+#include "host/writing_place.h"
 #include "platform/sjis_text.h"
 
 namespace rumo::host {
@@ -39,11 +40,20 @@ std::function<void(Session&)> OpenBoard(const Room& board) {
   return [&board](Session& session) { session.Push(MakeRoom(RoomKind::kBoard, board, false)); };
 }
 
-// "SC2" selects the board; the commands of every place in a service too.
+std::function<void(Session&)> WriteBoard(const Room& board) {
+  return [&board](Session& session) { session.Push(MakeWriting(board)); };
+}
+
+// "SC2" selects the board, "W" writes to it; the commands of every place in a
+// service too.
 MenuCommand BoardCommands(const Room& board) {
   return [&board](Session& session, const std::string& command) {
     if (command == "SC" + std::string(kBoardItem)) {
       session.Push(MakeRoom(RoomKind::kBoard, board, true));
+      return true;
+    }
+    if (command == "W") {
+      WriteBoard(board)(session);
       return true;
     }
     return AnswerServiceCommand(session, command);
@@ -52,11 +62,12 @@ MenuCommand BoardCommands(const Room& board) {
 
 std::unique_ptr<Place> MakeBoardMenu(std::string title, const Room& board,
                                      std::function<void(Session&)> guide) {
-  return std::make_unique<MenuPlace>("service_menu", std::move(title),
-                                     std::vector<MenuEntry>{Entry(1, "このボードの案内", std::move(guide)),
-                                                            Entry(2, "掲示板", OpenBoard(board)),
-                                                            Entry(3, "会員名簿"), Entry(4, "書き込み")},
-                                     BoardCommands(board));
+  return std::make_unique<MenuPlace>(
+      "service_menu", std::move(title),
+      std::vector<MenuEntry>{Entry(1, "このボードの案内", std::move(guide)),
+                             Entry(2, "掲示板", OpenBoard(board)), Entry(3, "会員名簿"),
+                             Entry(4, "書き込み", WriteBoard(board))},
+      BoardCommands(board));
 }
 
 std::function<void(Session&)> OpenCorner(const Corner& corner) {

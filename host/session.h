@@ -19,6 +19,7 @@
 #include "host/host_transfer.h"
 #include "host/output_queue.h"
 #include "host/place.h"
+#include "host/posted_messages.h"
 #include "host/transcript.h"
 
 namespace rumo::host {
@@ -30,8 +31,9 @@ class Session {
   // The uploads a call keeps, the latest ones.
   static constexpr std::size_t kKeptUploads = 16;
 
-  // data must outlive the session; faults are the host's, played from now.
-  Session(const HostData& data, const FaultPlan& faults, Micros now);
+  // data and posted must outlive the session; posted is shared by the host's
+  // calls. faults are the host's, played from now.
+  Session(const HostData& data, PostedMessages& posted, const FaultPlan& faults, Micros now);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -59,6 +61,7 @@ class Session {
 
   // The dialogue side, for places.
   [[nodiscard]] const HostData& Data() const { return data_; }
+  [[nodiscard]] PostedMessages& Posted() { return posted_; }
   // The user whose ID the caller gave (nullptr for none or an unknown ID);
   // the user's faults are laid over the host's.
   [[nodiscard]] const UserRecord* User() const { return user_; }
@@ -115,6 +118,7 @@ class Session {
   [[nodiscard]] Micros SinceStart() const { return now_ - start_; }
 
   const HostData& data_;
+  PostedMessages& posted_;
   FaultPlan hostFaults_;
   FaultPlan faults_;
   const UserRecord* user_ = nullptr;

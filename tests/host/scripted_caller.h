@@ -41,6 +41,8 @@ class ScriptedCaller {
 class SessionCaller final : public ScriptedCaller {
  public:
   explicit SessionCaller(const HostData& data, const FaultPlan& faults = {}, Micros start = 0);
+  // A call that shares posted with other calls, as one host's calls do.
+  SessionCaller(const HostData& data, PostedMessages& posted, Micros start = 0);
 
   Session& GetSession() { return session_; }
   [[nodiscard]] Micros Now() const { return now_; }
@@ -54,6 +56,7 @@ class SessionCaller final : public ScriptedCaller {
   bool Pull() override;
   [[nodiscard]] bool HostHungUp() const override { return session_.HostHungUp(); }
 
+  PostedMessages ownPosted_;
   Micros now_;
   Session session_;
 };

@@ -1,0 +1,75 @@
+// A PAD file's "#POST" against the demo host in process, on the virtual
+// clock: the message it posts to the BBS board is what the patrol's next
+// visit reads into the board's log.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/host_data_file.h"
+#include "line/dial_access_point.h"
+#include "line/login.h"
+#include "pad/pad_interpreter.h"
+#include "pad/pad_line_reader.h"
+#include "patrol/service_visit.h"
+#include "reader_world.h"
+#include "vanhost_line.h"
+
+namespace rumo {
+namespace {
+
+constexpr int kDengon = 1;  // the BBS's service record
+constexpr int kNewest = 4;  // the demo board holds 1 to 3
+
+struct PadPosting : ::testing::Test, ReaderWorld {
+  PadPosting() {
+    machine.line.backend = &line.modem;
+    OpenLine(machine.line);
+    program.call.carrierPresent = false;
+    program.config.config.userId[0] = "RUM00002";
+    program.config.config.upDir = dir.Dir();
+    program.run.latestCount = 100;  // no guard for a board without a pointer
+    AddService(kDengon, "DENGON", kBbs, false, 1);
+  }
+
+  void Interpret(std::string_view utf8Pad) {
+    const std::string pad = S(utf8Pad);
+    PadBytes bytes{std::span(reinterpret_cast<const std::uint8_t*>(pad.data()), pad.size())};
+    auto read = [&](std::span<std::uint8_t> room) { return bytes.Read(room); };
+    PadLineReader lines(read);
+    InterpretPad(program, lines);
+  }
+
+  VanhostLine line{Ap().phone.View(), host::LoadHostData(RUMO_DEMO_DATA)};
+};
+
+TEST_F(PadPosting, APostedMessageIsReadByTheNextVisit) {
+  ASSERT_TRUE(DialAccessPoint(program, 1));
+  ASSERT_EQ(Login(program), WaitEnd::kMatched);
+  Interpret(
+      "#POST\r\n#JUMP=DENGON,2\r\n#MES=\r\n#TITLE=ＰＡＤから\r\n"
+      "自動で書き込みました。\r\n二行目です。\r\n#END\r\n");
+  EXPECT_FALSE(gAbortRequested);
+  ServiceVisit(program, current, kDengon);
+  EXPECT_FALSE(gAbortRequested);
+  EXPECT_TRUE(program.call.carrierPresent);
+
+  LoadCurrentService(program, current, kDengon);
+  const std::string log = Log(LogKind::kBbsBoard, 0, 0, true);
+  EXPECT_NE(log.find(S(" RUM00002 ＰＡＤから\r\n自動で書き込みました。\r\n二行目です。\r\n")),
+            std::string::npos)
+      << SjisToUtf8(log);
+  EXPECT_EQ(ReadRecordAt<ForumRecord>(program.config.files.frm, kDengon).boardPointer, kNewest);
+  const std::vector<std::string> sent = line.CallerLines(1);
+  const std::vector<std::string> posting = {
+      "J DENGON", "2", "W", S("ＰＡＤから"), S("自動で書き込みました。"), S("二行目です。"), "..", "G", "M"};
+  ASSERT_GE(sent.size(), 5 + posting.size());
+  EXPECT_EQ(std::vector<std::string>(sent.begin() + 5,
+                                     sent.begin() + 5 + static_cast<std::ptrdiff_t>(posting.size())),
+            posting)
+      << "after the log-in";
+}
+
+}  // namespace
+}  // namespace rumo
