@@ -96,7 +96,7 @@ class FileSelectorTest : public ::testing::Test, public WidgetFixture {
   // Each key a second after the one before, so that ESC is never taken for
   // the start of a sequence.
   void TypeKeys(const std::vector<std::string_view>& typed) {
-    for (const std::string_view key : typed) keys.TypeAt(typedAt_ += kSecond, key);
+    for (const std::string_view key : typed) keys.TypeAt(typedAt += kSecond, key);
   }
 
   // The keys and an ESC, so that a selection that went wrong still ends.
@@ -111,7 +111,7 @@ class FileSelectorTest : public ::testing::Test, public WidgetFixture {
   test::TempDir drivesDir;
   std::string drives = drivesDir.Dir();
   TestDirectories directories{drives};
-  Micros typedAt_ = 0;
+  Micros typedAt = 0;
 };
 
 struct SelectCase {
@@ -124,7 +124,8 @@ struct SelectCase {
 void PrintTo(const SelectCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<std::string_view> Times(std::string_view key, int n) {
-  return std::vector<std::string_view>(n, key);
+  std::vector<std::string_view> keys(static_cast<std::size_t>(n), key);
+  return keys;
 }
 
 std::vector<std::string_view> Join(std::initializer_list<std::vector<std::string_view>> parts) {
