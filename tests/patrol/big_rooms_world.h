@@ -59,7 +59,8 @@ inline host::HostData BigRoomsData() {
 }
 
 struct BigRoomsWorld : ReaderWorld {
-  BigRoomsWorld() {
+  // The host holds the rooms above, or a test's own world.
+  explicit BigRoomsWorld(host::HostData data = BigRoomsData()) : host(std::move(data), Ap().phone.View()) {
     program.call.carrierPresent = false;
     machine.line.backend = &modem;
     OpenLine(machine.line);
@@ -107,7 +108,7 @@ struct BigRoomsWorld : ReaderWorld {
     return HasLog(kind, level, room, bodies);
   }
 
-  host::InProcessHost host{BigRoomsData(), Ap().phone.View()};
+  host::InProcessHost host;
   VirtualModem modem{host, false};
 };
 
