@@ -132,22 +132,31 @@ TEST_F(FullRooms, OneBatchARunUnlessEveryUnreadMessageIsRead) {
   program.run.latestCount = 0;
   program.config.config.readAllUnread = 0;
   ChangeForum(kBig, [](ForumRecord& f) { f.boardPointer = 1; });  // no zero pointer question
+  ChangeForum(kBoard, [](ForumRecord& f) { At(f.forumPointer, 0, 1) = 1; });
   DueForumRoom(1, 0);
+  DueConferenceRoom(1, 0);
   Call();
   struct Run {
     std::string batch;
     std::uint16_t pointer;
   };
   for (const Run& run : {Run{"RB1-", 100}, Run{"RB101-", 200}, Run{"RB201-", 250}}) {
+    SCOPED_TRACE(run.batch);
     ServiceVisit(program, current, kBig);
-    const std::vector<std::string> sent = SentAfter("J BIG");
-    ASSERT_GE(sent.size(), 3U);
-    EXPECT_EQ(sent[2], run.batch);
-    EXPECT_EQ(sent.back(), "F") << "one batch, then the room is left";
+    const std::vector<std::string> big = SentAfter("J BIG");
+    EXPECT_EQ(std::count(big.begin(), big.end(), run.batch), 2)
+        << "one batch in the forum, one in the conference";
+    EXPECT_EQ(std::count_if(big.begin(), big.end(), [](const std::string& l) { return l.starts_with("RB"); }),
+              2);
+    ServiceVisit(program, current, kBoard);
+    EXPECT_EQ(SentAfter("J BIGBBS")[1], run.batch) << "without its newest number";
     EXPECT_EQ(At(StoredForum(kBig).forumPointer, 0, 1), run.pointer);
+    EXPECT_EQ(At(StoredForum(kBig).conferencePointer, 0, 1), run.pointer);
+    EXPECT_EQ(StoredForum(kBoard).boardPointer, run.pointer);
   }
   ServiceVisit(program, current, kBig);
-  EXPECT_EQ(SentAfter("J BIG"), (std::vector<std::string>{"1", "SC1", "SC250", "F"}));
+  EXPECT_EQ(SentAfter("J BIG"),
+            (std::vector<std::string>{"1", "SC1", "SC250", "F", "M", "2", "1", "SC", "SC250", "F", "F"}));
   const std::string bodies = LogOf(kBig, LogKind::kForum, 0, 1, true);
   EXPECT_NE(bodies.find("B0001"), std::string::npos);
   EXPECT_NE(bodies.find("B0250"), std::string::npos);
