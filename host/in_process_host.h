@@ -50,6 +50,10 @@ class InProcessHost final : public ModemConnection {
   // The files callers uploaded, in order, those of the call in progress last
   // (the latest of the calls that have ended).
   [[nodiscard]] std::vector<DownloadFile> Uploads() const;
+  // What the host holds, for a test to post a message between two
+  // commands; the session reads it as it answers, so a vector of rooms or
+  // services must not grow while a call is up (its places refer to them).
+  [[nodiscard]] HostData& Data() { return data_; }
 
  private:
   void EndCall();

@@ -92,7 +92,9 @@ void ReadBodies(Program& program, const CurrentService& current, const BoardRead
   static_cast<void>(SendCommand(program, command));
   StartReadingCapture(program);
   program.reception.titleListMode = false;
-  if (WaitStatus(program).statusRead) pointer = static_cast<std::uint16_t>(program.dialogue.firstNumber);
+  if (WaitStatus(program).statusRead) {
+    pointer = std::max(pointer, static_cast<std::uint16_t>(program.dialogue.firstNumber));
+  }
   EndReadingCapture(program);
   CloseServiceLog(program);
 }
@@ -129,7 +131,8 @@ void ReadBoard(Program& program, CurrentService& current, Board board) {
     return;
   }
   std::uint16_t& pointer = forum.boardPointer;
-  if (pointer == 0 && d.firstNumber > 1) pointer = static_cast<std::uint16_t>(d.firstNumber - 1);
+  if (pointer == 0 && d.firstNumber > 1 && d.firstNumber <= d.lastNumber)
+    pointer = static_cast<std::uint16_t>(d.firstNumber - 1);
   if (pointer < d.lastNumber) {
     if (titles) {
       ReadTitles(program, current, reader, pointer);

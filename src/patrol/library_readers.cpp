@@ -130,7 +130,7 @@ void ReadLibraryEntry(Program& program, CurrentService& current, int level, int 
     return std::nullopt;
   };
   if (WaitPromptLines(program, eachLine) != WaitEnd::kMatched) return;
-  if (!survey.empty) pointer = survey.newest;
+  if (!survey.empty) pointer = std::max(pointer, survey.newest);
   ReceptionState& r = program.reception;
   if (survey.newest > oldPointer && survey.headerSeen && !survey.empty) {
     OpenServiceLog(program, current.service.code.View(), LogKind::kLibrary, level, entry, true);

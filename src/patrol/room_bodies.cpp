@@ -2,9 +2,12 @@
 // after a batch firstNumber is the last message shown. Before each batch
 // firstNumber is set to the pointer: a batch that shows nothing (or is
 // stopped before its first message) then leaves the pointer where it was
-// instead of taking the room's oldest number from the selection.
+// instead of taking the room's oldest number from the selection. A message
+// numbered below the pointer (a host's quoting, a garbled line) never takes
+// it back.
 #include "patrol/room_bodies.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dialogue/send_command.h"
@@ -48,7 +51,7 @@ BodiesEnd SingleBatch(const RoomReading& r) {
   std::uint16_t& pointer = r.Pointer();
   const Batch batch =
       SendBatch(r, BatchCommand(pointer) + (ReadsAll(r.program) ? std::to_string(last) : std::string()));
-  if (batch.status.statusRead) pointer = batch.first;
+  if (batch.status.statusRead) pointer = std::max(pointer, batch.first);
   EndBodyCapture(r.program);
   return Arrived(batch.status.end) ? BodiesEnd::kFinished : BodiesEnd::kStopped;
 }
@@ -71,19 +74,19 @@ BodiesEnd ReadBodies(const RoomReading& r) {
     const Batch batch = SendBatch(r, BatchCommand(pointer));
     const bool ok = batch.status.statusRead;
     if (!Arrived(batch.status.end)) {
-      if (everyBatchMoves) pointer = batch.first;
+      if (everyBatchMoves) pointer = std::max(pointer, batch.first);
       EndBodyCapture(program);
       return BodiesEnd::kStopped;
     }
     if (d.lastNumber == d.firstNumber) {  // the batch reached the newest message
       if (ok) {
-        pointer = batch.first;
+        pointer = std::max(pointer, batch.first);
         break;
       }
       if (++repeats > kBatchRepeats) break;
       continue;
     }
-    if (everyBatchMoves || ok) pointer = batch.first;
+    if (everyBatchMoves || ok) pointer = std::max(pointer, batch.first);
     if (!ok || !ReadsAll(program) || pointer <= before) break;
   }
   EndBodyCapture(program);

@@ -3,6 +3,7 @@
 // new, the catch-up that tells the host the room has been read.
 #include "patrol/room_reading.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dialogue/send_command.h"
@@ -46,6 +47,7 @@ void ShowReading(const RoomReading& r, bool titles) {
 
 // A room without a pointer starts before its oldest message, or with
 // latestCount set latestCount before its newest where the family says so.
+// An oldest number above the newest is nonsense and is not taken.
 void StartPointer(const RoomReading& r, bool titles) {
   const auto first = static_cast<std::uint16_t>(r.program.dialogue.firstNumber);
   const auto last = static_cast<std::uint16_t>(r.program.dialogue.lastNumber);
@@ -54,19 +56,20 @@ void StartPointer(const RoomReading& r, bool titles) {
   if (pointer != 0) return;
   if (!titles && r.family.latestCountRule && latest != 0 && last > latest) {
     pointer = last - latest;
-  } else if (first > 1) {
+  } else if (first > 1 && first <= last) {
     pointer = first - 1;
   }
 }
 
 // Nothing new: "SC" with the newest number marks the room read on the host
-// and takes the pointer there; a number the host refuses is tried lower.
+// and takes the pointer there, never back; a number the host refuses is
+// tried lower.
 void CatchUp(const RoomReading& r) {
   auto number = static_cast<std::uint16_t>(r.program.dialogue.lastNumber);
   bool taken = false;
   for (int tries = 0; tries < kCatchUpTries; ++tries) {
     static_cast<void>(SendCommand(r.program, "SC" + std::to_string(number)));
-    r.Pointer() = number;
+    r.Pointer() = std::max(r.Pointer(), number);
     const StatusWait status = WaitStatus(r.program);
     taken = status.statusRead;
     if (taken || !Arrived(status.end) || number == 0) break;

@@ -4,6 +4,7 @@
 // keep the reader listing forever.
 #include "patrol/room_titles.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dialogue/host_texts.h"
@@ -43,7 +44,7 @@ void ReadTitles(const RoomReading& r) {
   bool ended = false;
   const auto eachLine = [&](std::string_view line) -> std::optional<WaitEnd> {
     if (StartsWith(line, HostText().commandErrorLong)) ended = true;
-    if (const std::optional<std::uint16_t> number = TitleNumber(line)) pointer = *number;
+    if (const std::optional<std::uint16_t> number = TitleNumber(line)) pointer = std::max(pointer, *number);
     return std::nullopt;
   };
   for (;;) {

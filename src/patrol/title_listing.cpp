@@ -2,6 +2,8 @@
 // end of a page.
 #include "patrol/title_listing.h"
 
+#include <algorithm>
+
 #include "dialogue/host_texts.h"
 #include "dialogue/send_command.h"
 #include "patrol/prompt_lines.h"
@@ -15,7 +17,8 @@ void ContinueTitleListing(Program& program, std::uint16_t& pointer, TitleContinu
     const std::uint16_t before = pointer;
     bool ended = false;
     const auto eachLine = [&](std::string_view line) -> std::optional<WaitEnd> {
-      if (const std::optional<std::uint16_t> n = ListingNumber(line); n && *n != 0) pointer = *n;
+      if (const std::optional<std::uint16_t> n = ListingNumber(line); n && *n != 0)
+        pointer = std::max(pointer, *n);
       if (StartsWith(line, HostText().commandErrorLong)) ended = true;
       return std::nullopt;
     };

@@ -90,7 +90,7 @@ TEST_F(ScriptedRooms, ANewestMessageTheHostRefusesIsCaughtUpBelowIt) {
   Host("F", Menu({"　１．雑談"}));
   ReadForum(program, current);
   EXPECT_EQ(peer.Lines(), (std::vector<std::string>{"1", "SC1", "SC20", "SC19", "F"}));
-  EXPECT_EQ(At(current.forum.forumPointer, 0, 1), 19);
+  EXPECT_EQ(At(current.forum.forumPointer, 0, 1), 20) << "the catch-up never takes the pointer back";
   EXPECT_EQ(At(current.forum.forumLastRead, 0, 1), PackDosDateTime(1995, 3, 4, 0, 0, 0));
   EXPECT_FALSE(std::filesystem::exists(dir.File("LOG/SCR/SCR_01"))) << "nothing written";
   EXPECT_FALSE(gAbortRequested);
