@@ -10,27 +10,16 @@
 #include "dialogue/host_texts.h"
 #include "dialogue/send_command.h"
 #include "patrol/prompt_lines.h"
+#include "patrol/reader_steps.h"
 #include "patrol/record_header.h"
 #include "platform/string_match.h"
 
 namespace rumo {
-namespace {
-
-constexpr std::size_t kNumberColumns = 4;
-
-}  // namespace
 
 std::optional<std::uint16_t> TitleNumber(std::string_view line) {
-  std::uint32_t value = 0;
-  bool digits = false;
-  for (const char c : line.substr(0, kNumberColumns)) {
-    if (c == ' ') continue;
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint32_t>(c - '0');
-    digits = true;
-  }
-  if (!digits || value == 0) return std::nullopt;
-  return static_cast<std::uint16_t>(value);
+  const std::optional<std::uint16_t> number = ListingNumber(line);
+  if (!number || *number == 0) return std::nullopt;
+  return number;
 }
 
 void ReadTitles(const RoomReading& r) {
