@@ -9,6 +9,8 @@
 #include "core/program.h"
 #include "line/access_point_settings.h"
 #include "patrol/option_settings.h"
+#include "patrol/pattern_settings.h"
+#include "patrol/service_registration.h"
 #include "platform/keyboard.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
@@ -40,9 +42,9 @@ struct MenuItem {
 constexpr std::array<MenuItem, 6> kItems = {{
     {"  ＡＰ  設定", AccessPoints},
     {"  動作  設定", OptionSettings},
-    {"サービス登録", NotYet},
+    {"サービス登録", ServiceRegistration},
     {"サービス設定", NotYet},
-    {"  巡回  設定", NotYet},
+    {"  巡回  設定", PatternSettings},
     {" ＦＲＭ 設定", NotYet},
 }};
 
