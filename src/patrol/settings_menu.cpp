@@ -11,6 +11,7 @@
 #include "patrol/option_settings.h"
 #include "patrol/pattern_settings.h"
 #include "patrol/service_registration.h"
+#include "patrol/service_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
@@ -43,7 +44,7 @@ constexpr std::array<MenuItem, 6> kItems = {{
     {"  ＡＰ  設定", AccessPoints},
     {"  動作  設定", OptionSettings},
     {"サービス登録", ServiceRegistration},
-    {"サービス設定", NotYet},
+    {"サービス設定", ServiceSettings},
     {"  巡回  設定", PatternSettings},
     {" ＦＲＭ 設定", NotYet},
 }};

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "config/service_record.h"
 #include "core/program.h"
 #include "patrol/settings_menu.h"
+#include "platform/sjis_text.h"
 #include "platform/keyboard.h"
 #include "temp_dir.h"
 #include "widgets/widget_fixture.h"
@@ -35,6 +38,8 @@ class SettingsFilesTest : public ::testing::Test, public WidgetFixture {
     files.sev = home.File("RUMO.SEV");
     files.frm = home.File("RUMO.FRM");
     files.apt = home.File("RUMO.APT");
+    program.config.config.wallDir = home.Dir() + "WALL/";
+    std::filesystem::create_directories(home.File("WALL"));
     RecordFile sev = RecordFile::Create(files.sev);
     RecordFile frm = RecordFile::Create(files.frm);
     for (std::size_t n = 0; n < kServiceRecords; ++n) {
@@ -55,7 +60,7 @@ class SettingsFilesTest : public ::testing::Test, public WidgetFixture {
     for (int i = 0; i < menuRow; ++i) keys.TypeAt(at += 2 * kSecond, kD);
     keys.TypeAt(at += 2 * kSecond, kR);
     for (const std::string& chunk : script) keys.TypeAt(at += 2 * kSecond, chunk);
-    for (int i = 0; i < 4; ++i) keys.TypeAt(at += 2 * kSecond, kE);
+    for (int i = 0; i < 6; ++i) keys.TypeAt(at += 2 * kSecond, kE);
     SettingsMenu(program);
     clock.Advance(at + kSecond - clock.Now());
     FlushKeys(machine);
@@ -83,11 +88,19 @@ class SettingsFilesTest : public ::testing::Test, public WidgetFixture {
     Store(n, service);
   }
 
+  // A structure file (UTF-8 lines) for the service of code.
+  void Structure(std::string_view code, std::initializer_list<std::string_view> lines) const {
+    std::string text;
+    for (const std::string_view line : lines) text += Sjis(line) + "\r\n";
+    test::WriteBytes(home.File("WALL/" + std::string(code) + ".---"), {text.begin(), text.end()});
+  }
+
   test::TempDir home;
   Program program;
 };
 
 inline constexpr int kRegistrationRow = 2;
+inline constexpr int kServiceSettingsRow = 3;
 inline constexpr int kPatternRow = 4;
 
 }  // namespace rumo
