@@ -15,8 +15,8 @@
 #include "config/service_record.h"
 #include "core/program.h"
 #include "patrol/settings_menu.h"
-#include "platform/sjis_text.h"
 #include "platform/keyboard.h"
+#include "platform/sjis_text.h"
 #include "temp_dir.h"
 #include "widgets/widget_fixture.h"
 
