@@ -21,13 +21,10 @@ namespace rumo {
 namespace {
 
 constexpr std::uint8_t kReturn = '\r';
-constexpr std::uint8_t kBackspace = 0x08;
 constexpr int kMarkColour = 6;
 constexpr int kRowsX = 25;
 constexpr int kLabelX = 65;
 constexpr int kBarWidth = 48;
-constexpr std::array<std::string_view, kSubServices> kPageTitles = {"フォーラム", " 会 議 室 ", " Ｏ Ｓ Ｌ ",
-                                                                    "ライブラリ", "ＯＬＴ広場"};
 
 struct Tables {
   RoomArray<std::uint8_t>* interval;
@@ -50,7 +47,7 @@ void ClearRows(Screen& screen) {
 }
 
 void ShowPage(Screen& screen, ServiceRecord& service, const RoomSettingsPage& page) {
-  WriteText(screen, 40, 0, PadRight(Sjis(kPageTitles[static_cast<std::size_t>(page.sub)]), 10).View(),
+  WriteText(screen, 40, 0, PadRight(Sjis(kSubServiceTitles[static_cast<std::size_t>(page.sub)]), 10).View(),
             kWhite);
   ClearRows(screen);
   if (!page.Offered()) {
@@ -99,40 +96,20 @@ void ForumSettingsEditor(Machine& machine, ServiceRecord& service, const Service
   ShowHelpLine(screen, Sjis("↑↓で選択  ←→でページ切り替え  Space 変更  Return 決定  ESC キャンセル"));
   RoomSettingsPage page{.structure = structure};
   int row = 1;
-  for (;;) {
+  PageStep step = PageStep::kMoved;
+  do {
     ShowPage(screen, service, page);
     const bool olt = page.sub == SubService::kOlt;
-    const int last = !page.Offered() || olt ? 1 : page.LastRow();
     const std::uint8_t key = ReadKeyOnBar(machine, kRowsX, row + 1, kBarWidth);
-    if (key == kEscape && page.level == 0) {
-      ClearKeyFlags(machine);
-      break;
-    }
-    if (key == kEscape || key == kBackspace) {
-      page.level = 0;
-      row = 1;
-    }
-    const bool editable = page.Offered() && (olt || page.IsRoom(row));
-    if (key == kReturn && page.Offered() && page.IsLevel(row)) {
-      page.level = row;
-      row = 1;
-    } else if (key == kReturn && editable) {
-      EditReadingSettings(machine, CellsOf(screen, service, page, row, row), olt || ActionOffered(page.sub));
-    } else if ((key == 'A' || key == 'a') && page.Offered()) {
-      EditReadingSettings(machine, CellsOf(screen, service, page, 1, last), olt || ActionOffered(page.sub));
-    }
-    if (key == kProgramKey) {
-      const KeyFlags& flags = machine.keyboard.flags;
-      const int sub = StepColumn(flags, static_cast<int>(page.sub), 0, kSubServices - 1);
-      if (sub != static_cast<int>(page.sub)) {
-        page = {.structure = structure, .sub = static_cast<SubService>(sub), .level = 0};
-        row = 1;
-      } else {
-        row = StepRow(flags, row, 1, last);
-      }
+    step = StepRoomPage(machine.keyboard.flags, key, page, row);
+    const bool actions = olt || ActionOffered(page.sub);
+    if (step == PageStep::kOther && key == kReturn && page.Offered() && (olt || page.IsRoom(row))) {
+      EditReadingSettings(machine, CellsOf(screen, service, page, row, row), actions);
+    } else if (step == PageStep::kOther && (key == 'A' || key == 'a') && page.Offered()) {
+      EditReadingSettings(machine, CellsOf(screen, service, page, 1, page.LastRow()), actions);
     }
     ClearKeyFlags(machine);
-  }
+  } while (step != PageStep::kLeave);
   DrawFrame(screen, 24, 1, 15, 50, 0);
 }
 
