@@ -1,5 +1,4 @@
-// The menu's rows and the screens they open; a row whose screen is not there
-// yet says so.
+// The menu's rows and the screens they open.
 #include "patrol/settings_menu.h"
 
 #include <array>
@@ -9,12 +8,15 @@
 #include "core/program.h"
 #include "line/access_point_settings.h"
 #include "patrol/option_settings.h"
+#include "patrol/pattern_settings.h"
+#include "patrol/pointer_settings.h"
+#include "patrol/service_registration.h"
+#include "patrol/service_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
 #include "widgets/menu_cursor.h"
-#include "widgets/message_box.h"
 #include "widgets/saved_screen_guard.h"
 
 namespace rumo {
@@ -30,8 +32,6 @@ void AccessPoints(Program& program) {
   hos.Close();
 }
 
-void NotYet(Program& program) { MessageBox(program.machine, Sjis(" この設定画面はまだ使えません "), kRed); }
-
 struct MenuItem {
   std::string_view label;  // UTF-8
   void (*open)(Program&);
@@ -40,10 +40,10 @@ struct MenuItem {
 constexpr std::array<MenuItem, 6> kItems = {{
     {"  ＡＰ  設定", AccessPoints},
     {"  動作  設定", OptionSettings},
-    {"サービス登録", NotYet},
-    {"サービス設定", NotYet},
-    {"  巡回  設定", NotYet},
-    {" ＦＲＭ 設定", NotYet},
+    {"サービス登録", ServiceRegistration},
+    {"サービス設定", ServiceSettings},
+    {"  巡回  設定", PatternSettings},
+    {" ＦＲＭ 設定", PointerSettings},
 }};
 
 constexpr std::uint8_t kReturn = '\r';

@@ -1,0 +1,60 @@
+// One row for the board, a second for a club's library.
+#include "patrol/board_settings_editor.h"
+
+#include <array>
+#include <string>
+
+#include "patrol/interval_label.h"
+#include "patrol/reading_settings_box.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/screen_draw.h"
+#include "platform/sjis_text.h"
+#include "widgets/menu_cursor.h"
+#include "widgets/menu_text.h"
+
+namespace rumo {
+namespace {
+
+constexpr std::uint8_t kReturn = '\r';
+constexpr int kRowsX = 25;
+constexpr int kBarWidth = 48;
+
+std::string_view BoardName(std::uint8_t kind) {
+  if (kind == kCircle) return "サークル";
+  if (kind == kClub) return "クラブ掲示板";
+  return "掲示板";
+}
+
+}  // namespace
+
+void BoardSettingsEditor(Machine& machine, ServiceRecord& service) {
+  Screen& screen = machine.screen;
+  DrawFrame(screen, 24, 1, 15, 50, 5);
+  ShowHelpLine(screen, Sjis("↑↓で選択  ←→でページ切り替え  Space 変更  Return 決定  ESC キャンセル"));
+  const std::array<ReadingCell, 2> cells = {{
+      {&service.boardInterval, &service.boardAction},
+      {&At(service.libraryInterval, 0, 1), &At(service.libraryAction, 0, 1)},
+  }};
+  const int last = service.kind == kClub ? 1 : 0;
+  int row = 0;
+  std::uint8_t key = 0;
+  do {
+    WriteText(screen, kRowsX, 2, Sjis(" 1:") + Sjis(BoardName(service.kind)), kWhite);
+    WriteText(screen, 65, 2, Sjis(IntervalLabel(service.boardInterval)), kWhite);
+    if (last == 1) {
+      WriteText(screen, kRowsX, 3, Sjis(" 2:クラブライブラリィ"), kWhite);
+      WriteText(screen, 65, 3, Sjis(IntervalLabel(*cells[1].interval)), kWhite);
+    }
+    key = ReadKeyOnBar(machine, kRowsX, row + 2, kBarWidth);
+    if (key == kReturn) {
+      ReverseBar(screen, kRowsX, row + 2, kBarWidth, 6);
+      EditReadingSettings(machine, std::span(cells).subspan(static_cast<std::size_t>(row), 1), true);
+    }
+    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, last);
+    ClearKeyFlags(machine);
+  } while (key != kEscape);
+  DrawFrame(screen, 24, 1, 15, 50, 0);
+}
+
+}  // namespace rumo

@@ -1,0 +1,14 @@
+// The service settings of a circle, club or BBS: the board's reading
+// interval and action, and for a club its library's.
+#pragma once
+
+#include "config/service_record.h"
+
+namespace rumo {
+
+struct Machine;
+
+// Edits service in memory until ESC.
+void BoardSettingsEditor(Machine& machine, ServiceRecord& service);
+
+}  // namespace rumo

@@ -1,0 +1,55 @@
+// Rows of a settings page from the structure data.
+#include "patrol/room_settings_page.h"
+
+#include <algorithm>
+
+#include "platform/keyboard.h"
+#include "widgets/menu_cursor.h"
+
+namespace rumo {
+
+bool RoomSettingsPage::Offered() const { return structure == nullptr || structure->MenuNumber(sub) != 0; }
+
+int RoomSettingsPage::LastRow() const {
+  if (!Offered() || sub == SubService::kOlt) return 1;
+  if (structure == nullptr) return kStructureEntries;
+  return std::clamp(structure->List(sub).RoomCount(level), 1, kStructureEntries);
+}
+
+bool RoomSettingsPage::IsLevel(int r) const {
+  return structure != nullptr && level == 0 && structure->List(sub).Level(r).listed;
+}
+
+bool RoomSettingsPage::IsRoom(int r) const {
+  if (r < 1 || r > kStructureEntries) return false;
+  if (structure == nullptr) return true;
+  return r <= structure->List(sub).RoomCount(level) && !IsLevel(r);
+}
+
+std::string RoomSettingsPage::Name(int r) const {
+  if (structure == nullptr) return {};
+  return structure->List(sub).RoomName(level, r).Str();
+}
+
+PageStep StepRoomPage(const KeyFlags& flags, std::uint8_t key, RoomSettingsPage& page, int& row) {
+  constexpr std::uint8_t kReturn = '\r';
+  constexpr std::uint8_t kBackspace = 0x08;
+  if (key == kEscape && page.level == 0) return PageStep::kLeave;
+  if (key == kEscape || key == kBackspace || (key == kReturn && page.Offered() && page.IsLevel(row))) {
+    page.level = key == kReturn ? row : 0;
+    row = 1;
+    return PageStep::kMoved;
+  }
+  if (key != kProgramKey) return PageStep::kOther;
+  const int sub = StepColumn(flags, static_cast<int>(page.sub), 0, kSubServices - 1);
+  if (sub != static_cast<int>(page.sub)) {
+    page.sub = static_cast<SubService>(sub);
+    page.level = 0;
+    row = 1;
+  } else {
+    row = StepRow(flags, row, 1, page.LastRow());
+  }
+  return PageStep::kMoved;
+}
+
+}  // namespace rumo

@@ -1,0 +1,36 @@
+// A service's rooms are named from its structure file; without one the
+// rows carry their numbers only.
+#include "patrol/service_settings.h"
+
+#include <optional>
+#include <string>
+
+#include "config/record_file.h"
+#include "config/service_record.h"
+#include "core/program.h"
+#include "patrol/board_settings_editor.h"
+#include "patrol/forum_settings_editor.h"
+#include "patrol/service_settings_list.h"
+#include "patrol/structure_file.h"
+#include "platform/screen_draw.h"
+
+namespace rumo {
+
+void ServiceSettings(Program& program) {
+  const std::string& sevPath = program.config.files.sev;
+  const auto open = [&](std::size_t n) {
+    auto service = ReadRecordAt<ServiceRecord>(sevPath, n);
+    const std::optional<ServiceStructure> structure =
+        LoadStructureFile(StructureFilePath(program.config.config.wallDir.View(), service.code.View()));
+    if (service.kind == kSig || service.kind == kVap || service.kind == kCug) {
+      ForumSettingsEditor(program.machine, service, structure ? &*structure : nullptr);
+    } else {
+      BoardSettingsEditor(program.machine, service);
+    }
+    WriteText(program.machine.screen, 40, 0, std::string(10, ' '), kWhite);
+    WriteRecordAt(sevPath, n, service);
+  };
+  static_cast<void>(RunServiceSettingsList(program, open));
+}
+
+}  // namespace rumo
