@@ -1,7 +1,8 @@
 // vanhost_demo_home: prepares a RUMO home folder for the demo, so that its
 // access point 1 dials a running vanhost with a demo user, the demo host's
 // services are registered with rooms to read every run, and run pattern 1
-// ("デモ巡回") collects the billing and visits them.
+// ("デモ巡回") collects the billing and visits them; F8's Quick VAN runs
+// the program's own transfer, and downloads land in DOWN/.
 // Usage: vanhost_demo_home DIR HOST:PORT USER_ID PASSWORD
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +101,16 @@ int main(int argc, char** argv) {
   rumo::LoadConfiguration(state, rumo::ProgramPath{dir, "RUMO"}, rumo::MachineSettings{}, quiet);
   state.config.userId[0] = argv[3];
   state.config.password[0] = rumo::ScramblePassword(*key, argv[4]);
+  // The demo's downloads go by the program's own Quick VAN into DOWN/.
+  const std::string downDir = dir + "DOWN/";
+  if (downDir.size() > rumo::ShortString<80>::kCapacity) {
+    std::fprintf(stderr, "vanhost_demo_home: %s is longer than a directory setting may be (80)\n",
+                 downDir.c_str());
+    return 1;
+  }
+  std::filesystem::create_directories(downDir);
+  state.config.downDir = downDir;
+  state.config.internalQuickVan = 1;
   rumo::WriteConfigRecord(state);
 
   rumo::HostRecord& ap = rumo::AccessPoint(state, 1);
