@@ -2,6 +2,7 @@
 #include "quickvan/received_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,6 +43,11 @@ void ReceivedFile::Cut(std::uint64_t length) {
 }
 
 bool ReceivedFile::Keep(const std::string& dir, const std::string& name) {
+  // The file is the user's, as any file they make: the umask's mode, not the
+  // temporary's owner-only one.
+  const mode_t mask = umask(0);
+  umask(mask);
+  if (fchmod(fd_, 0666 & ~mask) != 0) FatalIoErrorFromErrno(IoOperation::kWrite, tempPath_);
   if (close(std::exchange(fd_, -1)) != 0) FatalIoErrorFromErrno(IoOperation::kClose, tempPath_);
   const std::string path = dir + name;
   if (std::rename(tempPath_.c_str(), path.c_str()) != 0) {

@@ -2,6 +2,7 @@
 // download library and uploads into it, byte for byte, with the host's line
 // faults, STOP in the middle, and the UPDOWN.LOG lines.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,11 @@ TEST(QuickVanOverTheLine, EverySizeGoesDownAndBackUpByteForByte) {
     EXPECT_EQ(down.bytes, size);
     EXPECT_EQ(call.Down("DATA.BIN"), test::PatternFile(size));
     EXPECT_EQ(call.DownFiles(), std::vector<std::string>{"DATA.BIN"}) << "no temporary file is left";
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat st {};
+    ASSERT_EQ(stat(call.dir.File("DOWN/DATA.BIN").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << "the user's mode, not the temporary's";
     call.WaitFor("リターンキーを押して下さい=");
     ASSERT_EQ(SendAndWaitPrompt(call.program, Text("")), WaitEnd::kMatched);
 
