@@ -1,18 +1,18 @@
 // PAD fragments against the demo host in process: what reaches the host for
-// each kind of line the interpreter meets outside a block.
+// each kind of line, and for a block the file ends too soon.
 #include <gtest/gtest.h>
 
 #include <span>
 #include <string>
 #include <vector>
 
-#include "call_fixture.h"
 #include "host/host_data_file.h"
 #include "line/dial_access_point.h"
 #include "line/login.h"
 #include "pad/pad_interpreter.h"
 #include "pad/pad_line_reader.h"
 #include "vanhost_line.h"
+#include "visit_world.h"
 
 namespace rumo {
 namespace {
@@ -29,10 +29,16 @@ TEST(DemoPadFragments, TheHostReceivesWhatEachLineAsks) {
       {"empty line", "\r\n", {""}},
       {"comment", "/ a comment\r\n", {}},
       {"unknown command", "#NOSUCH\r\n", {}},
+      // The file's end closes the body: the posting is still finished.
+      {"block without its end",
+       "#POST\r\n#JUMP=PCSOFT,1\r\n#MES=1\r\n#TITLE=T\r\nbody\r\n",
+       {"J PCSOFT", "1", "W1", "T", "body", "..", "G", "M"}},
+      // A header the file cuts short sends nothing at all.
+      {"header without its title", "#POST\r\n#JUMP=PCSOFT,1\r\n#MES=1\r\n", {}},
   };
   for (const Fragment& c : cases) {
     SCOPED_TRACE(c.name);
-    CallFixture world;
+    VisitWorld world;
     VanhostLine line{world.Ap().phone.View(), host::LoadHostData(RUMO_DEMO_DATA)};
     world.machine.line.backend = &line.modem;
     OpenLine(world.machine.line);
