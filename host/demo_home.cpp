@@ -1,12 +1,14 @@
 // vanhost_demo_home: prepares a RUMO home folder for the demo, so that its
 // access point 1 dials a running vanhost with a demo user, the demo host's
 // services are registered with rooms to read every run, and run pattern 1
-// ("デモ巡回") collects the billing and visits them; F8's Quick VAN runs
-// the program's own transfer, and downloads land in DOWN/.
+// ("デモ巡回") runs the UP directory's PAD file (a posting to PCSOFT), collects
+// the billing and visits the services; F8's Quick VAN runs the program's own
+// transfer, and downloads land in DOWN/.
 // Usage: vanhost_demo_home DIR HOST:PORT USER_ID PASSWORD
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "config/record_file.h"
 #include "config/service_record.h"
 #include "line/password_scramble.h"
+#include "pad/dispose_pad.h"
 #include "platform/sjis_text.h"
 
 namespace {
@@ -44,13 +47,31 @@ const std::vector<DemoService>& DemoServices() {
 
 constexpr std::uint8_t kEveryRun = 1;
 
-// Records 0.. of RUMO.SEV and RUMO.FRM, and pattern 1 in RUMO.APT: the
-// billing first, then each service in turn. A board pointer of 1 keeps the
+// The PAD file of the pattern's first step: a message posted to room 1 of
+// PCSOFT's forum, the room's messages (the new one among them) read into a
+// file of the LOG directory, and what the host said kept in the PAD log. (A
+// PAD posting names its room by number; the demo's boards take a bare "W".)
+constexpr std::string_view kDemoPad =
+    "#LOGOPEN=PADLOG.TXT\r\n"
+    "#POST\r\n#JUMP=PCSOFT,1\r\n#MES=1\r\n#TITLE=ＰＡＤから\r\n"
+    "巡回の最初にＰＡＤで書き込みました。\r\n#END\r\n"
+    "#DOWNMES\r\n#JUMP=PCSOFT,1\r\n#MES=1\r\n#FILE=PCSOFT.TXT\r\n#NO=1-\r\n"
+    "#LOGCLOSE\r\n";
+
+bool WriteDemoPad(const std::string& upDir) {
+  std::ofstream out(upDir + "PAD", std::ios::binary | std::ios::trunc);
+  out << rumo::Sjis(kDemoPad);
+  return static_cast<bool>(out.flush());
+}
+
+// Records 0.. of RUMO.SEV and RUMO.FRM, and pattern 1 in RUMO.APT: the PAD
+// step first, the billing next, then each service in turn. A board pointer of 1 keeps the
 // zero pointer guard from asking on the first run.
 void RegisterDemoServices(const rumo::ConfigState& state) {
   rumo::AptRecord pattern;
   pattern.name = rumo::Sjis("デモ巡回");
-  pattern.position[rumo::kBillSlot - 1] = 1;
+  pattern.position[rumo::kPadSlot - 1] = 1;
+  pattern.position[rumo::kBillSlot - 1] = 2;
   for (std::size_t n = 0; n < DemoServices().size(); ++n) {
     const DemoService& d = DemoServices()[n];
     rumo::ServiceRecord service = rumo::DefaultServiceRecord();
@@ -67,7 +88,7 @@ void RegisterDemoServices(const rumo::ConfigState& state) {
     rumo::ForumRecord forum;
     forum.boardPointer = 1;
     rumo::WriteRecordAt(state.files.frm, n, forum);
-    pattern.position[rumo::kFirstServiceSlot - 1 + n] = static_cast<std::uint8_t>(n + 2);
+    pattern.position[rumo::kFirstServiceSlot - 1 + n] = static_cast<std::uint8_t>(n + 3);
   }
   rumo::WriteRecordAt(state.files.apt, 0, pattern);
 }
@@ -111,7 +132,13 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(downDir);
   state.config.downDir = downDir;
   state.config.internalQuickVan = 1;
+  // A PAD that has run is appended to PAD.OLD, so its postings stay at hand.
+  state.config.padDisposal = static_cast<std::uint8_t>(rumo::PadDisposalMethod::kAppendToOld);
   rumo::WriteConfigRecord(state);
+  if (!WriteDemoPad(state.config.upDir.Str())) {
+    std::fprintf(stderr, "vanhost_demo_home: cannot write %sPAD\n", state.config.upDir.Str().c_str());
+    return 1;
+  }
 
   rumo::HostRecord& ap = rumo::AccessPoint(state, 1);
   ap.apName = rumo::Sjis("デモホスト");
