@@ -1,7 +1,8 @@
 // A whole patrol of the demo world through the built-in modem paced at
 // 9600 bps to the host in process, on the virtual clock: its time beside the
 // line-rate floor (the bytes both ways at 960 bytes/s plus the fixed delays
-// of dial and log-in), and the line's idle gaps that make up the rest.
+// of dial and log-in), that floor with the two message boxes the line waits
+// on, and the line's idle gaps that make up the rest.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -29,6 +30,9 @@ constexpr double kBytesPerSecond = 960.0;
 // initialisation, before dialling, before the dial command, before the
 // greeting.
 constexpr Micros kPrescribedDelays = Micros{20 + 20 + 50 + 200} * kMicrosPerTick;
+// The two message boxes (150 ticks each) the line waits on: the carrier
+// message when the call begins and the patrol's closing one.
+constexpr Micros kMessageBoxes = Micros{2 * 150} * kMicrosPerTick;
 // A pause on the line longer than this (a few byte times) counts as idle.
 constexpr Micros kIdleGap = 5'000;
 
@@ -168,6 +172,9 @@ void PatrolAt9600(benchmark::State& state) {
     state.counters["virtual_s"] = virtualSeconds;
     state.counters["floor_s"] = floorSeconds;
     state.counters["over_floor_pct"] = (virtualSeconds / floorSeconds - 1) * 100;
+    const double withBoxes = floorSeconds + static_cast<double>(kMessageBoxes) / 1e6;
+    state.counters["floor_with_boxes_s"] = withBoxes;
+    state.counters["over_floor_with_boxes_pct"] = (virtualSeconds / withBoxes - 1) * 100;
     state.counters["before_first_byte_s"] = static_cast<double>(c.firstByte - start) / 1e6;
     state.counters["idle_gaps"] = static_cast<double>(c.gaps.size());
     state.counters["idle_s"] = static_cast<double>(c.idle) / 1e6;
