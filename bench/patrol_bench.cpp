@@ -32,7 +32,7 @@ constexpr double kBytesPerSecond = 960.0;
 constexpr Micros kPrescribedDelays = Micros{20 + 20 + 50 + 200} * kMicrosPerTick;
 // The two message boxes (150 ticks each) the line waits on: the carrier
 // message when the call begins and the patrol's closing one.
-constexpr Micros kMessageBoxes = Micros{2 * 150} * kMicrosPerTick;
+constexpr Micros kMessageBoxes = Micros{300} * kMicrosPerTick;
 // A pause on the line longer than this (a few byte times) counts as idle.
 constexpr Micros kIdleGap = 5'000;
 
