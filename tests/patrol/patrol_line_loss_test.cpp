@@ -45,16 +45,25 @@ struct LossCall : CallFixture {
     std::filesystem::create_directories(dir.File("WALL"));
     CreatePatrolFiles(program, dir);
   }
-  // Billing at step 1, the BBS DENGON (its board's titles and bodies) at
-  // step 2, TETSUDO at step 3.
+  // Billing at step 1, the BBS DENGON (its board's bodies) at step 2,
+  // TETSUDO at step 3, the club K0001 (its library's titles) at step 4.
   void StoreDemoPattern() const {
     AddService(program, 1, "DENGON", kBbs);
     auto dengon = ReadRecordAt<ServiceRecord>(program.config.files.sev, 1);
     dengon.boardInterval = 1;
     WriteRecordAt(program.config.files.sev, 1, dengon);
     AddService(program, 2, "TETSUDO", kVap);
+    AddService(program, 3, "K0001", kClub);
+    auto club = ReadRecordAt<ServiceRecord>(program.config.files.sev, 3);
+    club.servicePassword = "shashin";
+    At(club.libraryInterval, 0, 1) = 1;
+    WriteRecordAt(program.config.files.sev, 3, club);
     StorePattern(program, 1,
-                 Pattern({{kBillSlot, 1}, {kFirstServiceSlot + 1, 2}, {kFirstServiceSlot + 2, 3}}, "DAILY"));
+                 Pattern({{kBillSlot, 1},
+                          {kFirstServiceSlot + 1, 2},
+                          {kFirstServiceSlot + 2, 3},
+                          {kFirstServiceSlot + 3, 4}},
+                         "DAILY"));
   }
   // The user picks "巡回パターン実行", the first access point, the first
   // pattern, and "回線 切断".
@@ -86,18 +95,22 @@ struct LossCall : CallFixture {
 
 struct LossCase {
   const char* point;
-  int dropAfterLines;  // host lines of the clean run's transcript
-  int dengonPointer;   // the BBS's board pointer after the call
-  bool dengonVisited;  // its record written back
-  bool billComplete;   // the BILL log holds the last row of the table
+  int dropAfterLines;   // host lines of the clean run's transcript
+  int dengonPointer;    // the BBS's board pointer after the call
+  bool dengonVisited;   // its record written back
+  bool billComplete;    // the BILL log holds the last row of the table
+  bool tetsudoVisited;  // TETSUDO's visit ended (its record and structure written)
+  int clubPointer;      // K0001's library pointer: the newest title listed
 };
 
 // The clean run's host lines: the billing table at 38..69, DENGON's body
-// batch at 81..86 (messages 2 and 3), "J TETSUDO" echoed at 93.
+// batch at 81..86 (messages 2 and 3), "J TETSUDO" echoed at 93, the
+// club K0001's library titles ("TL2") at 192..194.
 TEST(PatrolLineLoss, ALineLostAnywhereEndsTheCallAndKeepsOnlyWhatWasRead) {
-  for (const LossCase& c :
-       {LossCase{"billing", 45, 1, false, false}, LossCase{"body batch", 82, 2, true, true},
-        LossCase{"between services", 93, 3, true, true}}) {
+  for (const LossCase& c : {LossCase{"billing", 45, 1, false, false, false, 0},
+                            LossCase{"body batch", 82, 2, true, true, false, 0},
+                            LossCase{"between services", 93, 3, true, true, false, 0},
+                            LossCase{"title list", 193, 3, true, true, true, 2}}) {
     SCOPED_TRACE(c.point);
     LossCall world(c.dropAfterLines);
     world.StoreDemoPattern();
@@ -114,9 +127,12 @@ TEST(PatrolLineLoss, ALineLostAnywhereEndsTheCallAndKeepsOnlyWhatWasRead) {
 
     EXPECT_EQ(ReadRecordAt<ForumRecord>(world.program.config.files.frm, 1).boardPointer, c.dengonPointer);
     EXPECT_EQ(world.LastVisit(1) != 0, c.dengonVisited);
-    EXPECT_EQ(world.LastVisit(2), 0U) << "TETSUDO is untouched";
-    EXPECT_FALSE(
-        std::filesystem::exists(StructureFilePath(world.program.config.config.wallDir.View(), "TETSUDO")));
+    EXPECT_EQ(world.LastVisit(2) != 0, c.tetsudoVisited);
+    EXPECT_EQ(At(ReadRecordAt<ForumRecord>(world.program.config.files.frm, 3).libraryPointer, 0, 1),
+              c.clubPointer);
+    EXPECT_EQ(
+        std::filesystem::exists(StructureFilePath(world.program.config.config.wallDir.View(), "TETSUDO")),
+        c.tetsudoVisited);
     const std::string bill = world.FileText("LOG/BILL");
     EXPECT_NE(bill.find(S("　 1　　93/01")), std::string::npos) << "the rows before the loss";
     EXPECT_EQ(bill.find(S("　24　　94/12")) != std::string::npos, c.billComplete);
