@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogue/host_wait.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "line/logout.h"
@@ -83,7 +84,8 @@ bool RunPad(Program& program, std::string_view padFile) {
     path = dir + "PAD";
   }
   bool ran = false;
-  if (!gAbortRequested) {
+  // A "#LOGOUT" in START.PAD has hung up: PAD is for a call that is up.
+  if (!gAbortRequested && !CarrierLost(program)) {
     ran = RunPadFile(program, path);
     if (!ran) MessageBox(program.machine, notFound, kRed);
   }

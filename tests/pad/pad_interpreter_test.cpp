@@ -137,6 +137,15 @@ TEST(RunPad, StartPadRunsBeforePadAndAMissingPadIsShown) {
   EXPECT_GT(empty.clock.Now(), before);  // the red box stood for its time
 }
 
+TEST(RunPad, AfterALogoutInStartPadThePadIsNotRun) {
+  PadWorld world;
+  test::WriteBytes(world.dir.File("START.PAD"), {'#', 'L', 'O', 'G', 'O', 'U', 'T', '\r', '\n'});
+  test::WriteBytes(world.dir.File("PAD"), {'P', '\r', '\n'});
+  world.Script({{"Q", Sjis("  ご利用ありがとうございました\r\n")}});
+  EXPECT_FALSE(RunPad(world.program, ""));
+  EXPECT_EQ(world.peer.Lines(), std::vector<std::string>{"Q"}) << "nothing goes into the hung-up line";
+}
+
 TEST(RunPadStep, ACheckedPadIsRunAndDisposedOf) {
   PadWorld world;
   world.program.config.config.padDisposal = 1;  // delete
