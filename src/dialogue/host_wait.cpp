@@ -1,5 +1,5 @@
 // The engine's loop: keys once per run, every byte through the reception
-// routine and the spec's byte test, the burst test on a drained ring, then
+// routine and the byte test of its terms, the burst test on a drained ring, then
 // the ends that bound every wait, then the pump until something arrives.
 #include "dialogue/host_wait.h"
 
@@ -55,7 +55,7 @@ WaitEnd HostFellSilent(Program& program) {
 // The loop every wait shares: `drain` takes what the ring holds and may end
 // the wait; then the ends that bound every wait; then the pump.
 template <typename Drain>
-WaitEnd RunWait(Program& program, const WaitSpec& spec, Drain&& drain) {
+WaitEnd RunWait(Program& program, const WaitTerms& terms, Drain&& drain) {
   Machine& machine = program.machine;
   Line& line = machine.line;
   Micros lastArrival = machine.clock->Now();
@@ -64,13 +64,13 @@ WaitEnd RunWait(Program& program, const WaitSpec& spec, Drain&& drain) {
     if (const std::optional<WaitEnd> end = drain()) return *end;
     if (CarrierLost(program)) return LineLost(program);
     if (gAbortRequested) return WaitEnd::kStop;
-    if (spec.endOnClearToSendOff && !ClearToSend(line)) return WaitEnd::kClearToSendOff;
+    if (terms.endOnClearToSendOff && !ClearToSend(line)) return WaitEnd::kClearToSendOff;
     const Micros now = machine.clock->Now();
     if (arrived) lastArrival = now;
-    if (now >= spec.deadline) return WaitEnd::kDeadline;
+    if (now >= terms.deadline) return WaitEnd::kDeadline;
     const Micros silent = now - lastArrival;
-    if (silent >= spec.silenceLimit) return HostFellSilent(program);
-    Pump(machine, std::min({kLineSignalCheck, spec.silenceLimit - silent, spec.deadline - now}));
+    if (silent >= terms.silenceLimit) return HostFellSilent(program);
+    Pump(machine, std::min({kLineSignalCheck, terms.silenceLimit - silent, terms.deadline - now}));
   }
 }
 
@@ -84,20 +84,20 @@ void ClearStop(Program& program) {
   if (gAbortRequested && !CarrierLost(program)) gAbortRequested = false;
 }
 
-WaitEnd WaitHost(Program& program, const WaitSpec& spec) {
+WaitEnd WaitHost(Program& program, const WaitTerms& terms) {
   const ReceiveRing& ring = program.machine.line.ring;
-  return RunWait(program, spec, [&]() -> std::optional<WaitEnd> {
+  return RunWait(program, terms, [&]() -> std::optional<WaitEnd> {
     PollReceptionKeys(program);
     while (!ring.Empty()) {
-      ProcessByte(program, spec.capture);
-      if (spec.answerPaging) {
-        if (const auto end = AnswerPaging(program, spec.capture)) return end;
+      ProcessByte(program, terms.capture);
+      if (terms.answerPaging) {
+        if (const auto end = AnswerPaging(program, terms.capture)) return end;
       }
-      if (spec.afterByte) {
-        if (const auto end = spec.afterByte(program)) return end;
+      if (terms.afterByte) {
+        if (const auto end = terms.afterByte(program)) return end;
       }
     }
-    if (spec.afterBurst) return spec.afterBurst(program);
+    if (terms.afterBurst) return terms.afterBurst(program);
     return std::nullopt;
   });
 }

@@ -1,6 +1,6 @@
 // The one host-wait engine: every wait for the host (echo, prompts, status
 // lines, log-in, log-out, modem answers, dialling, script and transfer waits)
-// is a WaitSpec run by WaitHost, which says why it ended. STOP, a lost
+// is WaitHost run on its WaitTerms, and says why it ended. STOP, a lost
 // carrier and a silent host end every wait; the engine never takes a stop
 // away — the step that a stop ends does that (ClearStop).
 #pragma once
@@ -31,7 +31,7 @@ inline constexpr Micros kLineSignalCheck = 100'000;
 // A test of the wait's own end: nothing to go on waiting, an end to stop.
 using WaitTest = FunctionRef<std::optional<WaitEnd>(Program&)>;
 
-struct WaitSpec {
+struct WaitTerms {
   // Which reception routine takes the bytes: where completed lines go.
   CaptureRule capture = CaptureRule::kGeneral;
   // Looked at after every received byte.
@@ -49,7 +49,7 @@ struct WaitSpec {
   Micros silenceLimit = kHostSilenceLimit;
 };
 
-[[nodiscard]] WaitEnd WaitHost(Program& program, const WaitSpec& spec);
+[[nodiscard]] WaitEnd WaitHost(Program& program, const WaitTerms& terms);
 
 // The call is up as far as the program knows, but the line is gone: the
 // modem reports no carrier, or the host fell silent and was hung up. Stays

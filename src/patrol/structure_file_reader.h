@@ -1,6 +1,6 @@
 // Reading a structure file's bytes into a ServiceStructure. The file is the
 // program's own but may have been edited by hand: any bytes give a value,
-// bracketed lines that do not read as described are passed over.
+// bracketed lines that do not read as headers are passed over.
 #pragma once
 
 #include <cstddef>

@@ -30,7 +30,7 @@ int DaysBeforeMonth(int month, int year) {
 std::int32_t DayNumber(int year, int month, int day) {
   if (year <= 1984) return 0;
   // Wide arithmetic so that no year or day, however absurd, overflows; the
-  // result is the 32-bit number the original kept.
+  // result is kept as a 32-bit day number.
   const std::int64_t years = std::int64_t{year} - 1985;
   const std::int64_t leapDays = (std::int64_t{year} - 1) / 4 - 1984 / 4;
   const std::int64_t days = years * 365 + leapDays + DaysBeforeMonth(month, year) + std::int64_t{day} - 1;

@@ -17,8 +17,7 @@ struct CommaList {
 
   std::array<Entry, kEntries> entries{};
 
-  // Entry n, numbered 1..21 as in the original; any other n reads as an
-  // empty entry.
+  // Entry n, numbered 1..21; any other n reads as an empty entry.
   [[nodiscard]] const Entry& At(int n) const {
     static const Entry kNone;
     return n >= 1 && n <= kEntries ? entries[static_cast<std::size_t>(n - 1)] : kNone;

@@ -9,7 +9,8 @@ namespace rumo {
 
 enum class IoOperation { kOpen, kCreate, kRead, kWrite, kClose, kErase };
 
-// Run-time error numbers of the original's run time.
+// Run-time error numbers: the exit codes and report numbers of fatal file
+// errors, as users and scripts know them.
 enum RunTimeError : int {
   kFileNotFound = 2,
   kPathNotFound = 3,
@@ -19,8 +20,7 @@ enum RunTimeError : int {
   kDiskWriteError = 101,
 };
 
-// The run-time error number for a failed system call's errno, as the
-// original's run time would have reported it.
+// The run-time error number for a failed system call's errno.
 int RunTimeErrorFromErrno(int errnoValue, IoOperation operation);
 
 // Gives back the line and the terminal, prints "Runtime error N: <operation>

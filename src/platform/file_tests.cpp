@@ -53,7 +53,7 @@ bool FileUsable(std::string_view name) {
 bool DirWritable(std::string_view dir) {
   std::string path(dir);
   path += "((RUMO)).TMP";
-  // As the original's Rewrite: a test file left behind is overwritten.
+  // A test file left behind by an earlier run is overwritten, not refused.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   CloseAndErase(fd, path);

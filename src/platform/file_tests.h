@@ -1,5 +1,4 @@
-// File and directory tests. Paths are host paths; the separator the original
-// wrote as "\" is "/" here.
+// File and directory tests. Paths are host paths with "/" as the separator.
 #pragma once
 
 #include <string>
@@ -8,7 +7,7 @@
 namespace rumo {
 
 // path with "/" appended unless it already ends in "/" (an empty path becomes
-// "/"), cut to at most 127 characters as the original's string was.
+// "/"), cut to at most 127 characters: the length of a path string.
 std::string AddBackslash(std::string_view path);
 
 // The file can be opened for reading (a directory is no file).

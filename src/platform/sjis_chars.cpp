@@ -2,7 +2,7 @@
 
 namespace rumo {
 
-// The original's byte arithmetic: hi = first * 2 and lo = second - 0x1F, both
+// The conversion's byte arithmetic: hi = first * 2 and lo = second - 0x1F, both
 // 8-bit; a lo that is not negative as a signed byte (second below 0x9F) is
 // moved down by 0x22 (or 0x21 from 0x80 on, past the hole at 0x7F), wrapping
 // in 8 bits; then the 16-bit sum with 0x1FA1, masked to two 7-bit bytes.

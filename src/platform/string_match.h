@@ -24,8 +24,8 @@ constexpr bool StartsWith(std::string_view s, std::string_view prefix) { return 
 String255 AfterPrefix(std::string_view s, std::string_view prefix);
 
 // Every byte "a".."z" made "A".."Z", all other bytes unchanged. The test is
-// by byte, as the original's: a second byte of a double-byte character in
-// 0x61..0x7A changes too ("ピ" 0x83 0x73 becomes "ゴ" 0x83 0x53).
+// by byte, so that stored codes keep matching: a second byte of a
+// double-byte character in 0x61..0x7A changes too ("ピ" 0x83 0x73 becomes "ゴ" 0x83 0x53).
 String255 UpperCase(std::string_view s);
 
 }  // namespace rumo

@@ -52,7 +52,7 @@ TEST(StringMatch, UpperCaseChangesEveryLowerCaseByte) {
   EXPECT_EQ(UpperCase("abc XYZ 09 az{`").View(), "ABC XYZ 09 AZ{`");
   // Every byte counts, those of double-byte characters too: "ａ" (0x82 0x81)
   // has no byte in "a".."z" and stays, the second byte of "ピ" (0x83 0x73)
-  // is an "s" and turns it into "ゴ" (0x83 0x53), as in the original.
+  // is an "s" and turns it into "ゴ" (0x83 0x53).
   EXPECT_EQ(UpperCase(Sjis("ａピ")).View(), Sjis("ａゴ"));
   EXPECT_EQ(UpperCase("").View(), "");
 }
