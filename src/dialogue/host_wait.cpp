@@ -34,11 +34,7 @@ WaitEnd LineLost(Program& program) {
 std::optional<WaitEnd> AnswerPaging(Program& program, CaptureRule rule) {
   if (!StartsWith(program.reception.currentLine.View(), HostText().pagingPrompt)) return std::nullopt;
   SendLine(program.machine, String255());
-  const auto echoed = [](Program& p) -> std::optional<WaitEnd> {
-    if (p.reception.previousByte == kLineFeed) return WaitEnd::kMatched;
-    return std::nullopt;
-  };
-  const WaitEnd end = WaitHost(program, {.capture = rule, .afterByte = echoed, .endOnClearToSendOff = true});
+  const WaitEnd end = WaitEcho(program, rule);
   if (end == WaitEnd::kMatched) return std::nullopt;
   return end;
 }
@@ -62,8 +58,7 @@ WaitEnd RunWait(Program& program, const WaitTerms& terms, Drain&& drain) {
   for (;;) {
     const bool arrived = !line.ring.Empty();
     if (const std::optional<WaitEnd> end = drain()) return *end;
-    if (CarrierLost(program)) return LineLost(program);
-    if (gAbortRequested) return WaitEnd::kStop;
+    if (const std::optional<WaitEnd> end = LineGoneOrStopped(program)) return *end;
     if (terms.endOnClearToSendOff && !ClearToSend(line)) return WaitEnd::kClearToSendOff;
     const Micros now = machine.clock->Now();
     if (arrived) lastArrival = now;
@@ -78,6 +73,12 @@ WaitEnd RunWait(Program& program, const WaitTerms& terms, Drain&& drain) {
 
 bool CarrierLost(Program& program) {
   return program.call.carrierPresent && (program.call.hostSilent || !CarrierDetect(program.machine.line));
+}
+
+std::optional<WaitEnd> LineGoneOrStopped(Program& program) {
+  if (CarrierLost(program)) return LineLost(program);
+  if (gAbortRequested) return WaitEnd::kStop;
+  return std::nullopt;
 }
 
 void ClearStop(Program& program) {
@@ -102,11 +103,18 @@ WaitEnd WaitHost(Program& program, const WaitTerms& terms) {
   });
 }
 
+WaitEnd WaitEcho(Program& program, CaptureRule capture) {
+  const auto echoed = [](Program& p) -> std::optional<WaitEnd> {
+    if (p.reception.previousByte == kLineFeed) return WaitEnd::kMatched;
+    return std::nullopt;
+  };
+  return WaitHost(program, {.capture = capture, .afterByte = echoed, .endOnClearToSendOff = true});
+}
+
 WaitEnd SendBytes(Program& program, std::span<const std::uint8_t> bytes) {
   Machine& machine = program.machine;
   for (const std::uint8_t b : bytes) {
-    if (CarrierLost(program)) return LineLost(program);
-    if (gAbortRequested) return WaitEnd::kStop;
+    if (const std::optional<WaitEnd> end = LineGoneOrStopped(program)) return *end;
     if (!ClearToSend(machine.line)) return WaitEnd::kClearToSendOff;
     if (!WaitTxReady(machine)) return gAbortRequested ? WaitEnd::kStop : WaitEnd::kClearToSendOff;
     machine.line.backend->Transmit(b, machine.clock->Now());

@@ -51,10 +51,19 @@ struct WaitTerms {
 
 [[nodiscard]] WaitEnd WaitHost(Program& program, const WaitTerms& terms);
 
+// Processes received text up to and including the next LF (the end of the
+// echo of a line just sent); also ends on a stop, CS off, a lost carrier or
+// the host's silence. The stop stays raised for the step it ends.
+WaitEnd WaitEcho(Program& program, CaptureRule capture = CaptureRule::kGeneral);
+
 // The call is up as far as the program knows, but the line is gone: the
 // modem reports no carrier, or the host fell silent and was hung up. Stays
 // true until the end of the call has been handled.
 [[nodiscard]] bool CarrierLost(Program& program);
+
+// Why a step must end before it sends or waits: the line is gone (the stop
+// is then raised and stays) or a stop is raised; nothing otherwise.
+[[nodiscard]] std::optional<WaitEnd> LineGoneOrStopped(Program& program);
 
 // The end of a step that a stop ends. A lost line's stop stays, so that the
 // dialogue sends nothing more until the end of the call is handled.

@@ -12,11 +12,6 @@ namespace rumo {
 // nothing is sent or awaited, and the stop stays.
 WaitEnd SendCommand(Program& program, const String255& text);
 
-// Processes received text up to and including the next LF (the end of the
-// echo); also ends on a stop, CS off, a lost carrier or the host's silence.
-// The stop stays raised for the step it ends.
-WaitEnd WaitEcho(Program& program, CaptureRule capture = CaptureRule::kGeneral);
-
 // A secret (the password) as a command: never sent once the line is gone,
 // each byte only while the carrier is up; its echo stays hidden (secret_echo.h).
 WaitEnd SendSecret(Program& program, std::string_view secret);
