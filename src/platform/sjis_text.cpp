@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace rumo {
 namespace {
@@ -26,9 +28,9 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
 
   // Converts text; on an invalid or incomplete sequence calls onBad, which
-  // may append a replacement, and skips one input byte.
+  // may append a replacement and skip the byte (true) or give up (false).
   template <typename OnBad>
-  std::string Run(std::string_view text, OnBad onBad) {
+  std::optional<std::string> Run(std::string_view text, OnBad onBad) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     std::string out;
     out.reserve(text.size() * 2);
@@ -41,7 +43,7 @@ class Converter {
       const std::size_t rc = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
       out.append(buffer.data(), static_cast<std::size_t>(outPtr - buffer.data()));
       if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-        onBad(out, static_cast<unsigned char>(*in));
+        if (!onBad(out)) return std::nullopt;
         ++in;
         --inLeft;
       }
@@ -55,16 +57,23 @@ class Converter {
 
 }  // namespace
 
-std::string Sjis(std::string_view utf8) {
+std::optional<std::string> Utf8ToSjis(std::string_view utf8) {
   static Converter toSjis("CP932", "UTF-8");
-  return toSjis.Run(utf8, [&](std::string&, unsigned char) {
-    throw std::logic_error("text not representable in Shift-JIS: " + std::string(utf8));
-  });
+  return toSjis.Run(utf8, [](std::string&) { return false; });
+}
+
+std::string Sjis(std::string_view utf8) {
+  std::optional<std::string> sjis = Utf8ToSjis(utf8);
+  if (!sjis) throw std::logic_error("text not representable in Shift-JIS: " + std::string(utf8));
+  return std::move(*sjis);
 }
 
 std::string SjisToUtf8(std::string_view sjis) {
   static Converter toUtf8("UTF-8", "CP932");
-  return toUtf8.Run(sjis, [](std::string& out, unsigned char) { out += "\xEF\xBF\xBD"; });
+  return *toUtf8.Run(sjis, [](std::string& out) {
+    out += "\xEF\xBF\xBD";
+    return true;
+  });
 }
 
 }  // namespace rumo

@@ -3,6 +3,7 @@
 // output for the user's terminal goes the other way.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ namespace rumo {
 // UTF-8 to Shift-JIS. A character CP932 cannot hold is a fault in the source
 // text and stops the program.
 std::string Sjis(std::string_view utf8);
+
+// UTF-8 from outside (a file name) to Shift-JIS: nothing when any of it is
+// no UTF-8 or has no CP932 character.
+std::optional<std::string> Utf8ToSjis(std::string_view utf8);
 
 // Shift-JIS to UTF-8 for the terminal; a byte that is no valid character
 // becomes U+FFFD, so untrusted host text never stops the conversion.

@@ -1,8 +1,7 @@
+// A file name made safe and fitted to the selector's columns: converted to
+// Shift-JIS where it is UTF-8, unshowable bytes replaced, cut or padded.
 #include "widgets/shown_file_name.h"
 
-#include <iconv.h>
-
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -20,26 +19,6 @@ constexpr char kUnshowable = '?';
 
 constexpr bool IsHalfWidthKana(std::uint8_t c) { return c >= 0xA1 && c <= 0xDF; }
 constexpr bool IsPrintableAscii(std::uint8_t c) { return c >= 0x20 && c <= 0x7E; }
-
-// The whole of a UTF-8 name in CP932, or nothing when any of it has no
-// CP932 character or is no UTF-8.
-std::optional<std::string> Utf8NameInSjis(std::string_view name) {
-  static iconv_t cd = iconv_open("CP932", "UTF-8");
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv's error value
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  // A name is at most 255 bytes: 2 output bytes an input byte is room enough.
-  std::array<char, 1024> out{};
-  if (name.size() * 2 > out.size()) return std::nullopt;
-  char* in = const_cast<char*>(name.data());
-  std::size_t inLeft = name.size();
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
-    return std::nullopt;
-  if (iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
-  return std::string(out.data(), outPtr);
-}
 
 // Printable characters kept, every other byte "?": no control code and no
 // lead byte without its second byte reaches the screen.
@@ -95,7 +74,7 @@ std::string ShownFileName(std::string_view name, bool capitals) {
   static const std::string parentDirectory = Sjis(" 親 ﾃﾞｨﾚｸﾄﾘ ");
   if (name == ".") return thisDirectory;
   if (name == "..") return parentDirectory;
-  const std::optional<std::string> converted = Utf8NameInSjis(name);
+  const std::optional<std::string> converted = Utf8ToSjis(name);
   const std::string shown = InColumns(Showable(converted ? *converted : std::string(name)));
   return capitals ? shown : SmallLetters(shown);
 }
