@@ -18,8 +18,6 @@
 
 namespace {
 
-using Routine = void (*)(rumo::Program&);
-
 void OpenLogs(rumo::LogSinks& logs) {
   for (rumo::LogFile* log : {&logs.global, &logs.service, &logs.pad, &logs.prof, &logs.news, &logs.mail})
     log->OpenAppend("/dev/null");
@@ -51,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rumo::OpenLine(machine.line);
   rumo::Program program{machine};
 
-  // The first byte: which flags route the lines; the second: which routine reads.
+  // The first byte: which flags route the lines; the second: which capture rule reads.
   const std::uint8_t flags = data[0];
   rumo::ReceptionState& r = program.reception;
   r.showHostText = (flags & 0x01) != 0;
@@ -63,15 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((flags & 0x40) != 0) rumo::ExpectSecretEcho(r, "wakaba", 0);
   program.config.config.globalRecording = 1;
   OpenLogs(program.logs);
-  constexpr Routine kRoutines[] = {rumo::ProcessReceivedByte, rumo::ProcessLoginByte, rumo::ProcessMailByte};
-  const Routine routine = kRoutines[data[1] % 3];
+  constexpr rumo::CaptureRule kRules[] = {rumo::CaptureRule::kGeneral, rumo::CaptureRule::kLogin,
+                                          rumo::CaptureRule::kMail};
+  const rumo::CaptureRule rule = kRules[data[1] % 3];
 
   rumo::ReceiveRing& ring = machine.line.ring;
   std::size_t next = 2;
   while (next < size) {
     while (next < size && ring.Put(data[next])) ++next;
     while (!ring.Empty()) {
-      routine(program);
+      rumo::ProcessReceivedByte(program, rule);
       TestLines(r);
     }
   }

@@ -14,14 +14,6 @@ namespace {
 
 constexpr std::uint8_t kLineFeed = 10;
 
-void ProcessByte(Program& program, CaptureRule rule) {
-  switch (rule) {
-    case CaptureRule::kGeneral: ProcessReceivedByte(program); break;
-    case CaptureRule::kLogin: ProcessLoginByte(program); break;
-    case CaptureRule::kMail: ProcessMailByte(program); break;
-  }
-}
-
 // The line is gone; the stop it raises keeps every dialogue from sending
 // until the end of the call has been handled.
 WaitEnd LineLost(Program& program) {
@@ -90,7 +82,7 @@ WaitEnd WaitHost(Program& program, const WaitTerms& terms) {
   return RunWait(program, terms, [&]() -> std::optional<WaitEnd> {
     PollReceptionKeys(program);
     while (!ring.Empty()) {
-      ProcessByte(program, terms.capture);
+      ProcessReceivedByte(program, terms.capture);
       if (terms.answerPaging) {
         if (const auto end = AnswerPaging(program, terms.capture)) return end;
       }

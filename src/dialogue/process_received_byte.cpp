@@ -52,7 +52,9 @@ void EndStep(Program& program) {
   KeepFlowControl(program);
 }
 
-void ProcessByte(Program& program, CaptureRule rule) {
+}  // namespace
+
+void ProcessReceivedByte(Program& program, CaptureRule rule) {
   ReceiveRing& ring = program.machine.line.ring;
   if (ring.Empty()) return;
   ReceptionState& r = program.reception;
@@ -71,6 +73,8 @@ void ProcessByte(Program& program, CaptureRule rule) {
   r.previousByte = b;
   EndStep(program);
 }
+
+namespace {
 
 bool IsLineControl(std::uint8_t b) { return b == kNul || b == kLineFeed || b == kCarriageReturn; }
 
@@ -149,12 +153,8 @@ void ProcessReceivedRun(Program& program) {
   if (ring.Empty()) return;
   PollReceptionKeys(program);
   while (!ring.Empty()) {
-    if (!TakePlainText(program)) ProcessByte(program, CaptureRule::kGeneral);
+    if (!TakePlainText(program)) ProcessReceivedByte(program);
   }
 }
-
-void ProcessReceivedByte(Program& program) { ProcessByte(program, CaptureRule::kGeneral); }
-void ProcessLoginByte(Program& program) { ProcessByte(program, CaptureRule::kLogin); }
-void ProcessMailByte(Program& program) { ProcessByte(program, CaptureRule::kMail); }
 
 }  // namespace rumo

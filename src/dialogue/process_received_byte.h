@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "core/program.h"
+#include "dialogue/line_capture.h"
 
 namespace rumo {
 
@@ -15,12 +16,9 @@ inline constexpr std::size_t kFlowStopFill = 8000;
 inline constexpr std::size_t kScrollBackWidth = 80;
 
 // Processes the byte at the ring's read index; nothing when the ring is empty.
-// The keys are the caller's: it polls them once for each run of bytes.
-void ProcessReceivedByte(Program& program);
-// The same for the login: completed lines go to the NEWS log.
-void ProcessLoginByte(Program& program);
-// The same for the mail reader: completed lines go to the MAIL log.
-void ProcessMailByte(Program& program);
+// The keys are the caller's: it polls them once for each run of bytes. rule
+// says where completed lines go (the login's to NEWS, the mail reader's to MAIL).
+void ProcessReceivedByte(Program& program, CaptureRule rule = CaptureRule::kGeneral);
 
 // The terminal's way: polls the keys once, then processes what the ring
 // holds, byte by byte as ProcessReceivedByte would, until it is empty.

@@ -16,8 +16,6 @@
 
 namespace rumo {
 
-using ReceptionRoutine = void (*)(Program&);
-
 struct DialogueFixture : TestMachine {
   DialogueFixture() {
     OpenLine(machine.line);
@@ -51,15 +49,14 @@ struct DialogueFixture : TestMachine {
     return {bytes.begin(), bytes.end()};
   }
 
-  // Puts the bytes into the ring and has the routine process all of them,
-  // a ringful at a time, as a wait loop would.
-  void Receive(std::string_view bytes, ReceptionRoutine routine = ProcessReceivedByte) {
-    ReceiveRing& ring = machine.line.ring;
-    std::size_t next = 0;
-    while (next < bytes.size()) {
-      while (next < bytes.size() && ring.Put(static_cast<std::uint8_t>(bytes[next]))) ++next;
-      while (!ring.Empty()) routine(program);
-    }
+  // Puts the bytes into the ring and has them processed byte by byte under
+  // the rule, a ringful at a time, as a wait loop would.
+  void Receive(std::string_view bytes, CaptureRule rule = CaptureRule::kGeneral) {
+    Feed(bytes, [&] { ProcessReceivedByte(program, rule); });
+  }
+  // The same, taken the terminal's way (ProcessReceivedRun).
+  void ReceiveAsRun(std::string_view bytes) {
+    Feed(bytes, [&] { ProcessReceivedRun(program); });
   }
 
   // The host answers a command line (the nth that starts with `command`)
@@ -70,6 +67,17 @@ struct DialogueFixture : TestMachine {
 
   Program program{machine};
   test::TempDir dir;
+
+ private:
+  template <typename Process>
+  void Feed(std::string_view bytes, Process process) {
+    ReceiveRing& ring = machine.line.ring;
+    std::size_t next = 0;
+    while (next < bytes.size()) {
+      while (next < bytes.size() && ring.Put(static_cast<std::uint8_t>(bytes[next]))) ++next;
+      while (!ring.Empty()) process();
+    }
+  }
 };
 
 }  // namespace rumo

@@ -267,8 +267,8 @@ TEST(Reception, ARunLeavesWhatByteAfterByteLeaves) {
       r.serviceCapture = r.serviceLogOpen = r.padLogOpen = r.profileCapture = r.showHostText = true;
       if (c.secret) ExpectSecretEcho(r, "secret", 0);
     }
-    single.Receive(c.bytes, ProcessReceivedByte);
-    run.Receive(c.bytes, ProcessReceivedRun);
+    single.Receive(c.bytes);
+    run.ReceiveAsRun(c.bytes);
 
     const ReceptionState& a = single.program.reception;
     const ReceptionState& b = run.program.reception;
@@ -327,18 +327,18 @@ TEST_F(ReceptionTest, DeferredLinesReachTheLogsInOrderOnceTheRingHasDrained) {
 struct RouteCase {
   const char* name;
   std::string line;
-  ReceptionRoutine routine;
+  CaptureRule rule;
   bool titleList;
   bool global, service, pad, prof, news, mail;
 };
 
 // Every capture flag and every log open, so that each line shows where it may go.
 TEST(Reception, EachRoutineSendsLinesToItsLogsAndKeepsPromptsOutOfTheTextLogs) {
-  const auto general = ProcessReceivedByte;
-  const auto login = ProcessLoginByte;
-  const auto mail = ProcessMailByte;
+  const auto general = CaptureRule::kGeneral;
+  const auto login = CaptureRule::kLogin;
+  const auto mail = CaptureRule::kMail;
   const std::vector<RouteCase> cases = {
-      // name, line, routine, titleListMode: global, service, pad, prof, news, mail
+      // name, line, rule, titleListMode: global, service, pad, prof, news, mail
       {"text", "hello", general, false, true, true, true, true, false, false},
       {"command prompt", Sjis("番号またはコマンド=TL1"), general, false, true, false, false, false, false,
        false},
@@ -378,7 +378,7 @@ TEST(Reception, EachRoutineSendsLinesToItsLogsAndKeepsPromptsOutOfTheTextLogs) {
     r.serviceCapture = r.serviceLogOpen = r.padLogOpen = r.profileCapture = r.newsCapture = r.mailCapture =
         true;
     r.titleListMode = c.titleList;
-    world.Receive(c.line + "\r\n", c.routine);
+    world.Receive(c.line + "\r\n", c.rule);
     EndGlobalCapture(world.program);
 
     const std::string line = c.line + "\r\n";
