@@ -77,6 +77,11 @@ void DrawPage(Selector& s) {
   }
 }
 
+// The frame around the grid; colour 0 erases it.
+void DrawGridFrame(Screen& screen, const SelectorLayout& layout, int colour) {
+  DrawFrame(screen, layout.x - 1, layout.y, layout.rows + 1, layout.columns * kColumnStep - 2, colour);
+}
+
 void ShowProblem(Machine& machine, const std::string& utf8) { MessageBox(machine, Sjis(utf8), kRed); }
 
 // The entries of dir, which becomes the directory shown; a directory that
@@ -234,7 +239,7 @@ std::string SelectFile(Machine& machine, const DirectorySource& directories, con
     ShowCursor(screen);
     return {};
   }
-  DrawFrame(screen, layout.x - 1, layout.y, layout.rows + 1, layout.columns * kColumnStep - 2, kFrameColour);
+  DrawGridFrame(screen, layout, kFrameColour);
   DrawPage(s);
   for (;;) {
     const int x = layout.x + s.cursor.column * kColumnStep;
@@ -250,7 +255,7 @@ std::string SelectFile(Machine& machine, const DirectorySource& directories, con
     if (key == kReturn && entry != nullptr) {
       if (entry->colour != kDirectoryColour) {
         std::string chosen = s.path + entry->name;
-        DrawFrame(screen, layout.x - 1, layout.y, layout.rows + 1, layout.columns * kColumnStep - 2, 0);
+        DrawGridFrame(screen, layout, 0);
         ShowCursor(screen);
         return chosen;
       }
