@@ -42,18 +42,8 @@ Tables TablesOf(ServiceRecord& service, SubService sub) {
 
 bool ActionOffered(SubService sub) { return sub != SubService::kOsl && sub != SubService::kLibrary; }
 
-void ClearRows(Screen& screen) {
-  for (int y = 2; y <= 15; ++y) WriteText(screen, kRowsX, y, std::string(kBarWidth + 1, ' '), kWhite);
-}
-
 void ShowPage(Screen& screen, ServiceRecord& service, const RoomSettingsPage& page) {
-  WriteText(screen, 40, 0, PadRight(Sjis(kSubServiceTitles[static_cast<std::size_t>(page.sub)]), 10).View(),
-            kWhite);
-  ClearRows(screen);
-  if (!page.Offered()) {
-    WriteText(screen, 34, 8, Sjis("このサービスは提供されていません"), kWhite);
-    return;
-  }
+  if (!ShowRoomPageHead(screen, page, kRowsX, kBarWidth + 1)) return;
   if (page.sub == SubService::kOlt) {
     WriteText(screen, kRowsX, 2, Sjis(" 1:ＯＬＴ広場"), kWhite);
     WriteText(screen, kLabelX, 2, Sjis(IntervalLabel(service.boardInterval)), kWhite);

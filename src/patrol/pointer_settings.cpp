@@ -56,23 +56,13 @@ void EditPointer(Machine& machine, std::uint16_t& pointer) {
   }
 }
 
-void ClearRows(Screen& screen) {
-  for (int y = 2; y <= 15; ++y) WriteText(screen, kRowsX, y, std::string(kBarWidth + 1, ' '), kWhite);
-}
-
 void ShowRow(Screen& screen, int r, std::string_view name, std::string_view value) {
   const std::string head = (r < 10 ? " " : "") + std::to_string(r) + ": ";
   WriteText(screen, kRowsX, r + 1, head + PadRight(name, 36).Str() + std::string(value), kWhite);
 }
 
 void ShowPage(Screen& screen, ForumRecord& forum, const RoomSettingsPage& page) {
-  WriteText(screen, 40, 0, PadRight(Sjis(kSubServiceTitles[static_cast<std::size_t>(page.sub)]), 10).View(),
-            kWhite);
-  ClearRows(screen);
-  if (!page.Offered()) {
-    WriteText(screen, 34, 8, Sjis("このサービスは提供されていません"), kWhite);
-    return;
-  }
+  if (!ShowRoomPageHead(screen, page, kRowsX, kBarWidth + 1)) return;
   if (page.sub == SubService::kOlt) {
     WriteText(screen, kRowsX, 2, Sjis(" 1:ＯＬＴ広場"), kWhite);
     WriteText(screen, 64, 2, Pointer(forum.boardPointer), kWhite);

@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "platform/keyboard.h"
+#include "platform/screen_draw.h"
+#include "platform/sjis_text.h"
+#include "platform/string_match.h"
 #include "widgets/menu_cursor.h"
 
 namespace rumo {
@@ -29,6 +32,17 @@ bool RoomSettingsPage::IsRoom(int r) const {
 std::string RoomSettingsPage::Name(int r) const {
   if (structure == nullptr) return {};
   return structure->List(sub).RoomName(level, r).Str();
+}
+
+bool ShowRoomPageHead(Screen& screen, const RoomSettingsPage& page, int x, int width) {
+  constexpr int kTitleX = 40;
+  constexpr int kTitleWidth = 10;
+  const std::string_view title = kSubServiceTitles[static_cast<std::size_t>(page.sub)];
+  WriteText(screen, kTitleX, 0, PadRight(Sjis(title), kTitleWidth).View(), kWhite);
+  for (int y = 2; y <= 15; ++y) WriteText(screen, x, y, std::string(width, ' '), kWhite);
+  if (page.Offered()) return true;
+  WriteText(screen, 34, 8, Sjis("このサービスは提供されていません"), kWhite);
+  return false;
 }
 
 PageStep StepRoomPage(const KeyFlags& flags, std::uint8_t key, RoomSettingsPage& page, int& row) {

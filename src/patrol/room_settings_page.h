@@ -33,6 +33,12 @@ struct RoomSettingsPage {
 };
 
 struct KeyFlags;
+struct Screen;
+
+// What every page shows before its rows: the sub-service's title on the top
+// line, rows 2..15 blanked over width columns from x, and the note of a
+// sub-service not offered. False on a page not offered: it has no rows.
+bool ShowRoomPageHead(Screen& screen, const RoomSettingsPage& page, int x, int width);
 
 enum class PageStep : std::uint8_t {
   kMoved,  // the key moved the row, the page or the level

@@ -2,17 +2,9 @@
 // pointer, page after page, each title's number moving the pointer on.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
 #include "patrol/room_reading.h"
 
 namespace rumo {
-
-// The number a listing line starts with: its first four bytes, blanks
-// removed, when they are all digits and not 0.
-[[nodiscard]] std::optional<std::uint16_t> TitleNumber(std::string_view line);
 
 // With the host in the selected room and the pointer below its newest
 // message: the record header, then the listing until the host's error line

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 
 #include "patrol/structure_file_reader.h"
@@ -23,17 +24,19 @@ std::string StructureFilePath(std::string_view wallDir, std::string_view code) {
 std::optional<ServiceStructure> LoadStructureFile(const std::string& path) {
   const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.Valid()) return std::nullopt;
-  std::string bytes(kStructureFileMaxBytes, '\0');
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
+  // Read in chunks: the log viewer's list loads every service's file, and a
+  // file is a few kilobytes, far below the cap.
+  std::array<char, 4096> chunk{};
+  std::string bytes;
+  while (bytes.size() < kStructureFileMaxBytes) {
+    const std::size_t want = std::min(chunk.size(), kStructureFileMaxBytes - bytes.size());
+    const ssize_t n = ::read(fd.Get(), chunk.data(), want);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EISDIR) return std::nullopt;  // a directory is no file
     if (n < 0) FatalIoErrorFromErrno(IoOperation::kRead, path);
     if (n == 0) break;
-    done += static_cast<std::size_t>(n);
+    bytes.append(chunk.data(), static_cast<std::size_t>(n));
   }
-  bytes.resize(done);
   return ReadStructureFile(bytes);
 }
 

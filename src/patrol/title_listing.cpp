@@ -12,13 +12,18 @@
 
 namespace rumo {
 
+std::optional<std::uint16_t> TitleNumber(std::string_view line) {
+  const std::optional<std::uint16_t> number = ListingNumber(line);
+  if (!number || *number == 0) return std::nullopt;
+  return number;
+}
+
 void ContinueTitleListing(Program& program, std::uint16_t& pointer, TitleContinuation next) {
   for (;;) {
     const std::uint16_t before = pointer;
     bool ended = false;
     const auto eachLine = [&](std::string_view line) -> std::optional<WaitEnd> {
-      if (const std::optional<std::uint16_t> n = ListingNumber(line); n && *n != 0)
-        pointer = std::max(pointer, *n);
+      if (const std::optional<std::uint16_t> n = TitleNumber(line)) pointer = std::max(pointer, *n);
       if (StartsWith(line, HostText().commandErrorLong)) ended = true;
       return std::nullopt;
     };

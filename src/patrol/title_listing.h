@@ -4,19 +4,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "core/program.h"
 
 namespace rumo {
+
+// The number a listing line starts with: its first four bytes, blanks
+// removed, when they are all digits and not 0.
+[[nodiscard]] std::optional<std::uint16_t> TitleNumber(std::string_view line);
 
 enum class TitleContinuation : std::uint8_t {
   kFromPointer,  // "TL" + (pointer + 1) at each prompt
   kNextPage,     // an empty line at each prompt
 };
 
-// Processes the listing whose "TL" has been sent. A line whose first four
-// bytes, blanks removed, form a number other than 0 makes it the pointer;
-// "番号またはコマンドが間違っています。訂正して下さい。" ends the listing at
+// Processes the listing whose "TL" has been sent. A line's TitleNumber
+// moves the pointer on; "番号またはコマンドが間違っています。訂正して下さい。" ends the listing at
 // the prompt that follows it. A page that moves the pointer no further ends
 // it too, so a host that repeats itself is not asked forever. Returns when
 // the listing ended or a wait ended early (the stop left raised).

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "patrol/room_titles.h"
+#include "patrol/title_listing.h"
 #include "visit_world.h"
 
 namespace rumo {
