@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/config_record.h"
-#include "line/slot_step.h"
+#include "line/slot_table.h"
 #include "platform/line.h"
 #include "platform/machine.h"
 #include "platform/machine_type.h"
@@ -44,8 +44,6 @@ constexpr std::array<SettingRow, 5> kRows = {{
     {.label = "端末速度   :", .editor = RowEditor::kAction},
 }};
 
-constexpr SettingLayout kLayout{.x = 2, .y = 11, .barWidth = 31, .valueWidth = 19};
-
 bool EditOutsideLine(Machine& machine, ConfigRecord& config, int m) {
   std::vector<std::string> labels;
   labels.reserve(kOutsideLines.size());
@@ -80,8 +78,6 @@ bool EditSpeed(Machine& machine, ConfigRecord& config, int m) {
 }  // namespace
 
 void ModemSettings(Machine& machine, ConfigRecord& config) {
-  Screen& screen = machine.screen;
-  DrawFrame(screen, 1, 9, 7, 33, 5);
   int m = 0;
   const auto slot = [&m] { return static_cast<std::size_t>(m); };
   const auto field = [&](int row) -> SettingField {
@@ -102,17 +98,8 @@ void ModemSettings(Machine& machine, ConfigRecord& config) {
   const auto action = [&](int row) {
     return row == kOutsideLine ? EditOutsideLine(machine, config, m) : EditSpeed(machine, config, m);
   };
-  const auto header = [&] {
-    WriteText(screen, 2, 10, Sjis("モデム [") + std::to_string(m + 1) + "]", kWhite);
-  };
-  const auto otherKey = [&] { m = StepSlot(machine.keyboard.flags, m); };
-  RunSettingTable(machine, kLayout, kRows,
-                  {.field = field,
-                   .shownInstead = shownInstead,
-                   .action = action,
-                   .header = header,
-                   .otherKey = otherKey});
-  DrawFrame(screen, 1, 9, 7, 33, 0);
+  RunSlotTable(machine, kRows, "モデム [", m,
+               {.field = field, .shownInstead = shownInstead, .action = action});
 }
 
 }  // namespace rumo

@@ -7,9 +7,8 @@
 
 #include "config/config_record.h"
 #include "line/password_scramble.h"
-#include "line/slot_step.h"
+#include "line/slot_table.h"
 #include "platform/key_wait.h"
-#include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
@@ -25,8 +24,6 @@ constexpr std::array<SettingRow, 2> kRows = {{
     {.label = "ID         :", .editX = 1, .editY = 14, .editWidth = 33, .upperCase = true},
     {.label = "PASSWORD   :", .editor = RowEditor::kAction},
 }};
-
-constexpr SettingLayout kLayout{.x = 2, .y = 11, .barWidth = 31, .valueWidth = 19};
 
 // The new password, or nothing when the typing was left with ESC.
 std::optional<std::string> TypeSecret(Machine& machine) {
@@ -76,8 +73,6 @@ bool EditPassword(Machine& machine, ShortString<30>& stored, const ScrambleKey& 
 }  // namespace
 
 void UserSettings(Machine& machine, ConfigRecord& config, const ScrambleKey& key) {
-  Screen& screen = machine.screen;
-  DrawFrame(screen, 1, 9, 4, 33, 5);
   int u = 0;
   const auto slot = [&u] { return static_cast<std::size_t>(u); };
   const auto field = [&](int row) -> SettingField {
@@ -88,17 +83,8 @@ void UserSettings(Machine& machine, ConfigRecord& config, const ScrambleKey& key
     return std::nullopt;
   };
   const auto action = [&](int /*row*/) { return EditPassword(machine, config.password[slot()], key); };
-  const auto header = [&] {
-    WriteText(screen, 2, 10, Sjis("ユーザー [") + std::to_string(u + 1) + "]", kWhite);
-  };
-  const auto otherKey = [&] { u = StepSlot(machine.keyboard.flags, u); };
-  RunSettingTable(machine, kLayout, kRows,
-                  {.field = field,
-                   .shownInstead = shownInstead,
-                   .action = action,
-                   .header = header,
-                   .otherKey = otherKey});
-  DrawFrame(screen, 1, 9, 4, 33, 0);
+  RunSlotTable(machine, kRows, "ユーザー [", u,
+               {.field = field, .shownInstead = shownInstead, .action = action});
 }
 
 }  // namespace rumo

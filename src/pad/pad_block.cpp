@@ -3,6 +3,7 @@
 #include "config/record_file.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/send_command.h"
+#include "dialogue/wait_prompt.h"
 #include "platform/line_send.h"
 
 namespace rumo {
@@ -35,6 +36,16 @@ void SendBody(PadRun& run) {
     Drain(run.program);
     if (end) return;
   }
+}
+
+void SendPosting(PadRun& run, const String255& title) {
+  Program& program = run.program;
+  static_cast<void>(SendCommand(program, title));
+  program.reception.globalCapture = false;
+  SendBody(run);
+  static_cast<void>(SendAndWaitPrompt(program, ".."));
+  static_cast<void>(SendAndWaitPrompt(program, "G"));
+  program.reception.globalCapture = true;
 }
 
 void SkipBlock(PadRun& run, const PadCommand& command) {

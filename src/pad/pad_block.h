@@ -31,6 +31,10 @@ void Drain(Program& program);
 // taken after every line, the closing one included.
 void SendBody(PadRun& run);
 
+// A posting after "W": the title, the body kept out of the global log,
+// and the ".." and "G" that end and keep it.
+void SendPosting(PadRun& run, const String255& title);
+
 // Reads the block of a command as the table describes it, carrying nothing out.
 void SkipBlock(PadRun& run, const PadCommand& command);
 

@@ -98,12 +98,7 @@ void PostCommand(PadRun& run, std::string_view /*line*/) {
   }
   Send(program, RemoveBlanks(state.menuItem.View()).View());
   OpenRoom(program, state, "W");
-  static_cast<void>(SendCommand(program, state.title));
-  program.reception.globalCapture = false;
-  SendBody(run);
-  Send(program, "..");
-  Send(program, "G");
-  program.reception.globalCapture = true;
+  SendPosting(run, state.title);
   Send(program, "M");
 }
 

@@ -96,12 +96,7 @@ void GroupPost(PadRun& run, const GroupDialogue& group) {
   } else {
     Send(program, "W");
   }
-  static_cast<void>(SendCommand(program, state.title));
-  program.reception.globalCapture = false;
-  SendBody(run);
-  Send(program, "..");
-  Send(program, "G");
-  program.reception.globalCapture = true;
+  SendPosting(run, state.title);
 }
 
 }  // namespace

@@ -237,14 +237,7 @@ void QuickVanReceiver::FlushStore(TransferStep& step) {
 
 void QuickVanReceiver::Halt(EndReason reason, Micros now, TransferStep& step) {
   if (phase_ == Phase::kDone) return;
-  AddStatus(step, reason == EndReason::kSilence ? "無応答 異常終了" : "ファイル転送中断");
-  step.send += static_cast<char>(kCan);
-  const bool dataBegun = phase_ == Phase::kData || phase_ == Phase::kWaitEot;
-  if (phase_ == Phase::kData) {
-    FlushStore(step);
-    elapsed_ = now - dataStart_;
-  }
-  End(reason, dataBegun, step);
+  Fail(reason == EndReason::kSilence ? "無応答 異常終了" : "ファイル転送中断", reason, now, step);
 }
 
 void QuickVanReceiver::Fail(std::string_view status, EndReason reason, Micros now, TransferStep& step) {
