@@ -56,6 +56,17 @@ constexpr std::array kCornerKindNames = {
     NamedValue<CornerKind>{"library", CornerKind::kLibrary},
     NamedValue<CornerKind>{"olt", CornerKind::kOlt},
 };
+constexpr std::array kTransferFaultNames = {
+    NamedValue<TransferFault>{"loseBlock", TransferFault::kLoseBlock},
+    NamedValue<TransferFault>{"repeatBlock", TransferFault::kRepeatBlock},
+    NamedValue<TransferFault>{"corruptBlock", TransferFault::kCorruptBlock},
+    NamedValue<TransferFault>{"corruptControl", TransferFault::kCorruptControl},
+    NamedValue<TransferFault>{"noiseBeforeBlock", TransferFault::kNoiseBeforeBlock},
+    NamedValue<TransferFault>{"lateChecksum", TransferFault::kLateChecksum},
+    NamedValue<TransferFault>{"silence", TransferFault::kSilence},
+    NamedValue<TransferFault>{"escapingName", TransferFault::kEscapingName},
+    NamedValue<TransferFault>{"wrongSize", TransferFault::kWrongSize},
+};
 
 // A value as the file gives it, cut short for a message.
 std::string Shown(const json& value) {
@@ -207,17 +218,9 @@ FaultPlan ReadFaults(const SchemaReader& reader, const json& value, const std::s
     const std::string transferPath = PointerTo(path, "transfer");
     const json& transfer = value["transfer"];
     reader.Object(transfer, transferPath, {"fault", "block"});
-    const std::string faultPath = PointerTo(transferPath, "fault");
-    const json& fault = reader.Member(transfer, transferPath, "fault");
-    const std::optional<TransferFault> named =
-        fault.is_string() ? TransferFaultNamed(fault.get<std::string>()) : std::nullopt;
-    if (!named) {
-      std::string names;
-      for (const TransferFaultName& entry : kTransferFaultNames)
-        names += (names.empty() ? "" : ", ") + std::string(entry.name);
-      reader.Fail(faultPath, "unknown transfer fault " + Shown(fault) + "; expected one of " + names);
-    }
-    plan.transferFault = *named;
+    plan.transferFault =
+        reader.Choice(reader.Member(transfer, transferPath, "fault"), PointerTo(transferPath, "fault"),
+                      kTransferFaultNames, "transfer fault");
     if (transfer.contains("block")) {
       plan.transferFaultBlock =
           reader.Integer(transfer["block"], PointerTo(transferPath, "block"), 1, kMaxLines);

@@ -95,6 +95,10 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
        "bad.json:2: /users/0/faults/dropAt: unknown fault point \"newz\"; expected one of banner,"},
       {"{\"host\": {\"faults\": {\n \"splitPrompts\": {\"gapMs\": 10}}}, \"users\": []}",
        "bad.json:2: /host/faults/splitPrompts: missing \"pieces\""},
+      {"{\"host\": {\"faults\": {\"transfer\":\n {\"fault\": \"loseAll\"}}}, \"users\": []}",
+       "bad.json:2: /host/faults/transfer/fault: unknown transfer fault \"loseAll\"; expected one of "
+       "loseBlock, "
+       "repeatBlock,"},
       {"{\"users\": [], \"news\": [\n {\"date\": \"95/03/01\", \"title\": \"😀\"}]}",
        "bad.json:2: /news/0/title: text not representable in Shift-JIS"},
       {"{\"users\": [], \"news\": [{\"date\": \"95/03/01\", \"title\": \"t\", \"body\": [\"a\",\n 5]}]}",
