@@ -111,6 +111,9 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
        "club"},
       {R"({"users": [], "services": [{"kind": "bbs", "code": "ryokin", "title": "t"}]})",
        "bad.json:1: /services/0/code: \"RYOKIN\" is a command of the host"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"bbs\", \"code\": \"A\",\n"
+       " \"title\": \"12345678901234567890123456789012345678901\"}]}",
+       "bad.json:2: /services/0/title: longer than 40 bytes"},
       {"{\"users\": [], \"services\": [{\"kind\": \"bbs\", \"code\": \"A\", \"title\": \"t\"},\n"
        " {\"kind\": \"sig\", \"code\": \"a\", \"title\": \"u\"}]}",
        "bad.json:2: /services/1/code: the code \"A\" is given twice"},
