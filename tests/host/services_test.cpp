@@ -172,6 +172,7 @@ TEST_F(ServicesTest, SelectingAForumRoomShowsItsStatusAndTheBookmarkUntilRv) {
   EXPECT_EQ(Say("SC1"), "SC1\r\n#0001/0005            　雑談\r\n番号またはコマンド=");
   EXPECT_EQ(Say("SC5"), "SC5\r\n#0001/0005            　雑談\r\n番号またはコマンド=");
   EXPECT_EQ(Say("SC6"), "SC6\r\nメッセージは、登録されておりません。\r\n番号またはコマンド=");
+  EXPECT_EQ(Say("SC-1"), "SC-1\r\n" + std::string(kWrong) + "番号またはコマンド=") << "no number is negative";
   Say("F");
   EXPECT_EQ(Say("SC2"), "SC2\r\n" + std::string(kWrong) + "番号またはコマンド=") << "a level is no room";
 }
@@ -240,6 +241,7 @@ TEST_F(ServicesTest, LibrariesListNewestFirst) {
             "TL9999\r\n番号　枚数　タイトル\r\n  43     7  TOOL43.LZH\r\n  41     3  TOOL41.LZH\r\n"
             "  40    12  TOOL40.LZH\r\n番号またはコマンド=");
   EXPECT_THAT(Say("TL41"), HasSubstr("TL41\r\n番号　枚数　タイトル\r\n  41"));
+  EXPECT_EQ(Say("TL-1"), "TL-1\r\n" + std::string(kWrong) + "番号またはコマンド=");
   EXPECT_EQ(Say(""), "\r\n" + std::string(kWrong) + "番号またはコマンド=");
   EXPECT_THAT(Say("F"), HasSubstr("＝＝＝ライブラリィ＝＝＝"));
 }
