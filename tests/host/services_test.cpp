@@ -74,12 +74,7 @@ TEST_F(ServicesTest, EveryKindIsEnteredAsTheProgramEntersIt) {
     SCOPED_TRACE(c.commands.front());
     SessionCaller caller(hostData);
     caller.LogIn("USER0002", "pw2");
-    std::string answer;
-    for (std::size_t i = 0; i < c.commands.size(); ++i) {
-      caller.Send(c.commands[i]);
-      answer = caller.WaitFor(c.prompts[i]);
-    }
-    EXPECT_THAT(answer, HasSubstr(std::string(c.answer)));
+    EXPECT_THAT(caller.Walk(c.commands, c.prompts), HasSubstr(std::string(c.answer)));
     EXPECT_EQ(caller.TakeRest(), "");
   }
 }
@@ -123,11 +118,7 @@ TEST_F(ServicesTest, UnknownCodesAndWrongPasswordsAreRefusedWhereTheCallerStands
     SCOPED_TRACE(c.commands.back());
     SessionCaller caller(hostData);
     caller.LogIn("USER0002", "pw2");
-    std::string answer;
-    for (std::size_t i = 0; i < c.commands.size(); ++i) {
-      caller.Send(c.commands[i]);
-      answer = caller.WaitFor(c.prompts[i]);
-    }
+    const std::string answer = caller.Walk(c.commands, c.prompts);
     EXPECT_EQ(answer, c.answer);
     EXPECT_THAT(SjisToUtf8(Sjis(answer)), Not(HasSubstr("bad"))) << "a password is not echoed";
   }
