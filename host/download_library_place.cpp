@@ -3,9 +3,10 @@
 // for an upload.
 #include "host/download_library_place.h"
 
-#include <charconv>
+#include <optional>
 #include <string>
 
+#include "host/host_commands.h"
 #include "host/host_texts.h"
 #include "host/host_transfer.h"
 #include "host/main_menu.h"
@@ -94,15 +95,13 @@ class DownloadLibraryPlace final : public Place {
 
   void OnNumber(Session& session, const std::string& answer) {
     const std::vector<DownloadFile> files = session.Downloads();
-    std::size_t number = 0;
-    const auto [end, error] = std::from_chars(answer.data(), answer.data() + answer.size(), number);
-    if (error != std::errc() || end != answer.data() + answer.size() || number == 0 ||
-        number > files.size()) {
+    const std::optional<int> number = CommandNumber(answer);
+    if (!number || *number < 1 || static_cast<std::size_t>(*number) > files.size()) {
       session.Show(Sjis("　そのファイルはありません。"));
       step_ = Step::kMenu;
       return AskCommand(session);
     }
-    chosen_ = files[number - 1];
+    chosen_ = files[static_cast<std::size_t>(*number - 1)];
     session.Show(Sjis("　ファイル名: ") + chosen_.name + Sjis("  サイズ: ") +
                  std::to_string(chosen_.bytes.size()));
     step_ = Step::kConfirmDownload;

@@ -2,6 +2,7 @@
 // a target the host does not know is refused and the caller stays put.
 #include "host/host_commands.h"
 
+#include <charconv>
 #include <optional>
 
 #include "host/host_texts.h"
@@ -49,6 +50,15 @@ bool AnswerServiceCommand(Session& session, const std::string& command) {
     return true;
   }
   return false;
+}
+
+std::optional<int> CommandNumber(std::string_view text) {
+  // from_chars takes a leading minus sign, which no command has.
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 }  // namespace rumo::host

@@ -3,7 +3,9 @@
 // stands in and "M" goes back to the service's main menu.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace rumo::host {
 
@@ -14,5 +16,9 @@ class Session;
 [[nodiscard]] bool AnswerHostCommand(Session& session, const std::string& command);
 // The host's commands and "F" and "M".
 [[nodiscard]] bool AnswerServiceCommand(Session& session, const std::string& command);
+
+// The number in a command ("TL5", "SC 12", a list's "3"); nullopt unless
+// text is decimal digits only.
+[[nodiscard]] std::optional<int> CommandNumber(std::string_view text);
 
 }  // namespace rumo::host

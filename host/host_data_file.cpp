@@ -8,9 +8,11 @@
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include "host/host_texts.h"
 #include "host/json_lines.h"
@@ -56,6 +58,17 @@ constexpr std::array kCornerKindNames = {
     NamedValue<CornerKind>{"library", CornerKind::kLibrary},
     NamedValue<CornerKind>{"olt", CornerKind::kOlt},
 };
+constexpr std::array kTransferFaultNames = {
+    NamedValue<TransferFault>{"loseBlock", TransferFault::kLoseBlock},
+    NamedValue<TransferFault>{"repeatBlock", TransferFault::kRepeatBlock},
+    NamedValue<TransferFault>{"corruptBlock", TransferFault::kCorruptBlock},
+    NamedValue<TransferFault>{"corruptControl", TransferFault::kCorruptControl},
+    NamedValue<TransferFault>{"noiseBeforeBlock", TransferFault::kNoiseBeforeBlock},
+    NamedValue<TransferFault>{"lateChecksum", TransferFault::kLateChecksum},
+    NamedValue<TransferFault>{"silence", TransferFault::kSilence},
+    NamedValue<TransferFault>{"escapingName", TransferFault::kEscapingName},
+    NamedValue<TransferFault>{"wrongSize", TransferFault::kWrongSize},
+};
 
 // A value as the file gives it, cut short for a message.
 std::string Shown(const json& value) {
@@ -63,6 +76,14 @@ std::string Shown(const json& value) {
   std::string text = value.dump();
   if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
   return text;
+}
+
+// "a, b, c" of the names, for the message that lists the choices.
+template <typename Names, typename Name>
+std::string Listed(const Names& entries, Name name) {
+  std::string names;
+  for (const auto& entry : entries) names += (names.empty() ? "" : ", ") + std::string(name(entry));
+  return names;
 }
 
 // Reads values out of the parsed document; every fault ends the reading
@@ -97,6 +118,17 @@ class SchemaReader {
   [[nodiscard]] const json& Array(const json& value, const std::string& path) const {
     if (!value.is_array()) Fail(path, "expected an array");
     return value;
+  }
+
+  // Every element of an array, each read by read(element, its path).
+  template <typename Read>
+  [[nodiscard]] auto Each(const json& value, const std::string& path, Read read,
+                          std::size_t maxSize = std::numeric_limits<std::size_t>::max()) const {
+    std::vector<std::invoke_result_t<Read, const json&, const std::string&>> items;
+    const json& array = Array(value, path);
+    if (array.size() > maxSize) Fail(path, "more than " + std::to_string(maxSize) + " entries");
+    for (std::size_t i = 0; i < array.size(); ++i) items.push_back(read(array[i], PointerTo(path, i)));
+    return items;
   }
 
   // A text of the file as the host sends it.
@@ -136,12 +168,17 @@ class SchemaReader {
     return value.get<bool>();
   }
 
+  // A name the host shows of a service or a room: Shift-JIS of at most kMaxNameBytes.
+  [[nodiscard]] std::string Name(const json& value, const std::string& path) const {
+    std::string name = Text(value, path);
+    if (name.size() > kMaxNameBytes) Fail(path, "longer than " + std::to_string(kMaxNameBytes) + " bytes");
+    return name;
+  }
+
   [[nodiscard]] std::string Point(const json& value, const std::string& path) const {
     if (!value.is_string() || !IsFaultPoint(value.get<std::string>())) {
-      std::string names;
-      for (const std::string_view name : kFaultPoints)
-        names += (names.empty() ? "" : ", ") + std::string(name);
-      Fail(path, "unknown fault point " + Shown(value) + "; expected one of " + names);
+      Fail(path, "unknown fault point " + Shown(value) + "; expected one of " +
+                     Listed(kFaultPoints, [](std::string_view name) { return name; }));
     }
     return value.get<std::string>();
   }
@@ -150,20 +187,16 @@ class SchemaReader {
   template <typename T, std::size_t N>
   [[nodiscard]] T Choice(const json& value, const std::string& path,
                          const std::array<NamedValue<T>, N>& table, const char* what) const {
-    std::string names;
     for (const NamedValue<T>& entry : table) {
       if (value.is_string() && value.get<std::string>() == entry.name) return entry.value;
-      names += (names.empty() ? "" : ", ") + std::string(entry.name);
     }
-    Fail(path, std::string("unknown ") + what + " " + Shown(value) + "; expected one of " + names);
+    Fail(path, std::string("unknown ") + what + " " + Shown(value) + "; expected one of " +
+                   Listed(table, [](const NamedValue<T>& entry) { return entry.name; }));
   }
 
   // An array of texts.
   [[nodiscard]] std::vector<std::string> Texts(const json& value, const std::string& path) const {
-    std::vector<std::string> texts;
-    for (std::size_t i = 0; i < Array(value, path).size(); ++i)
-      texts.push_back(Text(value[i], PointerTo(path, i)));
-    return texts;
+    return Each(value, path, [this](const json& text, const std::string& at) { return Text(text, at); });
   }
 
  private:
@@ -207,17 +240,9 @@ FaultPlan ReadFaults(const SchemaReader& reader, const json& value, const std::s
     const std::string transferPath = PointerTo(path, "transfer");
     const json& transfer = value["transfer"];
     reader.Object(transfer, transferPath, {"fault", "block"});
-    const std::string faultPath = PointerTo(transferPath, "fault");
-    const json& fault = reader.Member(transfer, transferPath, "fault");
-    const std::optional<TransferFault> named =
-        fault.is_string() ? TransferFaultNamed(fault.get<std::string>()) : std::nullopt;
-    if (!named) {
-      std::string names;
-      for (const TransferFaultName& entry : kTransferFaultNames)
-        names += (names.empty() ? "" : ", ") + std::string(entry.name);
-      reader.Fail(faultPath, "unknown transfer fault " + Shown(fault) + "; expected one of " + names);
-    }
-    plan.transferFault = *named;
+    plan.transferFault =
+        reader.Choice(reader.Member(transfer, transferPath, "fault"), PointerTo(transferPath, "fault"),
+                      kTransferFaultNames, "transfer fault");
     if (transfer.contains("block")) {
       plan.transferFaultBlock =
           reader.Integer(transfer["block"], PointerTo(transferPath, "block"), 1, kMaxLines);
@@ -301,9 +326,8 @@ LibraryFile ReadFile(const SchemaReader& reader, const json& value, const std::s
 }
 
 std::vector<LibraryFile> ReadFiles(const SchemaReader& reader, const json& value, const std::string& path) {
-  std::vector<LibraryFile> files;
-  for (std::size_t i = 0; i < reader.Array(value, path).size(); ++i)
-    files.push_back(ReadFile(reader, value[i], PointerTo(path, i)));
+  std::vector<LibraryFile> files = reader.Each(
+      value, path, [&](const json& file, const std::string& at) { return ReadFile(reader, file, at); });
   CheckRising(reader, files, path);
   return files;
 }
@@ -324,16 +348,14 @@ Room ReadRoom(const SchemaReader& reader, const json& value, const std::string& 
     reader.Object(value, path, {"name", "bookmark", rules.files ? "files" : "messages"});
   }
   Room room;
-  if (value.contains("name")) room.name = reader.Text(value["name"], PointerTo(path, "name"));
-  if (room.name.size() > kMaxNameBytes) {
-    reader.Fail(PointerTo(path, "name"), "longer than " + std::to_string(kMaxNameBytes) + " bytes");
-  }
+  if (value.contains("name")) room.name = reader.Name(value["name"], PointerTo(path, "name"));
   if (value.contains("bookmark"))
     room.bookmark = reader.Boolean(value["bookmark"], PointerTo(path, "bookmark"));
   if (value.contains("messages")) {
     const std::string messagesPath = PointerTo(path, "messages");
-    for (std::size_t i = 0; i < reader.Array(value["messages"], messagesPath).size(); ++i)
-      room.messages.push_back(ReadMessage(reader, value["messages"][i], PointerTo(messagesPath, i)));
+    room.messages = reader.Each(
+        value["messages"], messagesPath,
+        [&](const json& message, const std::string& at) { return ReadMessage(reader, message, at); });
     CheckRising(reader, room.messages, messagesPath);
   }
   if (value.contains("files")) room.files = ReadFiles(reader, value["files"], PointerTo(path, "files"));
@@ -350,15 +372,14 @@ Room ReadRoom(const SchemaReader& reader, const json& value, const std::string& 
 
 std::vector<Room> ReadEntries(const SchemaReader& reader, const json& value, const std::string& path,
                               RoomRules rules) {
-  const json& entries = reader.Array(value, path);
-  if (entries.size() > kMaxEntries)
-    reader.Fail(path, "more than " + std::to_string(kMaxEntries) + " entries");
-  std::vector<Room> rooms;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    rooms.push_back(ReadRoom(reader, entries[i], PointerTo(path, i), rules));
-    if (rooms.back().name.empty()) reader.Fail(PointerTo(path, i), "missing \"name\"");
-  }
-  return rooms;
+  return reader.Each(
+      value, path,
+      [&](const json& entry, const std::string& at) {
+        Room room = ReadRoom(reader, entry, at, rules);
+        if (room.name.empty()) reader.Fail(at, "missing \"name\"");
+        return room;
+      },
+      kMaxEntries);
 }
 
 Corner ReadCorner(const SchemaReader& reader, const json& value, const std::string& path) {
@@ -392,10 +413,7 @@ Service ReadService(const SchemaReader& reader, const json& value, const std::st
   service.code = UpperAscii(reader.Ascii(reader.Member(value, path, "code"), codePath, kMaxCodeBytes, false));
   if (IsReservedCode(service.code))
     reader.Fail(codePath, "\"" + service.code + "\" is a command of the host");
-  service.title = reader.Text(reader.Member(value, path, "title"), PointerTo(path, "title"));
-  if (service.title.size() > kMaxNameBytes) {
-    reader.Fail(PointerTo(path, "title"), "longer than " + std::to_string(kMaxNameBytes) + " bytes");
-  }
+  service.title = reader.Name(reader.Member(value, path, "title"), PointerTo(path, "title"));
   if (value.contains("password")) {
     service.password = reader.Ascii(value["password"], PointerTo(path, "password"), kMaxPasswordBytes, false);
   }
@@ -416,12 +434,10 @@ Service ReadService(const SchemaReader& reader, const json& value, const std::st
   only("organizerMenu", service.kind == ServiceKind::kCircle, "circles");
 
   if (value.contains("corners")) {
-    const std::string cornersPath = PointerTo(path, "corners");
-    const json& corners = reader.Array(value["corners"], cornersPath);
-    if (corners.size() > kMaxEntries)
-      reader.Fail(cornersPath, "more than " + std::to_string(kMaxEntries) + " entries");
-    for (std::size_t i = 0; i < corners.size(); ++i)
-      service.corners.push_back(ReadCorner(reader, corners[i], PointerTo(cornersPath, i)));
+    service.corners = reader.Each(
+        value["corners"], PointerTo(path, "corners"),
+        [&](const json& corner, const std::string& at) { return ReadCorner(reader, corner, at); },
+        kMaxEntries);
   }
   if (value.contains("mfForum"))
     service.mfForum = reader.Boolean(value["mfForum"], PointerTo(path, "mfForum"));
@@ -448,10 +464,8 @@ DownloadFile ReadDownloadFile(const SchemaReader& reader, const json& value, con
   file.name =
       reader.Ascii(reader.Member(value, path, "name"), PointerTo(path, "name"), kMaxFileNameBytes, false);
   if (value.contains("lines")) {
-    const std::string linesPath = PointerTo(path, "lines");
-    const json& lines = reader.Array(value["lines"], linesPath);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      file.bytes += reader.Text(lines[i], PointerTo(linesPath, i)) + "\r\n";
+    for (const std::string& line : reader.Texts(value["lines"], PointerTo(path, "lines")))
+      file.bytes += line + "\r\n";
   }
   if (value.contains("patternBytes")) {
     const int size =
@@ -475,9 +489,9 @@ HostData ReadDocument(const SchemaReader& reader, const json& root) {
     data.users.push_back(std::move(user));
   }
   if (root.contains("news")) {
-    const json& news = reader.Array(root["news"], "/news");
-    for (std::size_t i = 0; i < news.size(); ++i)
-      data.news.push_back(ReadNewsItem(reader, news[i], PointerTo("/news", i)));
+    data.news = reader.Each(root["news"], "/news", [&](const json& item, const std::string& at) {
+      return ReadNewsItem(reader, item, at);
+    });
   }
   if (root.contains("services")) {
     const json& services = reader.Array(root["services"], "/services");
@@ -492,9 +506,9 @@ HostData ReadDocument(const SchemaReader& reader, const json& root) {
   }
   if (root.contains("billing")) data.billing = reader.Texts(root["billing"], "/billing");
   if (root.contains("downloads")) {
-    const json& downloads = reader.Array(root["downloads"], "/downloads");
-    for (std::size_t i = 0; i < downloads.size(); ++i)
-      data.downloads.push_back(ReadDownloadFile(reader, downloads[i], PointerTo("/downloads", i)));
+    data.downloads = reader.Each(
+        root["downloads"], "/downloads",
+        [&](const json& file, const std::string& at) { return ReadDownloadFile(reader, file, at); });
   }
   return data;
 }

@@ -119,8 +119,7 @@ const Transcript* HostServer::FindTranscript(int call) const {
   for (const Call& each : calls_) {
     if (each.number == call) return &each.session->GetTranscript();
   }
-  const auto ended = ended_.find(call);
-  return ended == ended_.end() ? nullptr : &ended->second;
+  return ended_.Find(call);
 }
 
 void HostServer::Answer() {
@@ -189,8 +188,7 @@ void HostServer::EndCall(Call& call) {
   }
   shutdown(call.fd, SHUT_WR);
   close(call.fd);
-  ended_.insert_or_assign(call.number, call.session->GetTranscript());
-  while (ended_.size() > kKeptTranscripts) ended_.erase(ended_.begin());
+  ended_.Keep(call.number, call.session->GetTranscript());
 }
 
 void HostServer::HangUpAll() {

@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "host/ended_transcripts.h"
 #include "host/host_clock.h"
 #include "host/host_data.h"
 #include "host/posted_messages.h"
@@ -23,8 +23,6 @@ class HostServer {
  public:
   // Callers beyond this many get the host's congestion line and are let go.
   static constexpr std::size_t kMaxCalls = 64;
-  // Transcripts kept of the calls that have ended, the latest ones.
-  static constexpr std::size_t kKeptTranscripts = 256;
 
   // Gets every transcript entry of every call as it is made.
   using TranscriptSink = std::function<void(int call, const TranscriptEntry& entry)>;
@@ -82,7 +80,7 @@ class HostServer {
   StopPipe stop_;
   int listenFd_ = -1;
   std::vector<Call> calls_;
-  std::map<int, Transcript> ended_;
+  EndedTranscripts ended_;
   TranscriptSink sink_;
   int callsAnswered_ = 0;
   bool stopRequested_ = false;

@@ -71,8 +71,7 @@ Micros InProcessHost::PrepareWait(std::vector<pollfd>& /*fds*/, bool receive, bo
 
 const Transcript* InProcessHost::FindTranscript(int call) const {
   if (call == callsAnswered_ && session_) return &session_->GetTranscript();
-  const auto ended = ended_.find(call);
-  return ended == ended_.end() ? nullptr : &ended->second;
+  return ended_.Find(call);
 }
 
 std::vector<DownloadFile> InProcessHost::Uploads() const {
@@ -87,8 +86,7 @@ void InProcessHost::EndCall() {
   if (uploads_.size() > Session::kKeptUploads) {
     uploads_.erase(uploads_.begin(), uploads_.end() - static_cast<std::ptrdiff_t>(Session::kKeptUploads));
   }
-  ended_.insert_or_assign(callsAnswered_, session_->GetTranscript());
-  while (ended_.size() > kKeptTranscripts) ended_.erase(ended_.begin());
+  ended_.Keep(callsAnswered_, session_->GetTranscript());
   session_.reset();
 }
 

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/ended_transcripts.h"
 #include "host/host_data.h"
 #include "host/posted_messages.h"
 #include "host/session.h"
@@ -20,9 +20,6 @@ namespace rumo::host {
 
 class InProcessHost final : public ModemConnection {
  public:
-  // Transcripts kept of the calls that have ended, the latest ones.
-  static constexpr std::size_t kKeptTranscripts = 256;
-
   // Answers the telephone number (compared by its digits); any other
   // number, and every HOST:PORT, is unreachable.
   InProcessHost(HostData data, std::string_view number);
@@ -62,7 +59,7 @@ class InProcessHost final : public ModemConnection {
   PostedMessages posted_;  // what callers posted, read by the calls after
   std::string number_;
   std::unique_ptr<Session> session_;
-  std::map<int, Transcript> ended_;
+  EndedTranscripts ended_;
   std::vector<DownloadFile> uploads_;
   int callsAnswered_ = 0;
   Micros now_ = 0;  // the latest time the modem gave

@@ -3,7 +3,7 @@
 // last one the caller needs.
 #include "host/library_place.h"
 
-#include <charconv>
+#include <optional>
 
 #include "host/host_commands.h"
 #include "host/host_texts.h"
@@ -39,13 +39,10 @@ class LibraryPlace final : public Place {
     if (command.empty()) {
       listing_.Continue(session);
     } else if (command.rfind("TL", 0) == 0) {
-      const std::string_view argument = std::string_view(command).substr(2);
-      int from = 0;
-      const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), from);
-      if (argument.empty() || error != std::errc() || end != argument.data() + argument.size()) {
-        session.Show(Sjis(kWrongCommand));
+      if (const std::optional<int> from = CommandNumber(std::string_view(command).substr(2))) {
+        List(session, *from);
       } else {
-        List(session, from);
+        session.Show(Sjis(kWrongCommand));
       }
     } else if (AnswerServiceCommand(session, command)) {
       return;

@@ -12,11 +12,12 @@ std::vector<Message> PostedMessages::In(const Room& room) const {
 }
 
 int PostedMessages::Post(const Room& room, Message message) {
-  const std::vector<Message> messages = In(room);
-  const int number = messages.empty() ? 1 : messages.back().number + 1;
+  std::vector<Message>& posted = posted_[&room];
+  const std::vector<Message>& newest = posted.empty() ? room.messages : posted;
+  const int number = newest.empty() ? 1 : newest.back().number + 1;
   if (number > kMaxNumber || count_ == kMaxMessages) return 0;
   message.number = number;
-  posted_[&room].push_back(std::move(message));
+  posted.push_back(std::move(message));
   ++count_;
   return number;
 }

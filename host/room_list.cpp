@@ -2,7 +2,7 @@
 // list itself: its header, then the host's no-data line.
 #include "host/room_list.h"
 
-#include <charconv>
+#include <optional>
 
 #include "host/host_commands.h"
 #include "host/host_texts.h"
@@ -18,11 +18,9 @@ namespace {
 
 // The entry a command numbers (1-based), or nullptr.
 const Room* EntryOf(const std::vector<Room>& entries, std::string_view text) {
-  std::size_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return nullptr;
-  if (number < 1 || number > entries.size()) return nullptr;
-  return &entries[number - 1];
+  const std::optional<int> number = CommandNumber(text);
+  if (!number || *number < 1 || static_cast<std::size_t>(*number) > entries.size()) return nullptr;
+  return &entries[static_cast<std::size_t>(*number - 1)];
 }
 
 std::string FramedName(const std::string& name) { return Sjis("　＝＝＝") + name + Sjis("＝＝＝"); }

@@ -4,7 +4,6 @@
 // message of a room are its oldest and newest.
 #include "host/room_place.h"
 
-#include <charconv>
 #include <optional>
 
 #include "host/host_commands.h"
@@ -21,14 +20,6 @@ namespace {
 
 constexpr std::string_view kNoMessage = "メッセージは、登録されておりません。";
 constexpr std::size_t kBookmarkColumn = 18;  // 0-based: bytes 19 to 22
-
-// A number of the caller's command; nullopt unless all of text is digits.
-std::optional<int> NumberIn(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -55,14 +46,14 @@ std::optional<std::vector<BodyRange>> ParseBodyRanges(std::string_view text) {
     const std::string_view item = text.substr(0, comma);
     text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
     const std::size_t dash = item.find('-');
-    const std::optional<int> from = NumberIn(item.substr(0, dash));
+    const std::optional<int> from = CommandNumber(item.substr(0, dash));
     if (!from) return std::nullopt;
     BodyRange range{*from, *from, false};
     if (dash != std::string_view::npos) {
       const std::string_view to = item.substr(dash + 1);
       range.batch = to.empty();
       if (!range.batch) {
-        const std::optional<int> last = NumberIn(to);
+        const std::optional<int> last = CommandNumber(to);
         if (!last) return std::nullopt;
         range.to = *last;
       }
@@ -189,7 +180,7 @@ class RoomPlace final : public Place {
   // "SC" shows the room's status; "SC n" sets the reading at message n.
   void Select(Session& session, std::string_view argument) {
     if (!argument.empty()) {
-      const std::optional<int> number = NumberIn(argument);
+      const std::optional<int> number = CommandNumber(argument);
       if (!number) {
         session.Show(Sjis(kWrongCommand));
         return;
@@ -208,7 +199,7 @@ class RoomPlace final : public Place {
       session.Show(Sjis(kWrongCommand));
       return;
     }
-    const std::optional<int> from = argument.empty() ? std::optional<int>(1) : NumberIn(argument);
+    const std::optional<int> from = argument.empty() ? std::optional<int>(1) : CommandNumber(argument);
     if (!from) {
       session.Show(Sjis(kWrongCommand));
       return;

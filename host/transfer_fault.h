@@ -3,10 +3,7 @@
 // (an upload), or on the VFILE it announces.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace rumo::host {
 
@@ -22,24 +19,6 @@ enum class TransferFault : std::uint8_t {
   kEscapingName,      // the VFILE names a file in the folder above
   kWrongSize,         // the VFILE announces 300 bytes more than are sent
 };
-
-struct TransferFaultName {
-  std::string_view name;
-  TransferFault fault;
-};
-inline constexpr std::array<TransferFaultName, 9> kTransferFaultNames = {{
-    {"loseBlock", TransferFault::kLoseBlock},
-    {"repeatBlock", TransferFault::kRepeatBlock},
-    {"corruptBlock", TransferFault::kCorruptBlock},
-    {"corruptControl", TransferFault::kCorruptControl},
-    {"noiseBeforeBlock", TransferFault::kNoiseBeforeBlock},
-    {"lateChecksum", TransferFault::kLateChecksum},
-    {"silence", TransferFault::kSilence},
-    {"escapingName", TransferFault::kEscapingName},
-    {"wrongSize", TransferFault::kWrongSize},
-}};
-
-[[nodiscard]] std::optional<TransferFault> TransferFaultNamed(std::string_view name);
 
 // Which data block or acknowledgement the fault hits, counted from 1.
 inline constexpr int kDefaultFaultBlock = 3;

@@ -95,6 +95,10 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
        "bad.json:2: /users/0/faults/dropAt: unknown fault point \"newz\"; expected one of banner,"},
       {"{\"host\": {\"faults\": {\n \"splitPrompts\": {\"gapMs\": 10}}}, \"users\": []}",
        "bad.json:2: /host/faults/splitPrompts: missing \"pieces\""},
+      {"{\"host\": {\"faults\": {\"transfer\":\n {\"fault\": \"loseAll\"}}}, \"users\": []}",
+       "bad.json:2: /host/faults/transfer/fault: unknown transfer fault \"loseAll\"; expected one of "
+       "loseBlock, "
+       "repeatBlock,"},
       {"{\"users\": [], \"news\": [\n {\"date\": \"95/03/01\", \"title\": \"😀\"}]}",
        "bad.json:2: /news/0/title: text not representable in Shift-JIS"},
       {"{\"users\": [], \"news\": [{\"date\": \"95/03/01\", \"title\": \"t\", \"body\": [\"a\",\n 5]}]}",
@@ -107,6 +111,9 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
        "club"},
       {R"({"users": [], "services": [{"kind": "bbs", "code": "ryokin", "title": "t"}]})",
        "bad.json:1: /services/0/code: \"RYOKIN\" is a command of the host"},
+      {"{\"users\": [], \"services\": [{\"kind\": \"bbs\", \"code\": \"A\",\n"
+       " \"title\": \"12345678901234567890123456789012345678901\"}]}",
+       "bad.json:2: /services/0/title: longer than 40 bytes"},
       {"{\"users\": [], \"services\": [{\"kind\": \"bbs\", \"code\": \"A\", \"title\": \"t\"},\n"
        " {\"kind\": \"sig\", \"code\": \"a\", \"title\": \"u\"}]}",
        "bad.json:2: /services/1/code: the code \"A\" is given twice"},

@@ -91,7 +91,7 @@ TEST_F(PostingTest, EveryBoardAndRoomIsWrittenFromWhereThePadCommandsStand) {
     PostedMessages fresh;
     SessionCaller caller(hostData, fresh);
     caller.LogIn("USER0002", "pw2");
-    for (std::size_t i = 0; i < c.reach.size(); ++i) Say(caller, c.reach[i], c.asks[i]);
+    caller.Walk(c.reach, c.asks);
     Say(caller, c.write, kTitlePrompt);
     Write(caller, "件名", {"本文"});
     EXPECT_THAT(Say(caller, "G"),

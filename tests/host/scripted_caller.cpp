@@ -17,6 +17,17 @@ namespace rumo::host::testing {
 
 void ScriptedCaller::Send(std::string_view utf8) { Write(Sjis(utf8) + "\r"); }
 
+std::string ScriptedCaller::Walk(const std::vector<std::string_view>& commands,
+                                 const std::vector<std::string_view>& prompts) {
+  EXPECT_EQ(commands.size(), prompts.size()) << "a prompt for each command";
+  std::string answer;
+  for (std::size_t i = 0; i < commands.size() && i < prompts.size(); ++i) {
+    Send(commands[i]);
+    answer = WaitFor(prompts[i]);
+  }
+  return answer;
+}
+
 std::string ScriptedCaller::WaitFor(std::string_view utf8) {
   const std::string wanted = Sjis(utf8);
   for (;;) {

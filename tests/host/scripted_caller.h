@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/host_server.h"
 #include "host/session.h"
@@ -21,6 +22,10 @@ class ScriptedCaller {
   // Reads until the host's text holds utf8 and returns the text up to and
   // including it; a host that never sends it fails the test.
   std::string WaitFor(std::string_view utf8);
+  // Sends each command and waits for the prompt of the same index; returns
+  // the last answer.
+  std::string Walk(const std::vector<std::string_view>& commands,
+                   const std::vector<std::string_view>& prompts);
   // Reads until nothing more comes; true when the host has hung up.
   bool ReadToEnd();
   // What has come and not been waited for yet.

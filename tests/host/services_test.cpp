@@ -74,12 +74,7 @@ TEST_F(ServicesTest, EveryKindIsEnteredAsTheProgramEntersIt) {
     SCOPED_TRACE(c.commands.front());
     SessionCaller caller(hostData);
     caller.LogIn("USER0002", "pw2");
-    std::string answer;
-    for (std::size_t i = 0; i < c.commands.size(); ++i) {
-      caller.Send(c.commands[i]);
-      answer = caller.WaitFor(c.prompts[i]);
-    }
-    EXPECT_THAT(answer, HasSubstr(std::string(c.answer)));
+    EXPECT_THAT(caller.Walk(c.commands, c.prompts), HasSubstr(std::string(c.answer)));
     EXPECT_EQ(caller.TakeRest(), "");
   }
 }
@@ -123,11 +118,7 @@ TEST_F(ServicesTest, UnknownCodesAndWrongPasswordsAreRefusedWhereTheCallerStands
     SCOPED_TRACE(c.commands.back());
     SessionCaller caller(hostData);
     caller.LogIn("USER0002", "pw2");
-    std::string answer;
-    for (std::size_t i = 0; i < c.commands.size(); ++i) {
-      caller.Send(c.commands[i]);
-      answer = caller.WaitFor(c.prompts[i]);
-    }
+    const std::string answer = caller.Walk(c.commands, c.prompts);
     EXPECT_EQ(answer, c.answer);
     EXPECT_THAT(SjisToUtf8(Sjis(answer)), Not(HasSubstr("bad"))) << "a password is not echoed";
   }
@@ -172,6 +163,7 @@ TEST_F(ServicesTest, SelectingAForumRoomShowsItsStatusAndTheBookmarkUntilRv) {
   EXPECT_EQ(Say("SC1"), "SC1\r\n#0001/0005            　雑談\r\n番号またはコマンド=");
   EXPECT_EQ(Say("SC5"), "SC5\r\n#0001/0005            　雑談\r\n番号またはコマンド=");
   EXPECT_EQ(Say("SC6"), "SC6\r\nメッセージは、登録されておりません。\r\n番号またはコマンド=");
+  EXPECT_EQ(Say("SC-1"), "SC-1\r\n" + std::string(kWrong) + "番号またはコマンド=") << "no number is negative";
   Say("F");
   EXPECT_EQ(Say("SC2"), "SC2\r\n" + std::string(kWrong) + "番号またはコマンド=") << "a level is no room";
 }
@@ -240,6 +232,7 @@ TEST_F(ServicesTest, LibrariesListNewestFirst) {
             "TL9999\r\n番号　枚数　タイトル\r\n  43     7  TOOL43.LZH\r\n  41     3  TOOL41.LZH\r\n"
             "  40    12  TOOL40.LZH\r\n番号またはコマンド=");
   EXPECT_THAT(Say("TL41"), HasSubstr("TL41\r\n番号　枚数　タイトル\r\n  41"));
+  EXPECT_EQ(Say("TL-1"), "TL-1\r\n" + std::string(kWrong) + "番号またはコマンド=");
   EXPECT_EQ(Say(""), "\r\n" + std::string(kWrong) + "番号またはコマンド=");
   EXPECT_THAT(Say("F"), HasSubstr("＝＝＝ライブラリィ＝＝＝"));
 }
