@@ -19,10 +19,12 @@ using rumo::host::Micros;
 // far more than the longest listing needs.
 constexpr int kMostSteps = 100000;
 
-// Reads what falls due, jumping the clock, until the host has nothing more
-// to say for now.
+// Reads what falls due, jumping the clock and letting the host act on it (a
+// transfer's timers), as the server does, until the host has nothing more to
+// say for now.
 Micros Drain(rumo::host::Session& session, Micros now) {
   for (int step = 0; step < kMostSteps; ++step) {
+    session.Advance(now);
     (void)session.TakeDue(now);
     const Micros next = session.NextDue(now);
     if (next == rumo::host::kNever || session.HostHungUp()) return now;
