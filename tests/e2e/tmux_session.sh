@@ -11,6 +11,11 @@ work=$(mktemp -d)
 socket="$work/tmux.socket"
 cleanup() {
   tmux -S "$socket" kill-server 2>/dev/null || true
+  # What the pane ran may still be writing its last files as it ends.
+  for _ in 1 2 3 4 5; do
+    rm -rf "$work" 2>/dev/null && return 0
+    sleep 0.2
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
