@@ -49,8 +49,7 @@ constexpr std::uint8_t kEveryRun = 1;
 
 // The PAD file of the pattern's first step: a message posted to room 1 of
 // PCSOFT's forum, the room's messages (the new one among them) read into a
-// file of the LOG directory, and what the host said kept in the PAD log. (A
-// PAD posting names its room by number; the demo's boards take a bare "W".)
+// file of the LOG directory, and what the host said kept in the PAD log.
 constexpr std::string_view kDemoPad =
     "#LOGOPEN=PADLOG.TXT\r\n"
     "#POST\r\n#JUMP=PCSOFT,1\r\n#MES=1\r\n#TITLE=ＰＡＤから\r\n"

@@ -61,4 +61,8 @@ std::optional<int> CommandNumber(std::string_view text) {
   return value;
 }
 
+bool IsBoardWrite(std::string_view command) {
+  return command == "W" || (command.starts_with('W') && CommandNumber(command.substr(1)).has_value());
+}
+
 }  // namespace rumo::host

@@ -21,4 +21,8 @@ class Session;
 // text is decimal digits only.
 [[nodiscard]] std::optional<int> CommandNumber(std::string_view text);
 
+// A board is its service's one room: "W" writes to it, and so does "W" with
+// a number, the way a room of a list is named for writing.
+[[nodiscard]] bool IsBoardWrite(std::string_view command);
+
 }  // namespace rumo::host

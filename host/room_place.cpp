@@ -135,7 +135,8 @@ class RoomPlace final : public Place {
 
   // The room's own commands; false for one it does not take.
   bool Answer(Session& session, const std::string& command) {
-    if (command == "W" && kind_ != RoomKind::kOsl && kind_ != RoomKind::kLibrary) {
+    if ((command == "W" && kind_ != RoomKind::kOsl && kind_ != RoomKind::kLibrary) ||
+        (kind_ == RoomKind::kBoard && IsBoardWrite(command))) {
       session.Push(MakeWriting(room_));
       return true;
     }

@@ -1,5 +1,6 @@
 // The main menus put one item on a line; boards are chosen by number or
-// selected with "SC" and the board's number, and written to with "4" or "W".
+// selected with "SC" and the board's number, and written to with "4", "W" or
+// "W" and a number.
 #include "host/service_menu.h"
 
 #include "host/host_commands.h"
@@ -44,15 +45,15 @@ std::function<void(Session&)> WriteBoard(const Room& board) {
   return [&board](Session& session) { session.Push(MakeWriting(board)); };
 }
 
-// "SC2" selects the board, "W" writes to it; the commands of every place in a
-// service too.
+// "SC2" selects the board, "W" (or "W" and a number) writes to it; the
+// commands of every place in a service too.
 MenuCommand BoardCommands(const Room& board) {
   return [&board](Session& session, const std::string& command) {
     if (command == "SC" + std::string(kBoardItem)) {
       session.Push(MakeRoom(RoomKind::kBoard, board, true));
       return true;
     }
-    if (command == "W") {
+    if (IsBoardWrite(command)) {
       WriteBoard(board)(session);
       return true;
     }

@@ -10,6 +10,7 @@
 #include "host/host_data_file.h"
 #include "line/dial_access_point.h"
 #include "line/login.h"
+#include "pad/pad_checker.h"
 #include "pad/pad_interpreter.h"
 #include "pad/pad_line_reader.h"
 #include "patrol/service_visit.h"
@@ -41,15 +42,27 @@ struct PadPosting : ::testing::Test, ReaderWorld {
     InterpretPad(program, lines);
   }
 
+  static bool Checks(std::string_view utf8Pad) {
+    const std::string pad = S(utf8Pad);
+    PadBytes bytes{std::span(reinterpret_cast<const std::uint8_t*>(pad.data()), pad.size())};
+    auto read = [&](std::span<std::uint8_t> room) { return bytes.Read(room); };
+    PadLineReader lines(read);
+    auto exists = [](std::string_view) { return false; };
+    return CheckPadLines(lines, "", {exists, {}, {}}).ok;
+  }
+
   VanhostLine line{Ap().phone.View(), host::LoadHostData(RUMO_DEMO_DATA)};
 };
 
 TEST_F(PadPosting, APostedMessageIsReadByTheNextVisit) {
   ASSERT_TRUE(DialAccessPoint(program, 1));
   ASSERT_EQ(Login(program), WaitEnd::kMatched);
-  Interpret(
-      "#POST\r\n#JUMP=DENGON,2\r\n#MES=\r\n#TITLE=ＰＡＤから\r\n"
-      "自動で書き込みました。\r\n二行目です。\r\n#END\r\n");
+  // A file the checker lets through: the board is named by number, as a room is.
+  constexpr std::string_view kPad =
+      "#POST\r\n#JUMP=DENGON,2\r\n#MES=1\r\n#TITLE=ＰＡＤから\r\n"
+      "自動で書き込みました。\r\n二行目です。\r\n#END\r\n";
+  EXPECT_TRUE(Checks(kPad));
+  Interpret(kPad);
   EXPECT_FALSE(gAbortRequested);
   ServiceVisit(program, current, kDengon);
   EXPECT_FALSE(gAbortRequested);
@@ -63,7 +76,7 @@ TEST_F(PadPosting, APostedMessageIsReadByTheNextVisit) {
   EXPECT_EQ(ReadRecordAt<ForumRecord>(program.config.files.frm, kDengon).boardPointer, kNewest);
   const std::vector<std::string> sent = line.CallerLines(1);
   const std::vector<std::string> posting = {
-      "J DENGON", "2", "W", S("ＰＡＤから"), S("自動で書き込みました。"), S("二行目です。"), "..", "G", "M"};
+      "J DENGON", "2", "W1", S("ＰＡＤから"), S("自動で書き込みました。"), S("二行目です。"), "..", "G", "M"};
   ASSERT_GE(sent.size(), 5 + posting.size());
   EXPECT_EQ(std::vector<std::string>(sent.begin() + 5,
                                      sent.begin() + 5 + static_cast<std::ptrdiff_t>(posting.size())),
