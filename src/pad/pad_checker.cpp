@@ -2,6 +2,7 @@
 // line starts, read to its end and judged by the block's rules.
 #include "pad/pad_checker.h"
 
+#include <algorithm>
 #include <string>
 
 #include "pad/pad_file_path.h"
@@ -15,6 +16,9 @@ constexpr int kMaxMenuItem = 14;
 constexpr int kMaxEntry = 9999;
 constexpr int kMaxPage = 100;
 constexpr int kMaxWord = 65535;
+// The interpreter's stores: 21 items of a comma list, 41 recipients.
+constexpr std::size_t kMaxListItems = CommaList::kEntries;
+constexpr int kMaxIds = 41;
 
 // A decimal 16-bit value behind any leading blanks; -1 for anything else.
 int NumberValue(std::string_view text) {
@@ -53,6 +57,11 @@ bool ForeignDialect(std::string_view line) {
   const String255 upper = UpperCase(line.substr(1));
   const std::string_view rest = upper.View();
   return rest == "SMAIL" || rest == "MES" || rest == "LIB";
+}
+
+// A comma list the interpreter holds whole.
+bool ListFits(std::string_view text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) < kMaxListItems;
 }
 
 bool MatchesBlock(const PadCheckBlock& block, std::string_view line) {
@@ -115,8 +124,16 @@ class Checker {
     if (line.starts_with("#EXEC=")) ++result_.counts[PadCount::kEtc];
   }
 
+  // The element's value is split at commas: "#JUMP=" of the posting and
+  // download blocks, "#MES=", "#OSL=", "#NO=".
+  static bool IsCommaList(const PadCheckBlock& block, PadBlockLine element) {
+    return (element == kJump && block.jump == JumpRule::kServiceAndItem) || element == kMes ||
+           element == kOsl || element == kNo;
+  }
+
   // Whether the line's value is good for the element, as this block asks.
   bool Good(const PadCheckBlock& block, PadBlockLine element, std::string_view value) {
+    if (IsCommaList(block, element) && !ListFits(value)) return false;
     switch (element) {
       case kJump: return block.jump == JumpRule::kServiceAndItem ? ServiceAndItem(value) : !value.empty();
       case kMes:
@@ -141,6 +158,7 @@ class Checker {
     blockError_ = false;
     PadBlockLines seen;
     int ids = 0;
+    int idLines = 0;
     bool endedOnCommand = false;
     while (!lines_.AtEnd()) {
       Read();
@@ -153,6 +171,7 @@ class Checker {
         const std::string_view prefix = BlockLinePrefix(element);
         if (!line.starts_with(prefix)) continue;
         const std::string_view value = line.substr(prefix.size());
+        if (element == kId && ++idLines == kMaxIds + 1) BlockError(block, kId);
         if (Good(block, element, value)) {
           seen = seen.With(element);
           if (element == kId) ++ids;

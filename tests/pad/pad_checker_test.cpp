@@ -40,6 +40,20 @@ Checked Check(std::string_view text) {
   return checked;
 }
 
+// "1,2,...,n".
+std::string Items(int n) {
+  std::string list;
+  for (int i = 1; i <= n; ++i) list += (i > 1 ? "," : "") + std::to_string(i);
+  return list;
+}
+
+// n "#ID=" lines.
+std::string Ids(int n) {
+  std::string lines;
+  for (int i = 1; i <= n; ++i) lines += "#ID=U" + std::to_string(i) + "\n";
+  return lines;
+}
+
 PadCheckCounts Counts(int tmail, int bmail, int post, int etc, int upload, int download) {
   return {{tmail, bmail, post, etc, upload, download}};
 }
@@ -127,6 +141,30 @@ TEST(PadCheckerTest, ReportsEachFaultAtItsLineAndCountsGoodBlocks) {
        "#DOWNMES\n#JUMP=SIG,1\n#MES=3\n#FILE=\n#NO=\n#END\n",
        {{"#DOWNMES-NO", 1}, {"#DOWNMES-FILE", 1}},
        none},
+      // The interpreter holds 21 items of a list and 41 recipients: a file
+      // asking for more is refused before it runs.
+      {"a message download of 21 items",
+       "#DOWNMES\n#JUMP=SIG,1\n#MES=3\n#FILE=OUT.LOG\n#NO=" + Items(21) + "\n",
+       {},
+       Counts(0, 0, 0, 1, 0, 0)},
+      {"a message download of 22 items",
+       "\n#DOWNMES\n#JUMP=SIG,1\n#MES=3\n#FILE=OUT.LOG\n#NO=" + Items(22) + "\n",
+       {{"#DOWNMES-NO", 2}},
+       none},
+      {"a posting whose #JUMP= runs past 21 items",
+       "#POST\n#JUMP=S,1," + Items(20) + "\n#MES=1\n#TITLE=x\n#END\n",
+       {{"#POST-JUMP", 1}},
+       none},
+      {"a text mail to 41 recipients",
+       "#TMAIL\n" + Ids(41) + "#TITLE=t\n#END\n",
+       {},
+       Counts(1, 0, 0, 0, 0, 0)},
+      {"a text mail to 42 recipients", "#TMAIL\n" + Ids(42) + "#TITLE=t\n#END\n", {{"#TMAIL-ID", 1}}, none},
+      {"a binary mail to 43 recipients, reported once",
+       "#BMAIL\n" + Ids(43) + "#TITLE=t\n#FILE=A.LZH\n",
+       {{"#BMAIL-ID", 1}},
+       none},
+      {"profiles of 42 users", "#PROF\n" + Ids(42) + "#END\n", {{"#PROF-ID", 1}}, none},
       {"a binary mail of a file in the UP directory",
        "#BMAIL\n#ID=a\n#TITLE=t\n#FILE=A.LZH\n",
        {},
