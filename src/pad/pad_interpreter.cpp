@@ -1,6 +1,7 @@
 #include "pad/pad_interpreter.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -49,28 +50,33 @@ void RunLine(PadRun& run, const String255& line) {
   }
 }
 
-// The file at path run to its end; false when it cannot be opened.
-bool RunPadFile(Program& program, const std::string& path) {
+enum class PadFileRun : std::uint8_t { kNotFound, kCutShort, kFinished };
+
+// The file at path run as InterpretPad runs it.
+PadFileRun RunPadFile(Program& program, const std::string& path) {
   std::optional<PadFile> file = PadFile::Open(path);
-  if (!file) return false;
+  if (!file) return PadFileRun::kNotFound;
   auto read = [&](std::span<std::uint8_t> room) { return file->Read(room); };
   PadLineReader lines(read);
-  InterpretPad(program, lines);
-  return true;
+  return InterpretPad(program, lines) ? PadFileRun::kFinished : PadFileRun::kCutShort;
 }
 
 }  // namespace
 
-void InterpretPad(Program& program, PadLineReader& lines) {
+bool InterpretPad(Program& program, PadLineReader& lines) {
   PadRun run{program, lines, {}};
   // At least one line: an empty file sends one lone CR.
   do {
     RunLine(run, lines.ReadLine(kPadLineLength));
-    if (run.state.endedAtOnce) return;
+    if (run.state.endedAtOnce) return false;
   } while (!lines.AtEnd() && !run.state.logoutRequested && !gAbortRequested);
+  // A stop (a lost line raises one too) that ended the last line's dialogue
+  // leaves that line undone as well.
+  const bool finished = !gAbortRequested;
   StatusLeft(program.machine, "");
   StatusRight(program.machine, "");
   if (run.state.logoutRequested) static_cast<void>(Logout(program));
+  return finished;
 }
 
 bool RunPad(Program& program, std::string_view padFile) {
@@ -83,15 +89,15 @@ bool RunPad(Program& program, std::string_view padFile) {
     static_cast<void>(RunPadFile(program, dir + "START.PAD"));
     path = dir + "PAD";
   }
-  bool ran = false;
+  PadFileRun ran = PadFileRun::kCutShort;
   // A "#LOGOUT" in START.PAD has hung up: PAD is for a call that is up.
   if (!gAbortRequested && !CarrierLost(program)) {
     ran = RunPadFile(program, path);
-    if (!ran) MessageBox(program.machine, notFound, kRed);
+    if (ran == PadFileRun::kNotFound) MessageBox(program.machine, notFound, kRed);
   }
   program.reception.padLogOpen = false;
   CloseLogTarget(program, program.logs.pad);
-  return ran;
+  return ran == PadFileRun::kFinished;
 }
 
 }  // namespace rumo

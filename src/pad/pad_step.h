@@ -10,7 +10,9 @@ namespace rumo {
 // Checks upDir + "PAD" without pausing for keys (the host is waiting); a
 // file with errors is neither run nor disposed of. Otherwise RunPad with
 // the UP directory's files, and the disposal method of the settings applied
-// to PAD once it has run, its failures shown in a red box.
+// to PAD once it has run to its end, its failures shown in a red box. A PAD
+// that a stop or a lost line cut short stays as it is: what it had still to
+// send is not thrown away with it.
 void RunPadStep(Program& program);
 
 }  // namespace rumo
