@@ -137,6 +137,16 @@ TEST(RunPad, StartPadRunsBeforePadAndAMissingPadIsShown) {
   EXPECT_GT(empty.clock.Now(), before);  // the red box stood for its time
 }
 
+TEST(RunPad, APadThatIsADirectoryIsShownAsMissingAndSendsNothing) {
+  PadWorld world;
+  std::filesystem::create_directory(world.dir.File("PAD"));
+  const Micros before = world.clock.Now();
+  EXPECT_FALSE(RunPad(world.program, ""));
+  EXPECT_TRUE(world.peer.Lines().empty());
+  EXPECT_GT(world.clock.Now(), before);  // the red box stood for its time
+  EXPECT_TRUE(std::filesystem::is_directory(world.dir.File("PAD")));
+}
+
 TEST(RunPad, AfterALogoutInStartPadThePadIsNotRun) {
   PadWorld world;
   test::WriteBytes(world.dir.File("START.PAD"), {'#', 'L', 'O', 'G', 'O', 'U', 'T', '\r', '\n'});
