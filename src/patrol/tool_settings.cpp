@@ -27,7 +27,7 @@ constexpr std::array<SettingRow, 8> kRows = {{
     Command("LOG ツール :"),
     Command("OSL ツール :"),
     Command("GLOGツール :"),
-    {.label = "外部ツール :別メニュー", .editor = RowEditor::kAction},
+    {.label = "外部ツール :", .editor = RowEditor::kAction},
     Command("PAD 編集   :"),
     {.label = "Quick VAN  :", .editor = RowEditor::kAction},
     Command("QV送信ｺﾏﾝﾄﾞ:"),
@@ -77,7 +77,8 @@ void ToolSettings(Machine& machine, ConfigRecord& config) {
   };
   const auto shownInstead = [&](int row) -> std::optional<std::string> {
     const bool internal = config.internalQuickVan != 0;
-    if (row == kExternal) return std::string();
+    // The row opens the list of the five commands; its value names that list.
+    if (row == kExternal) return Sjis("別メニュー");
     if (row == kQuickVan) return Sjis(internal ? "内部 Quick VAN" : "QV.EXE 使用");
     if ((row == kQvSend || row == kQvReceive) && internal) return Sjis("必要有りません");
     return std::nullopt;

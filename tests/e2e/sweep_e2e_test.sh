@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The whole program as a new user meets it, on an 80 x 25 terminal against
+# the demo host: every function key, Shift+function key and menu row with the
+# line down, then with the line up after an access-only call. Each row of the
+# tables is: the keys that open something, the text the screen must then show
+# (an extended regular expression), and the keys that leave it again; after
+# the leaving keys the main screen must be back (the function-key row, and
+# no frame left in the terminal area).
+# Usage: sweep_e2e_test.sh RUMO VANHOST VANHOST_DEMO_HOME DEMO_JSON.
+# Exit 77 (skipped) without tmux.
+set -euo pipefail
+
+session="rumo-sweep-e2e"
+# shellcheck source=tmux_session.sh
+source "$(dirname "$0")/tmux_session.sh"
+vanhost=$2
+demo_home=$3
+data=$4
+
+"$vanhost" --port 0 --data "$data" --transcript "$work/vanhost.log" >"$work/vanhost.out" 2>&1 &
+host_pid=$!
+trap 'kill $host_pid 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 50); do grep -q listening "$work/vanhost.out" && break; sleep 0.1; done
+port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/vanhost.out")
+[[ -n $port ]] || { cat "$work/vanhost.out"; exit 1; }
+"$demo_home" "$work/bin" "127.0.0.1:$port" RUM00002 wakaba >/dev/null
+# F3 and F6 run something harmless and quick instead of an editor.
+export_env="EDITOR=true VISUAL=true"
+
+keyRow='切断 +設定 +外部 +閲覧 +DOS +PAD編 +ﾒﾆｭｰ +Tran +支援 +終了'
+
+# Sends a space-separated list of tmux key names ("-" for none).
+press() {
+  [[ $1 == - ]] && return 0
+  local key
+  for key in $1; do
+    keys "$key"
+    sleep 0.15
+  done
+}
+
+# The rows of the terminal area (1 to 23) hold no frame.
+main_screen_back() {
+  for _ in $(seq 50); do
+    if ! pane | sed -n 2,24p | grep -q '[┌┐└┘]' && pane | sed -n 25p | grep -qE "$keyRow"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Runs one table: lines of "keys | expected text | leaving keys".
+sweep() {
+  local state=$1 open expect leave
+  while IFS='|' read -r open expect leave; do
+    open=$(xargs <<<"$open")
+    expect=$(sed 's/^ *//; s/ *$//' <<<"$expect")
+    leave=$(xargs <<<"$leave")
+    [[ -z $open || $open == \#* ]] && continue
+    press "$open"
+    echo "$state: [$open]"
+    wait_for "$expect"
+    press "$leave"
+    main_screen_back || fail "$state: after [$open] ... [$leave] the main screen did not come back"
+  done
+}
+
+keys "RUMO=$work/home $export_env PAGER=cat $work/bin/rumo; echo rumo-ended \$?" Enter
+wait_for 'Ver 0\.31'
+
+# Line down. F9 (mail writing) is left out.
+sweep "line down" <<'TABLE'
+# keys                      | the screen shows                           | leaving keys
+F1                          | 強制切断を行ないますか\(Yes/No\)           | n
+F1                          | 強制切断を行ないますか                     | Escape
+F2                          | RUMO 設定画面                              | Escape
+F2 Enter                    | ↑ ↓ で選択  Return 決定  ESC キャンセル    | Escape Escape
+F2 Enter Enter              | Tel +:127\.0\.0\.1:                        | Escape Escape Escape
+F2 Down Enter               | ユーザー +設定                             | Escape Escape
+F2 Down Enter Enter         | PASSWORD +:\*+                             | Escape Escape Escape
+F2 Down Enter Down Enter    | 初期化ｺﾏﾝﾄﾞ:ATZ                            | Escape Escape Escape
+F2 Down Enter Down Down Enter | DOWNﾃﾞｨﾚｸﾄﾘ:/                             | Escape Escape Escape
+F2 Down Enter Down Down Down Enter | グローバル名 +:VAN\$M\$D\.LOG       | Escape Escape Escape
+F2 Down Enter Down Down Down Down Enter | 外部ツール :別メニュー +│      | Escape Escape Escape
+F2 Down Enter Up Enter      | xKByte以上巡回:1024                        | Escape Escape Escape
+F2 Down Down Enter          | │PCSOFT +│                                 | Escape Escape
+F2 Down Down Down Enter     | │K0001 +│                                  | Escape Escape
+F2 Down Down Down Down Enter | │デモ巡回 +│                              | Escape Escape
+F2 Up Enter                 | │TETSUDO +│                                | Escape Escape
+F3                          | │1: +│                                     | Escape
+F4                          | グローバルログ +GLOVAL                     | Escape
+F4 Down Down Down Down Enter | フォーラム閲覧                            | Escape Escape
+F4 Down Down Down Enter     | 対象ログがありません                       | Escape
+F5                          | EXITで復帰                                 | exit Enter
+F7                          | 巡回パターン実行                           | Escape
+F7 Enter                    | │デモホスト +│                             | Escape Escape
+F7 Down Down Enter Enter    | │デモ巡回 +│                               | Escape Escape Escape
+F8                          | 高速テキスト送信                           | Escape
+F8 Down Down Enter          | このﾃﾞｨﾚｸﾄﾘ                                | Escape
+F10                         | 終了しますか\(Yes/No\)                     | n
+S-F1                        | Ver 0\.31                                  | -
+S-F10                       | Ver 0\.31                                  | -
+TABLE
+
+# F6 edits the PAD file with $EDITOR, here a program that ends at once.
+press F6
+main_screen_back || fail "F6 did not come back from the editor"
+
+# Line up: an access-only call to the demo host.
+press "F7 Enter Enter"
+wait_for '番号またはコマンド='
+wait_for '^ +TOP'
+
+sweep "line up" <<'TABLE'
+# keys                      | the screen shows                           | leaving keys
+F1                          | 強制切断を行ないますか                     | n
+F2                          | RUMO 設定画面                              | Escape
+F3                          | │1: +│                                     | Escape
+F4                          | グローバルログ                             | Escape
+F7                          | 未読ポインタ設定                           | Escape
+F7 Enter                    | Space 変更                                 | Escape Escape
+F8                          | Quick VAN  受信                            | Escape
+F10                         | ログアウトしますか\(\[Yes\]/No\)           | n
+Up                          | 番号またはコマンド=                        | Escape
+PageUp                      | 番号またはコマンド=                        | Escape
+TABLE
+
+# F10 on line logs out and never quits; F10 off line then quits.
+press "F10 y"
+wait_for '回線が切断されました|NO CARRIER|ご利用あり'
+for _ in $(seq 50); do [[ -s $work/bin/TELFEE.TEL ]] && break; sleep 0.1; done
+[[ -s $work/bin/TELFEE.TEL ]] || fail "the logout wrote no TELFEE.TEL line"
+press F10
+wait_for '終了しますか'
+press y
+wait_for 'rumo-ended 0'
+echo "PASS"
