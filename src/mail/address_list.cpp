@@ -12,7 +12,10 @@ namespace rumo {
 namespace {
 
 constexpr std::size_t kIdBytes = 8;
-constexpr std::size_t kLineBytes = kIdBytes + ShortString<78>::kCapacity;
+constexpr std::size_t kNameBytes = ShortString<78>::kCapacity;
+// One byte more than the fields, to see whether the name's last character
+// goes on behind them.
+constexpr std::size_t kLineBytes = kIdBytes + kNameBytes + 1;
 
 bool IsControl(std::uint8_t b) { return b < 0x20 || b == 0x7F; }
 
@@ -28,7 +31,11 @@ bool UsableId(std::string_view id) {
 // Whole characters only, so that a lead byte cut from its partner does not
 // pair with what is drawn next to it.
 ShortString<78> ShownName(std::string_view text) {
-  std::string name(text.substr(0, CharStart(text, std::min(text.size(), ShortString<78>::kCapacity))));
+  std::string name(text.substr(0, CharStart(text, std::min(text.size(), kNameBytes))));
+  if (!name.empty() && CharStart(name, name.size() - 1) == name.size() - 1 &&
+      IsSjisLead(static_cast<std::uint8_t>(name.back()))) {
+    name.pop_back();  // a lead byte that the line ends on
+  }
   std::replace_if(
       name.begin(), name.end(), [](char c) { return IsControl(static_cast<std::uint8_t>(c)); }, ' ');
   return name;
