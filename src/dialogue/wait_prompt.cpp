@@ -9,7 +9,7 @@
 
 namespace rumo {
 
-WaitEnd WaitPrompt(Program& program) {
+WaitEnd WaitPromptCapturing(Program& program, CaptureRule capture) {
   bool inputStarted = false;
   // Text input shows no prompt; its instruction line is the sign.
   const auto noteInput = [&inputStarted](Program& p) -> std::optional<WaitEnd> {
@@ -24,8 +24,11 @@ WaitEnd WaitPrompt(Program& program) {
     if (inputStarted) return WaitEnd::kTextInput;
     return std::nullopt;
   };
-  return WaitHost(program, {.afterByte = noteInput, .afterBurst = atPrompt, .answerPaging = true});
+  return WaitHost(program,
+                  {.capture = capture, .afterByte = noteInput, .afterBurst = atPrompt, .answerPaging = true});
 }
+
+WaitEnd WaitPrompt(Program& program) { return WaitPromptCapturing(program, CaptureRule::kGeneral); }
 
 WaitEnd SendAndWaitPrompt(Program& program, const String255& text) {
   static_cast<void>(SendCommand(program, text));

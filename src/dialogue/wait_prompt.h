@@ -12,6 +12,9 @@ namespace rumo {
 // "コメントを漢字" line); else why the wait ended early, the stop left
 // raised. A page's "リターンキーを" is answered with an empty line.
 WaitEnd WaitPrompt(Program& program);
+// The same, the lines received meanwhile taken under capture (the stored
+// mail the host shows into the MAIL log).
+WaitEnd WaitPromptCapturing(Program& program, CaptureRule capture);
 
 // SendCommand, then WaitPrompt in every case (a stopped send still waits
 // for the prompt, whose wait then ends at once).

@@ -18,11 +18,6 @@ bool ReadHeader(PadRun& run, std::string_view endPrefix, PadHeaderLine onLine) {
 
 bool IsBodyEnd(std::string_view line) { return line.starts_with("#END") || line == ".."; }
 
-void Drain(Program& program) {
-  const auto drained = [](Program&) -> std::optional<WaitEnd> { return WaitEnd::kMatched; };
-  static_cast<void>(WaitHost(program, {.afterBurst = drained}));
-}
-
 void SendBody(PadRun& run) {
   while (const std::optional<String255> line = run.NextLine()) {
     const bool end = IsBodyEnd(line->View());

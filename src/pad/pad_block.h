@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "config/service_record.h"
+#include "dialogue/drain.h"
 #include "pad/pad_command_table.h"
 #include "pad/pad_run.h"
 #include "platform/function_ref.h"
@@ -22,9 +23,6 @@ using PadHeaderLine = FunctionRef<void(std::string_view)>;
 
 // A body ends at a line that begins with "#END" or is exactly "..".
 [[nodiscard]] bool IsBodyEnd(std::string_view line);
-
-// Everything the ring holds, processed as received text, without waiting.
-void Drain(Program& program);
 
 // The body lines up to their end (or the end of the file), each sent as a
 // line, without awaiting its echo under "#FASTTEXT"; what the host sent is

@@ -17,6 +17,7 @@
 #include "pad/pad_later_commands.h"
 #include "pad/pad_log_commands.h"
 #include "pad/pad_log_target.h"
+#include "pad/pad_mail_commands.h"
 #include "pad/pad_run.h"
 #include "pad/pad_travel_command.h"
 #include "platform/sjis_text.h"

@@ -5,16 +5,6 @@
 namespace rumo {
 
 // Not carried out yet: the block is read and nothing is sent.
-void TmailCommand(PadRun& run, std::string_view /*line*/) {
-  SkipBlock(run, PadCommandOf(PadCommandId::kTmail));
-}
-
-// Not carried out yet: the block is read and nothing is sent.
-void BmailCommand(PadRun& run, std::string_view /*line*/) {
-  SkipBlock(run, PadCommandOf(PadCommandId::kBmail));
-}
-
-// Not carried out yet: the block is read and nothing is sent.
 void ProfSetCommand(PadRun& run, std::string_view /*line*/) {
   SkipBlock(run, PadCommandOf(PadCommandId::kProfSet));
 }

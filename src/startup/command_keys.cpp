@@ -1,5 +1,6 @@
 #include "startup/command_keys.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "line/check_modem.h"
@@ -17,6 +18,7 @@
 #include "startup/forced_hang_up.h"
 #include "startup/quit_dialog.h"
 #include "startup/run_tool.h"
+#include "startup/send_mail_menu.h"
 #include "startup/transfer_menu.h"
 #include "widgets/message_box.h"
 
@@ -45,7 +47,6 @@ void StartRun(Program& program) {
 
 }  // namespace
 
-// F9 (mail writing) starts nothing until its screen exists.
 void CommandKeys(Program& program) {
   Machine& machine = program.machine;
   const KeyFlags pressed = machine.keyboard.flags;
@@ -63,6 +64,11 @@ void CommandKeys(Program& program) {
   if (pressed.f8) {
     gAbortRequested = false;
     TransferMenu(program, ProgramTransferTools());
+  }
+  if (pressed.f9) {
+    gAbortRequested = false;
+    const char* rumoDir = std::getenv("RUMO");
+    SendMailMenu(program, *ProgramTransferTools().directories, rumoDir != nullptr ? rumoDir : "");
   }
   if (pressed.f10) {
     gAbortRequested = false;

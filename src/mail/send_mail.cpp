@@ -1,0 +1,173 @@
+#include "mail/send_mail.h"
+
+#include "core/rts_hold.h"
+#include "dialogue/call_logs.h"
+#include "dialogue/drain.h"
+#include "dialogue/host_wait.h"
+#include "dialogue/log_headers.h"
+#include "dialogue/prompt_tests.h"
+#include "dialogue/send_command.h"
+#include "dialogue/wait_prompt.h"
+#include "pad/pad_file.h"
+#include "pad/pad_line_reader.h"
+#include "platform/console_output.h"
+#include "platform/line_send.h"
+#include "platform/sjis_text.h"
+#include "platform/string_match.h"
+#include "quickvan/quickvan_send.h"
+#include "startup/quick_van_program.h"
+#include "widgets/message_box.h"
+#include "widgets/status_row.h"
+
+namespace rumo {
+namespace {
+
+// Processes received text until currentLine begins with text; ends early on
+// a stop, the line's loss or the host's silence, as every wait does.
+WaitEnd WaitLineBeginning(Program& program, const std::string& text) {
+  const auto arrived = [&text](Program& p) -> std::optional<WaitEnd> {
+    if (StartsWith(p.reception.currentLine.View(), text)) return WaitEnd::kMatched;
+    return std::nullopt;
+  };
+  return WaitHost(program, {.afterByte = arrived});
+}
+
+void SendFile(Program& program, const std::string& path) {
+  const ConfigRecord& config = program.config.config;
+  if (config.internalQuickVan != 0) {
+    static_cast<void>(QuickVanSend(program, path));
+  } else {
+    RunQvSend(program, path, config.qvSendOptions.View());
+  }
+}
+
+}  // namespace
+
+void OpenSentMailLog(Program& program) {
+  OpenMailLog(program.config.config, program.logs.mail);
+  WriteSentMailHeader(program);
+}
+
+void WriteMailLogLine(Program& program, std::string_view line) {
+  std::string text(line);
+  text += "\r\n";
+  const RtsHold hold(program.machine.line);
+  program.logs.mail.Write(text);
+}
+
+void WriteMailToLine(Program& program, std::string_view address, bool accepted) {
+  std::string line = "To:";
+  line += address;
+  if (!accepted) line += "  ERROR";
+  WriteMailLogLine(program, line);
+}
+
+bool SendMailAddress(Program& program, const String255& address) {
+  bool rejected = false;
+  const auto noteError = [&rejected](Program& p) -> std::optional<WaitEnd> {
+    const std::string_view last = p.reception.lastLine.View();
+    if (IsAddressError(last) || IsExtraAddressError(last)) rejected = true;
+    return std::nullopt;
+  };
+  const auto atAddressPrompt = [](Program& p) -> std::optional<WaitEnd> {
+    const std::string_view line = p.reception.currentLine.View();
+    if (AtExtraAddressPrompt(line) || AtAddressPrompt(line)) return WaitEnd::kMatched;
+    return std::nullopt;
+  };
+  if (SendCommand(program, address) != WaitEnd::kMatched) return false;
+  const WaitEnd end = WaitHost(program, {.afterByte = noteError, .afterBurst = atAddressPrompt});
+  return end == WaitEnd::kMatched && !rejected;
+}
+
+void SendMailBody(Program& program, MailLineSource next, const MailBodyRule& rule) {
+  while (const std::optional<String255> line = next()) {
+    if (rule.log) WriteMailLogLine(program, line->View());
+    if (!rule.send) continue;
+    if (rule.fast) {
+      SendLine(program.machine, *line);
+    } else {
+      static_cast<void>(SendCommand(program, *line));
+    }
+    Drain(program);
+  }
+}
+
+void EndTextMail(Program& program) {
+  static_cast<void>(SendAndWaitPrompt(program, ".."));
+  if (program.config.config.hostMailFormat != 0) {
+    ReceptionState& r = program.reception;
+    r.mailCapture = true;
+    static_cast<void>(SendCommand(program, "RB"));
+    static_cast<void>(WaitPromptCapturing(program, CaptureRule::kMail));
+    r.mailCapture = false;
+  }
+  static_cast<void>(SendAndWaitPrompt(program, "G"));
+}
+
+void StartBinaryMail(Program& program) {
+  static_cast<void>(SendAndWaitPrompt(program, "UP"));
+  static_cast<void>(SendAndWaitPrompt(program, "2"));
+  static_cast<void>(SendAndWaitPrompt(program, "2"));
+}
+
+void UploadMailFile(Program& program, const std::string& path) {
+  static const std::string confirm = Sjis("よろしいですか");
+  static const std::string startTransfer = Sjis("ファイル転送プログラムを起動して下さい。");
+  if (WaitLineBeginning(program, confirm) != WaitEnd::kMatched) return;
+  if (SendCommand(program, "Y") != WaitEnd::kMatched) return;
+  if (WaitLineBeginning(program, startTransfer) != WaitEnd::kMatched) return;
+  SendFile(program, path);
+  static_cast<void>(SendCommand(program, ""));
+  static_cast<void>(WaitPrompt(program));
+}
+
+void SendMail(Program& program, const MailRequest& request) {
+  Machine& machine = program.machine;
+  std::optional<PadFile> text;
+  if (request.isText) {
+    text = PadFile::Open(request.path);
+    if (!text) {
+      static const std::string unreadable = Sjis(" 本文のファイルが読めません ");
+      MessageBox(machine, unreadable, kRed);
+      return;
+    }
+  }
+  const bool ownFormat = program.config.config.hostMailFormat == 0;
+  StatusRight(machine, "MAIL");
+  static_cast<void>(SendAndWaitPrompt(program, "J SEND"));
+  OpenSentMailLog(program);
+  const String255 recipient = UpperCase(request.recipient.View());
+  const bool accepted = SendMailAddress(program, recipient);
+  if (ownFormat) WriteMailToLine(program, recipient.View(), accepted);
+  if (accepted) {
+    if (request.isText) {
+      static_cast<void>(SendAndWaitPrompt(program, ""));
+    } else {
+      StartBinaryMail(program);
+    }
+    if (ownFormat) WriteMailLogLine(program, "SUB:" + request.title.Str());
+  }
+  static_cast<void>(SendCommand(program, request.title));
+  if (text) {
+    auto read = [&](std::span<std::uint8_t> room) { return text->Read(room); };
+    PadLineReader lines(read);
+    const auto next = [&lines]() -> std::optional<String255> {
+      while (!lines.AtEnd()) {
+        String255 line = lines.ReadLine(String255::kCapacity);
+        if (line.View() != "..") return line;
+      }
+      return std::nullopt;
+    };
+    SendMailBody(program, next, {.log = ownFormat, .send = accepted});
+    if (accepted) EndTextMail(program);
+  } else {
+    WriteMailLogLine(program, "File:" + request.path);
+    PrintLine(machine.console, "");
+    if (accepted) UploadMailFile(program, request.path);
+  }
+  program.logs.mail.Close();
+  StatusRight(machine, "");
+  ClearStop(program);
+}
+
+}  // namespace rumo

@@ -1,0 +1,65 @@
+// Mail through the host's "J SEND": the address dialogue, the body, the
+// upload of a binary mail, and the MAIL log lines of what was sent. The
+// F9 menu and the PAD's mail commands are both built from these pieces.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/program.h"
+#include "platform/function_ref.h"
+#include "platform/short_string.h"
+
+namespace rumo {
+
+// Opens the MAIL log for appending and writes the sent-mail header.
+void OpenSentMailLog(Program& program);
+// line and CR LF into the open MAIL log, the host held meanwhile.
+void WriteMailLogLine(Program& program, std::string_view line);
+// "To:" + address, with "  ERROR" when the host did not take it.
+void WriteMailToLine(Program& program, std::string_view address, bool accepted);
+
+// Sends address at one of the host's address prompts and takes the host's
+// answer up to its next address prompt. False when the host rejected the
+// address, and when the wait ended on a stop or the line's loss: such an
+// address got no mail either.
+[[nodiscard]] bool SendMailAddress(Program& program, const String255& address);
+
+// The lines of a body, nothing after the last.
+using MailLineSource = FunctionRef<std::optional<String255>()>;
+struct MailBodyRule {
+  bool log = false;   // each line into the MAIL log
+  bool send = false;  // each line to the host
+  bool fast = false;  // sent without awaiting its echo; what came is taken after each line
+};
+void SendMailBody(Program& program, MailLineSource next, const MailBodyRule& rule);
+
+// After the body: ".." ends it; in the host's MAIL format the host shows the
+// stored mail ("RB") into the MAIL log; "G" keeps it.
+void EndTextMail(Program& program);
+
+// "UP", "2", "2": the host's upload of a binary mail, up to its title.
+void StartBinaryMail(Program& program);
+
+// After the binary mail's title: "Y" to the host's confirmation, the file by
+// Quick VAN when the host asks for it (the program's own sender or QV.EXE, as
+// the settings say), then the host's prompt. Nothing is sent once a stop is
+// raised or the line is gone.
+void UploadMailFile(Program& program, const std::string& path);
+
+struct MailRequest {
+  String255 recipient;
+  String255 title;
+  std::string path;  // the text of a text mail, the file of a binary one
+  bool isText = true;
+};
+
+// One mail to one recipient, with the host at a command prompt; the MAIL
+// log records it. The recipient goes out in capitals. A rejected address
+// still gets the title line (the host's own error stays on the screen), but
+// neither body nor file. A text file that cannot be opened is named in a
+// red box and nothing is sent. A stop ends the dialogue and is cleared.
+void SendMail(Program& program, const MailRequest& request);
+
+}  // namespace rumo

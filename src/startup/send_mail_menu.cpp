@@ -1,0 +1,158 @@
+#include "startup/send_mail_menu.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/rts_hold.h"
+#include "mail/address_list.h"
+#include "mail/send_mail.h"
+#include "pad/choose_addin_pad.h"
+#include "pad/pad_interpreter.h"
+#include "platform/key_decoder.h"
+#include "platform/key_wait.h"
+#include "platform/screen_draw.h"
+#include "platform/sjis_text.h"
+#include "platform/string_match.h"
+#include "widgets/char_bounds.h"
+#include "widgets/file_selector.h"
+#include "widgets/line_edit.h"
+#include "widgets/menu_cursor.h"
+#include "widgets/message_box.h"
+#include "widgets/saved_screen_guard.h"
+
+namespace rumo {
+namespace {
+
+constexpr int kRowsX = 61;
+constexpr int kFirstRow = 5;
+constexpr int kBarWidth = 12;
+constexpr std::uint8_t kReturn = 13;
+constexpr int kEntryY = 13;
+constexpr int kIdX = 36;
+constexpr int kNameX = 45;
+constexpr int kShownName = 30;
+
+enum class MenuRow { kTextMail, kBinaryMail, kOslDownload, kAddinPad };
+constexpr std::array<std::string_view, 4> kRows = {" Text   MAIL ", " Binary MAIL ", "OSL DownLoad ",
+                                                   "  Addin PAD  "};
+
+// What the menu asked for: a mail, or a PAD file to run.
+struct MailMenuRequest {
+  std::optional<MailRequest> mail;
+  std::string padFile;
+};
+
+// The highlighted row when Return was pressed, nothing for ESC.
+std::optional<MenuRow> ChooseRow(Machine& machine) {
+  Screen& screen = machine.screen;
+  DrawFrame(screen, kRowsX - 1, kFirstRow - 1, 6, 14, 5);
+  for (std::size_t i = 0; i < kRows.size(); ++i)
+    WriteText(screen, kRowsX, kFirstRow + static_cast<int>(i), kRows[i], kWhite);
+  int row = 0;
+  for (;;) {
+    const std::uint8_t key = ReadKeyOnBar(machine, kRowsX, kFirstRow + row, kBarWidth);
+    if (key == kReturn) return static_cast<MenuRow>(row);
+    if (key == kEscape) return std::nullopt;
+    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, static_cast<int>(kRows.size()) - 1);
+    ClearKeyFlags(machine);
+  }
+}
+
+void ShowEntry(Screen& screen, const AddressEntry& entry) {
+  WriteText(screen, kIdX, kEntryY, PadRight(entry.id.View(), 8).View(), 6);
+  const std::string_view name = entry.name.View();
+  const std::string_view shown =
+      name.substr(0, CharStart(name, std::min<std::size_t>(name.size(), kShownName)));
+  WriteText(screen, kNameX, kEntryY, PadRight(shown, kShownName).View(), kWhite);
+}
+
+// One entry at a time, ↑ and ↓ without wrap-around; Return takes its ID.
+String255 PickAddress(Machine& machine, const std::vector<AddressEntry>& entries) {
+  Screen& screen = machine.screen;
+  DrawFrame(screen, 35, 12, 2, 40, 5);
+  std::size_t at = 0;
+  for (;;) {
+    ShowEntry(screen, entries[at]);
+    const std::uint8_t key = ReadKey(machine);
+    if (key == kReturn) return entries[at].id.View();
+    if (key == kEscape) return {};
+    const KeyFlags& flags = machine.keyboard.flags;
+    if (key == kProgramKey && flags.up && at > 0) --at;
+    if (key == kProgramKey && flags.down && at + 1 < entries.size()) ++at;
+    ClearKeyFlags(machine);
+  }
+}
+
+// The entries of RUMO.USR, with a word on what is wrong with the file.
+String255 AddressFromList(Machine& machine, std::string_view rumoDir) {
+  static const std::string missing = Sjis(" 宛先リスト RUMO.USR がありません ");
+  static const std::string empty = Sjis(" RUMO.USR に宛先がありません ");
+  static const std::string skipped = Sjis(" RUMO.USR の宛先でない行を飛ばしました ");
+  const std::optional<AddressList> list =
+      rumoDir.empty() ? std::nullopt : ReadAddressList(AddressListPath(rumoDir));
+  if (!list) {
+    MessageBox(machine, missing, kRed);
+    return {};
+  }
+  if (list->entries.empty()) {
+    MessageBox(machine, empty, kRed);
+    return {};
+  }
+  if (list->badLines > 0) MessageBox(machine, skipped, kRed);
+  return PickAddress(machine, list->entries);
+}
+
+std::optional<MailRequest> AskMail(Program& program, const DirectorySource& directories, bool isText,
+                                   std::string_view rumoDir) {
+  static const std::string idPrompt = Sjis("送信 ID");
+  static const std::string titlePrompt = Sjis("送信タイトル");
+  Machine& machine = program.machine;
+  MailRequest request;
+  request.isText = isText;
+  request.recipient = TitledLineEdit(machine, 1, 18, 77, "", idPrompt);
+  if (request.recipient.Empty()) request.recipient = AddressFromList(machine, rumoDir);
+  if (request.recipient.Empty()) return std::nullopt;
+  request.title = TitledLineEdit(machine, 1, 21, 77, "", titlePrompt);
+  if (request.title.Empty()) return std::nullopt;
+  request.path = ChooseFile(machine, directories, program.config.config.upDir.Str(), false);
+  if (request.path.empty()) return std::nullopt;
+  return request;
+}
+
+// The menu and its questions with the host held, the screen and the
+// cursor put back afterwards.
+MailMenuRequest AskRequest(Program& program, const DirectorySource& directories, std::string_view rumoDir) {
+  Machine& machine = program.machine;
+  const RtsHold hold(machine.line);
+  FlushKeys(machine);
+  const int x = CursorX(machine.screen);
+  const int y = CursorY(machine.screen);
+  MailMenuRequest request;
+  {
+    const SavedScreenGuard saved(machine.screen);
+    switch (ChooseRow(machine).value_or(MenuRow::kOslDownload)) {
+      case MenuRow::kTextMail: request.mail = AskMail(program, directories, true, rumoDir); break;
+      case MenuRow::kBinaryMail: request.mail = AskMail(program, directories, false, rumoDir); break;
+      case MenuRow::kOslDownload: break;
+      case MenuRow::kAddinPad:
+        request.padFile = ChooseAddinPad(machine, program.config.config.addinPadDir.View());
+        break;
+    }
+  }
+  SetCursor(machine.screen, x, y);
+  return request;
+}
+
+}  // namespace
+
+void SendMailMenu(Program& program, const DirectorySource& directories, std::string_view rumoDir) {
+  const MailMenuRequest request = AskRequest(program, directories, rumoDir);
+  if (program.call.carrierPresent) {
+    if (request.mail) SendMail(program, *request.mail);
+    if (!request.padFile.empty()) static_cast<void>(RunPad(program, request.padFile));
+  }
+  FlushKeys(program.machine);
+}
+
+}  // namespace rumo
