@@ -53,12 +53,17 @@ void DrawWaitingBox(Screen& screen, const Reservation& r) {
 bool WaitForTheMinute(Program& program, const Reservation& r) {
   Machine& machine = program.machine;
   Screen& screen = machine.screen;
+  // Written when the second changes, so that the screen is redrawn once a second.
+  int shownSecond = -1;
   for (;;) {
     const std::uint8_t key = PollKey(machine);
     program.run.lastKey = key;
     const DosTime now = ReadDosClock(*machine.clock).time;
-    WriteText(screen, kNowX, 4, ZeroPad2(now.hour).Str() + ":" + ZeroPad2(now.minute).Str(), kWhite);
-    WriteText(screen, kFaceX, kFaceY, PadRight(Texts().faces[now.second % 10], kFaceWidth).View(), kWhite);
+    if (now.second != shownSecond) {
+      shownSecond = now.second;
+      WriteText(screen, kNowX, 4, ZeroPad2(now.hour).Str() + ":" + ZeroPad2(now.minute).Str(), kWhite);
+      WriteText(screen, kFaceX, kFaceY, PadRight(Texts().faces[now.second % 10], kFaceWidth).View(), kWhite);
+    }
     if (key == kEscKey) return false;
     if (now.hour == r.hour && now.minute == r.minute) return true;
     Pump(machine, kReservationPoll);
