@@ -28,6 +28,11 @@ void ShowLogoutChoice(Machine& machine, bool logoutAfterPatrol) {
   ShowLabel(machine, logoutAfterPatrol ? hangUp : stay, kChoiceColour);
 }
 
+void ShowAutoRun(Machine& machine) {
+  static const std::string autoRun = " AUTO ";
+  ShowLabel(machine, autoRun, kChoiceColour);
+}
+
 void ShowF9Idle(Machine& machine) {
   static const std::string idle = Sjis(" 支援 ");
   ShowLabel(machine, idle, kWhite);

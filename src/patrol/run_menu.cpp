@@ -4,28 +4,23 @@
 #include <string>
 
 #include "config/record_file.h"
-#include "line/dial_access_point.h"
-#include "line/login.h"
 #include "patrol/choose_access_point.h"
 #include "patrol/choose_pattern.h"
 #include "patrol/choose_stay_or_logout.h"
 #include "patrol/f9_label.h"
 #include "patrol/free_space.h"
-#include "patrol/mail_step.h"
 #include "patrol/patrol.h"
+#include "patrol/run_over_access_point.h"
 #include "patrol/select_services.h"
-#include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
 #include "widgets/choose_row.h"
 #include "widgets/message_box.h"
-#include "widgets/status_row.h"
 
 namespace rumo {
 namespace {
 
 constexpr int kMenuX = 31;
 constexpr int kMenuY = 9;
-constexpr int kClockColonsX = 73;
 
 // The menu's rows.
 enum class RunMode : int { kAccessOnly = 0, kSelectedPattern = 1, kStoredPattern = 2 };
@@ -78,18 +73,6 @@ int ChooseRun(Program& program, RunMode mode, PatrolPlan& plan) {
   return 0;
 }
 
-// The dial and log-in; true when the host's main menu has come.
-bool Connect(Program& program, int n) {
-  Machine& machine = program.machine;
-  WriteText(machine.screen, 0, 0, std::string(kScreenColumns, ' '), kWhite);
-  if (!DialAccessPoint(program, n)) {
-    ShowTitle(machine);
-    return false;
-  }
-  WriteText(machine.screen, kClockColonsX, 0, ":  :", kWhite);
-  return program.call.carrierPresent;
-}
-
 }  // namespace
 
 void RunMenu(Program& program) {
@@ -104,17 +87,10 @@ void RunMenu(Program& program) {
   const int n = ChooseRun(program, mode, plan);
   if (n == 0) return;
   if (patrols) CheckPadBeforeRun(program, plan);
-
-  if (!Connect(program, n)) return;
-  if (patrols) ShowLogoutChoice(machine, program.run.logoutAfterPatrol);
-  const WaitEnd login = Login(program);
-  StatusRight(machine, "TOP");
-  // A log-in stopped or cut off reached no menu to run from.
-  if (program.call.loginFailed || !Arrived(login)) return;
-  if (program.call.mailArrived && program.config.config.autoMailReceive != 0) ReadMailStep(program);
-  if (!patrols) return;
-  RunPatrol(program, plan);
-  ShowF9Idle(machine);
+  if (RunOverAccessPoint(program, n, patrols ? &plan : nullptr,
+                         patrols ? RunLabel::kLogoutChoice : RunLabel::kUnchanged)) {
+    ShowF9Idle(machine);
+  }
 }
 
 }  // namespace rumo

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     }
   }
   rumo::StartupInput input;
+  input.arguments.assign(argv + 1, argv + argc);
   input.rumoVariable = std::getenv("RUMO");
   input.program = rumo::LocateThisProgram(argv[0]);
   rumo::StdoutConsole console;

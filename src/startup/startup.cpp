@@ -9,6 +9,7 @@
 #include "platform/way_out.h"
 #include "startup/init_reception.h"
 #include "startup/keys_during_reception.h"
+#include "startup/reserved_start.h"
 #include "startup/terminal_loop.h"
 #include "widgets/status_row.h"
 #include "widgets/welcome_screen.h"
@@ -48,6 +49,7 @@ int RunProgram(Program& program, const StartupInput& input) {
   ClearScrollBack(program.scrollBack);
   ShowTitle(machine);
   if (program.config.configFilesCreated == 5) WelcomeScreen(machine);
+  ReservedStart(program, ParseReservation(input.arguments));
   TerminalLoop(program);
   GiveBackMachine(machine);
   return 0;

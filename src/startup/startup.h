@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/program.h"
 #include "line/password_scramble.h"
@@ -18,6 +20,8 @@ struct StartupInput {
   ProgramPath program;
   MachineSettings machine;
   ScrambleKey passwordKey = BuiltInScrambleKey();
+  // The command line after the program's name: a reservation or nothing.
+  std::vector<std::string_view> arguments = {};
 };
 
 // False when the program may not run: the two lines are printed and the

@@ -94,12 +94,11 @@ void TakeKey(Program& program) {
 
 void TerminalLoop(Program& program) {
   Machine& machine = program.machine;
+  // The call, its clock and the shown host text stay as a reserved start
+  // left them: a run that stays on line hands the terminal a live call.
   program.run.quitRequested = false;
-  program.call.carrierPresent = false;
-  machine.timer.clockShown = false;
   program.reception.flowStopped = false;
   program.run.lastKey = 0;
-  program.reception.showHostText = false;
   const ReceiveRing& ring = machine.line.ring;
   while (!program.run.quitRequested) {
     while (!program.run.quitRequested && KeyWaiting(machine)) TakeKey(program);

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# A reserved start on a real terminal: rumo started with the current minute,
+# access point 1 and pattern 1 in a demo home dials vanhost, runs the
+# pattern, logs out and writes the call's fee line with no key pressed; then
+# it is an ordinary terminal that F10 ends. Started without a terminal, it
+# says so and ends with a non-zero exit code.
+# Usage: reserved_start_e2e_test.sh RUMO VANHOST VANHOST_DEMO_HOME DEMO_JSON.
+# Exit 77 (skipped) without tmux.
+set -euo pipefail
+
+session="rumo-reserved-e2e"
+# shellcheck source=tmux_session.sh
+source "$(dirname "$0")/tmux_session.sh"
+vanhost=$2
+demo_home=$3
+data=$4
+
+"$vanhost" --port 0 --data "$data" --transcript "$work/vanhost.log" >"$work/vanhost.out" 2>&1 &
+host_pid=$!
+trap 'kill $host_pid 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 50); do grep -q listening "$work/vanhost.out" && break; sleep 0.1; done
+port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/vanhost.out")
+[[ -n $port ]] || { cat "$work/vanhost.out"; exit 1; }
+"$demo_home" "$work/bin" "127.0.0.1:$port" RUM00002 wakaba >/dev/null
+
+# Without a terminal (as under cron) it refuses with a clear message.
+set +e
+RUMO="$work/home" "$work/bin/rumo" -T00:00 -A01 -L01 </dev/null >"$work/notty.out" 2>&1
+code=$?
+set -e
+[[ $code -ne 0 ]] || fail "rumo without a terminal ended with exit code 0"
+grep -q 'needs a terminal' "$work/notty.out" || fail "no clear message without a terminal: $(cat "$work/notty.out")"
+
+# The reserved minute is the current one; late in a minute, wait for the next.
+if (($(env -u TZ date +%-S) >= 55)); then sleep 6; fi
+minute=$(env -u TZ date +%H:%M)  # the pane's rumo runs without TZ
+keys "RUMO=$work/home $work/bin/rumo -T$minute -A01 -L01; echo rumo-ended \$?" Enter
+
+for _ in $(seq 300); do [[ -s $work/bin/TELFEE.TEL ]] && break; sleep 0.1; done
+[[ -s $work/bin/TELFEE.TEL ]] || fail "no TELFEE.TEL line was written"
+grep -q ' : PC-VAN ' "$work/bin/TELFEE.TEL" || fail "the TELFEE line has no label"
+said() { grep -qE "^\[1\] +[0-9.]+ C> $1\$" "$work/vanhost.log"; }
+said RUM00002 || fail "the host saw no log-in"
+said 'J RYOKIN' || fail "the pattern's billing step did not run"
+said Q || fail "the host saw no log-out"
+if grep -rq wakaba "$work/bin" "$work/vanhost.log"; then fail "the password was written in plain text"; fi
+
+# Afterwards the terminal: F10 quits.
+for _ in $(seq 50); do pane | grep -q '回線が切断されました' || break; sleep 0.1; done
+wait_for 'Ver 0\.31'
+keys F10
+wait_for '終了しますか'
+keys y
+wait_for 'rumo-ended 0'
+echo "PASS"
