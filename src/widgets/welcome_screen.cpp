@@ -54,6 +54,9 @@ void WelcomeScreen(Machine& machine) {
       }
       Pump(machine, (kWaveTicks - machine.timer.delayTicks) * kMicrosPerTick);
     }
+    // The ESC that ended the greeting must not also answer what comes next
+    // (a reserved start's waiting box would take it as a cancel).
+    FlushKeys(machine);
   }
   ShowCursor(screen);
 }
