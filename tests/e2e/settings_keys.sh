@@ -185,3 +185,18 @@ set_pattern() {
   wait_gone 'Space 変更'
   leave_settings 2
 }
+
+# The unread pointer of a room still at 0: service record (0..9), room row
+# (1..14) of the first page (row 1 is a board service's board).
+set_pointer() {
+  open_settings 5
+  wait_for '└─+ 1─┘'
+  for ((i = 0; i < $1; i++)); do keys Down; done
+  keys Enter
+  wait_for ':   0'
+  for ((i = 1; i < $2; i++)); do keys Down; done
+  keys Enter
+  type_text "$3"
+  wait_for ":   $3"
+  leave_settings 3
+}
