@@ -3,6 +3,10 @@
 // RUMO.SEV.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "settings_files_fixture.h"
 
 namespace rumo {
@@ -74,6 +78,41 @@ TEST_F(SettingsFilesTest, TheStructureFileNamesTheRoomsAndItsLevels) {
   // The conference rooms are not offered: nothing opens there.
   Run(kServiceSettingsRow, {kR, kRight, kR, kR, kD, kR});
   EXPECT_EQ(At(Service(0).conferenceInterval, 0, 1), 0);
+}
+
+// A forum of 14 levels of 14 rooms each: every one of the 15 x 14 cells is
+// in reach, and the letter A covers one level's 14 rooms.
+TEST_F(SettingsFilesTest, AForumOfFourteenLevelsOfFourteenRoomsReachesEveryCell) {
+  Register(0, "BIG");
+  const auto number = [](int n) {
+    static constexpr std::array<std::string_view, 10> kDigits = {"　", "１", "２", "３", "４",
+                                                                 "５", "６", "７", "８", "９"};
+    const std::string_view tens = n < 10 ? kDigits[0] : kDigits[static_cast<std::size_t>(n / 10)];
+    const std::string_view units = n % 10 == 0 ? "０" : kDigits[static_cast<std::size_t>(n % 10)];
+    return std::string(tens) + std::string(units) + "．";
+  };
+  std::vector<std::string> lines = {"[@SERVICE=1,0,0,0,0]", "[@ﾌｫｰﾗﾑ]"};
+  for (int level = 1; level <= kRoomsPerLevel; ++level)
+    lines.push_back(number(level) + "階層" + std::to_string(level));
+  for (int level = 1; level <= kRoomsPerLevel; ++level) {
+    lines.push_back("[@ﾌｫｰﾗﾑ-" + std::to_string(level) + "]");
+    for (int room = 1; room <= kRoomsPerLevel; ++room)
+      lines.push_back(number(room) + "部屋" + std::to_string(room));
+  }
+  Structure("BIG", lines);
+  // "A" on the top list finds no room there: every entry is a level.
+  Run(kServiceSettingsRow, {kR, "a", kR, kD, kR});
+  // Level 14 by wrapping up, its room 14 likewise: every run.
+  Run(kServiceSettingsRow, {kR, kU, kR, kU, kR, kR, kD, kR});
+  // "A" in level 7: all its rooms every three days.
+  Run(kServiceSettingsRow, {kR, kD, kD, kD, kD, kD, kD, kR, "a", kR, kD, kD, kR});
+  const ServiceRecord service = Service(0);
+  for (int room = 1; room <= kRoomsPerLevel; ++room) {
+    SCOPED_TRACE(room);
+    EXPECT_EQ(At(service.forumInterval, 0, room), 0);
+    EXPECT_EQ(At(service.forumInterval, 7, room), 2);
+    EXPECT_EQ(At(service.forumInterval, 14, room), room == kRoomsPerLevel ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -90,8 +90,11 @@ class SettingsFilesTest : public ::testing::Test, public WidgetFixture {
 
   // A structure file (UTF-8 lines) for the service of code.
   void Structure(std::string_view code, std::initializer_list<std::string_view> lines) const {
+    Structure(code, std::vector<std::string>(lines.begin(), lines.end()));
+  }
+  void Structure(std::string_view code, const std::vector<std::string>& lines) const {
     std::string text;
-    for (const std::string_view line : lines) text += Sjis(line) + "\r\n";
+    for (const std::string& line : lines) text += Sjis(line) + "\r\n";
     test::WriteBytes(home.File("WALL/" + std::string(code) + ".---"), {text.begin(), text.end()});
   }
 
