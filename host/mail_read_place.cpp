@@ -98,6 +98,7 @@ class MailReadingPlace final : public Place {
   void OnCommand(Session& session, const std::string& command) {
     if (AnswerHostCommand(session, command)) return;
     if (command == "M") return ReturnToMainMenu(session);
+    if (command == "F") return Enter(session);  // the list again from the top
     std::vector<Mail>& box = Box(session);
     const int count = static_cast<int>(box.size());
     if (command.empty()) return listed_ < box.size() ? ShowPage(session) : AskCommand(session);
