@@ -295,7 +295,7 @@ constexpr std::array kMailMarkNames = {
 // "95/03/20" or "09:15:30": two digits, the separator, two digits, the
 // separator, two digits, as the mail's "#" line carries them.
 std::string Stamp(const SchemaReader& reader, const json& value, const std::string& path, char separator) {
-  const std::string text = reader.Text(value, path);
+  std::string text = reader.Text(value, path);
   const bool shaped = text.size() == 8 && text[2] == separator && text[5] == separator &&
                       std::all_of(text.begin(), text.end(),
                                   [separator](char c) { return c == separator || (c >= '0' && c <= '9'); });
