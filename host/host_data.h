@@ -1,4 +1,4 @@
-// What the host knows: its settings, its users, the notices it shows them,
+// What the host knows: its settings, its users and their mail, the notices it shows them,
 // its services, the billing table and the files it offers for download, as
 // read from the data file (host_data_file.h). Texts are Shift-JIS.
 #pragma once
@@ -9,6 +9,7 @@
 
 #include "host/download_file.h"
 #include "host/fault_plan.h"
+#include "host/mail.h"
 #include "host/service_data.h"
 
 namespace rumo::host {
@@ -20,8 +21,11 @@ struct UserRecord {
   std::string id;  // printable ASCII, matched without regard to case
   std::string password;
   Refusal refusal = Refusal::kNone;
-  bool mailArrived = false;
   FaultPlan faults;  // played once a caller has given this ID
+  std::string name;  // Shift-JIS, as mail shows its sender and recipient
+  // The box as the host starts with it, newest first (mail_store.h); the
+  // main menu announces mail while one is not read.
+  std::vector<Mail> mailbox;
 };
 
 struct NewsItem {

@@ -16,6 +16,7 @@
 
 #include "host/host_texts.h"
 #include "host/json_lines.h"
+#include "host/mail_store.h"
 #include "platform/sjis_text.h"
 
 namespace rumo::host {
@@ -265,18 +266,77 @@ HostSettings ReadHost(const SchemaReader& reader, const json& value, const std::
   return settings;
 }
 
+// A file of the download library: its text lines (ended CR LF) or so many bytes of a pattern.
+DownloadFile ReadDownloadFile(const SchemaReader& reader, const json& value, const std::string& path) {
+  constexpr int kMaxPatternBytes = 16 * 1024 * 1024;
+  constexpr std::size_t kMaxFileNameBytes = 12;  // as a VFILE carries it
+  reader.Object(value, path, {"name", "lines", "patternBytes"});
+  DownloadFile file;
+  file.name =
+      reader.Ascii(reader.Member(value, path, "name"), PointerTo(path, "name"), kMaxFileNameBytes, false);
+  if (value.contains("lines")) {
+    for (const std::string& line : reader.Texts(value["lines"], PointerTo(path, "lines")))
+      file.bytes += line + "\r\n";
+  }
+  if (value.contains("patternBytes")) {
+    const int size =
+        reader.Integer(value["patternBytes"], PointerTo(path, "patternBytes"), 0, kMaxPatternBytes);
+    for (int i = 0; i < size; ++i) file.bytes += static_cast<char>((i * 7 + i / 251) & 0xFF);
+  }
+  return file;
+}
+
+constexpr std::array kMailMarkNames = {
+    NamedValue<MailMark>{"unread", MailMark::kUnread},
+    NamedValue<MailMark>{"forwarded", MailMark::kForwarded},
+    NamedValue<MailMark>{"read", MailMark::kRead},
+};
+
+// "95/03/20" or "09:15:30": two digits, the separator, two digits, the
+// separator, two digits, as the mail's "#" line carries them.
+std::string Stamp(const SchemaReader& reader, const json& value, const std::string& path, char separator) {
+  std::string text = reader.Text(value, path);
+  const bool shaped = text.size() == 8 && text[2] == separator && text[5] == separator &&
+                      std::all_of(text.begin(), text.end(),
+                                  [separator](char c) { return c == separator || (c >= '0' && c <= '9'); });
+  if (!shaped) reader.Fail(path, std::string("expected nn") + separator + "nn" + separator + "nn");
+  return text;
+}
+
+Mail ReadMail(const SchemaReader& reader, const json& value, const std::string& path) {
+  reader.Object(value, path, {"mark", "from", "fromName", "date", "time", "title", "text", "attachment"});
+  Mail mail;
+  if (value.contains("mark"))
+    mail.mark = reader.Choice(value["mark"], PointerTo(path, "mark"), kMailMarkNames, "mark");
+  mail.senderId =
+      reader.Ascii(reader.Member(value, path, "from"), PointerTo(path, "from"), kMaxIdBytes, false);
+  if (value.contains("fromName"))
+    mail.senderName = reader.Name(value["fromName"], PointerTo(path, "fromName"));
+  mail.date = Stamp(reader, reader.Member(value, path, "date"), PointerTo(path, "date"), '/');
+  mail.time = Stamp(reader, reader.Member(value, path, "time"), PointerTo(path, "time"), ':');
+  mail.title = reader.Name(reader.Member(value, path, "title"), PointerTo(path, "title"));
+  if (value.contains("text")) mail.body = reader.Texts(value["text"], PointerTo(path, "text"));
+  if (value.contains("attachment"))
+    mail.attachment = ReadDownloadFile(reader, value["attachment"], PointerTo(path, "attachment"));
+  return mail;
+}
+
 UserRecord ReadUser(const SchemaReader& reader, const json& value, const std::string& path) {
-  reader.Object(value, path, {"id", "password", "refusal", "mailArrived", "faults"});
+  reader.Object(value, path, {"id", "password", "refusal", "faults", "name", "mails"});
   UserRecord user;
   user.id = reader.Ascii(reader.Member(value, path, "id"), PointerTo(path, "id"), kMaxIdBytes, false);
   user.password = reader.Ascii(reader.Member(value, path, "password"), PointerTo(path, "password"),
                                kMaxPasswordBytes, true);
   if (value.contains("refusal"))
     user.refusal = reader.Choice(value["refusal"], PointerTo(path, "refusal"), kRefusalNames, "refusal");
-  if (value.contains("mailArrived")) {
-    user.mailArrived = reader.Boolean(value["mailArrived"], PointerTo(path, "mailArrived"));
-  }
   if (value.contains("faults")) user.faults = ReadFaults(reader, value["faults"], PointerTo(path, "faults"));
+  if (value.contains("name")) user.name = reader.Name(value["name"], PointerTo(path, "name"));
+  if (value.contains("mails")) {
+    user.mailbox = reader.Each(
+        value["mails"], PointerTo(path, "mails"),
+        [&](const json& mail, const std::string& at) { return ReadMail(reader, mail, at); },
+        MailStore::kMaxMails);
+  }
   return user;
 }
 
@@ -453,26 +513,6 @@ Service ReadService(const SchemaReader& reader, const json& value, const std::st
     service.organizerMenu = reader.Boolean(value["organizerMenu"], PointerTo(path, "organizerMenu"));
   }
   return service;
-}
-
-// A file of the download library: its text lines (ended CR LF) or so many bytes of a pattern.
-DownloadFile ReadDownloadFile(const SchemaReader& reader, const json& value, const std::string& path) {
-  constexpr int kMaxPatternBytes = 16 * 1024 * 1024;
-  constexpr std::size_t kMaxFileNameBytes = 12;  // as a VFILE carries it
-  reader.Object(value, path, {"name", "lines", "patternBytes"});
-  DownloadFile file;
-  file.name =
-      reader.Ascii(reader.Member(value, path, "name"), PointerTo(path, "name"), kMaxFileNameBytes, false);
-  if (value.contains("lines")) {
-    for (const std::string& line : reader.Texts(value["lines"], PointerTo(path, "lines")))
-      file.bytes += line + "\r\n";
-  }
-  if (value.contains("patternBytes")) {
-    const int size =
-        reader.Integer(value["patternBytes"], PointerTo(path, "patternBytes"), 0, kMaxPatternBytes);
-    for (int i = 0; i < size; ++i) file.bytes += static_cast<char>((i * 7 + i / 251) & 0xFF);
-  }
-  return file;
 }
 
 HostData ReadDocument(const SchemaReader& reader, const json& root) {

@@ -75,6 +75,7 @@ class HostServer {
 
   HostData data_;
   PostedMessages posted_;  // shared by every call, read by the calls after
+  MailStore mail_;         // the boxes, shared the same way
   HostClock& clock_;
   FaultPlan faults_;
   StopPipe stop_;

@@ -11,6 +11,7 @@
 
 #include "host/ended_transcripts.h"
 #include "host/host_data.h"
+#include "host/mail_store.h"
 #include "host/posted_messages.h"
 #include "host/session.h"
 #include "host/transcript.h"
@@ -57,6 +58,7 @@ class InProcessHost final : public ModemConnection {
 
   HostData data_;
   PostedMessages posted_;  // what callers posted, read by the calls after
+  MailStore mail_;         // the boxes as callers left them
   std::string number_;
   std::unique_ptr<Session> session_;
   EndedTranscripts ended_;

@@ -1,4 +1,4 @@
-// The main menu's entries; the mail line shows whether mail has arrived.
+// The main menu's entries; the mail line shows whether the box holds mail not yet read.
 #include "host/main_menu.h"
 
 #include "host/download_library_place.h"
@@ -33,7 +33,7 @@ std::function<void(Session&)> OpenOn(CodeCorner corner) {
 }  // namespace
 
 std::unique_ptr<Place> MakeMainMenu(const Session& session) {
-  const bool mail = session.User() != nullptr && session.User()->mailArrived;
+  const bool mail = session.User() != nullptr && session.Mail().HasUnread(*session.User());
   std::vector<MenuEntry> entries = {
       Entry("1", mail ? "\a　１．電子メール／ＦＡＸ【到着】" : "　１．電子メール／ＦＡＸ"),
       Entry("2", "　２．お知らせ", ShowHeadlines),

@@ -8,6 +8,8 @@
 #include "host/billing.h"
 #include "host/host_commands.h"
 #include "host/host_texts.h"
+#include "host/mail_read_place.h"
+#include "host/mail_send_place.h"
 #include "host/menu_place.h"
 #include "host/service_menu.h"
 #include "host/session.h"
@@ -171,6 +173,9 @@ bool Jump(Session& session, std::string_view target) {
   if (target == "CLUB") return open([&] { OpenCorner(session, CodeCorner::kClub); });
   if (target == "CUG") return open([&] { OpenCorner(session, CodeCorner::kCug); });
   if (target == "RYOKIN") return open([&] { session.Push(MakeBillingMenu()); });
+  // The mail service is one's own: only a caller who has logged in has a box.
+  if (target == "READ" && session.User() != nullptr) return open([&] { session.Push(MakeMailReading()); });
+  if (target == "SEND" && session.User() != nullptr) return open([&] { session.Push(MakeMailSending()); });
   const Service* service = FindService(session.Data().services, target);
   // Circles and clubs are entered through their corners only.
   if (service == nullptr || service->kind == ServiceKind::kCircle || service->kind == ServiceKind::kClub) {

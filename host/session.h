@@ -17,6 +17,7 @@
 #include "host/fault_plan.h"
 #include "host/host_data.h"
 #include "host/host_transfer.h"
+#include "host/mail_store.h"
 #include "host/output_queue.h"
 #include "host/place.h"
 #include "host/posted_messages.h"
@@ -31,9 +32,9 @@ class Session {
   // The uploads a call keeps, the latest ones.
   static constexpr std::size_t kKeptUploads = 16;
 
-  // data and posted must outlive the session; posted is shared by the host's
-  // calls. faults are the host's, played from now.
-  Session(const HostData& data, PostedMessages& posted, const FaultPlan& faults, Micros now);
+  // data, posted and mail must outlive the session; posted and mail are
+  // shared by the host's calls. faults are the host's, played from now.
+  Session(const HostData& data, PostedMessages& posted, MailStore& mail, const FaultPlan& faults, Micros now);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -62,6 +63,8 @@ class Session {
   // The dialogue side, for places.
   [[nodiscard]] const HostData& Data() const { return data_; }
   [[nodiscard]] PostedMessages& Posted() { return posted_; }
+  [[nodiscard]] MailStore& Mail() { return mail_; }
+  [[nodiscard]] const MailStore& Mail() const { return mail_; }
   // The user whose ID the caller gave (nullptr for none or an unknown ID);
   // the user's faults are laid over the host's.
   [[nodiscard]] const UserRecord* User() const { return user_; }
@@ -119,6 +122,7 @@ class Session {
 
   const HostData& data_;
   PostedMessages& posted_;
+  MailStore& mail_;
   FaultPlan hostFaults_;
   FaultPlan faults_;
   const UserRecord* user_ = nullptr;

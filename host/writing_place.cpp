@@ -3,14 +3,12 @@
 // bounds, so a caller cannot make one message grow without end.
 #include "host/writing_place.h"
 
-#include <array>
-#include <ctime>
 #include <string>
 
+#include "host/host_calendar.h"
 #include "host/host_texts.h"
 #include "host/posted_messages.h"
 #include "host/session.h"
-#include "platform/sjis_chars.h"
 #include "platform/sjis_text.h"
 
 namespace rumo::host {
@@ -19,27 +17,6 @@ namespace {
 constexpr std::size_t kMaxTitleBytes = 80;
 constexpr std::size_t kMaxBodyLines = 200;
 constexpr std::string_view kBodyEnd = "..";
-
-// text cut to at most limit bytes, never inside a double-byte character.
-std::string CutText(std::string_view text, std::size_t limit) {
-  std::size_t end = 0;
-  while (end < text.size()) {
-    const std::size_t width = IsSjisLead(static_cast<std::uint8_t>(text[end])) ? 2 : 1;
-    if (end + width > limit || end + width > text.size()) break;
-    end += width;
-  }
-  return std::string(text.substr(0, end));
-}
-
-// The host's calendar date as messages carry it: "95/03/20".
-std::string Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::array<char, 16> text{};
-  const std::size_t length = std::strftime(text.data(), text.size(), "%y/%m/%d", &local);
-  return {text.data(), length};
-}
 
 class WritingPlace final : public Place {
  public:
@@ -81,7 +58,7 @@ class WritingPlace final : public Place {
 
   void Confirm(Session& session, const std::string& command) {
     if (command == "G") {
-      message_.date = Today();
+      message_.date = TodayText();
       message_.author = session.User() != nullptr ? session.User()->id : std::string();
       const int number = session.Posted().Post(room_, std::move(message_));
       session.Show(number == 0

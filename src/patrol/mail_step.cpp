@@ -1,9 +1,9 @@
 #include "patrol/mail_step.h"
 
+#include "mail/read_mail.h"
+
 namespace rumo {
 
-void ReadMailStep(Program& /*program*/) {
-  // Left empty on purpose: the mail reader takes this step over.
-}
+void ReadMailStep(Program& program) { ReadMail(program); }
 
 }  // namespace rumo

@@ -6,7 +6,7 @@
 
 namespace rumo {
 
-// Until the mail reader is part of the program this reads nothing.
+// The mail reader (mail/read_mail.h) at a command prompt of the host.
 void ReadMailStep(Program& program);
 
 }  // namespace rumo

@@ -30,8 +30,15 @@ keys Enter
 wait_for 'デモホスト'
 keys Enter
 wait_for '番号またはコマンド='
-wait_for '^ +TOP'
-pane | grep -q 'わかばマーク' || fail "the main menu is not shown"
+# The demo user's mail is read at once after the main menu (which it scrolls away): the last of its three unread mails
+# deleted, the binary one's file fetched.
+for _ in $(seq 100); do
+  pane | tr -d '\n' | grep -qE 'メール 1 を削除しますか\(Y/N\)=Y *削除されました。 *番号またはコマンド=' && break
+  sleep 0.1
+done
+pane | tr -d '\n' | grep -qE 'メール 1 を削除しますか\(Y/N\)=Y *削除されました。 *番号またはコマンド=' ||
+  fail "the mail was not read and deleted"
+[[ -n $(find "$work" -name GIJIROKU.TXT) ]] || fail "the binary mail's file did not arrive"
 
 keys F10
 wait_for 'ログアウトしますか'

@@ -27,7 +27,11 @@ TEST(HostDataFile, ReadsEverySection) {
   const HostData data = ParseHostData(R"({
     "host": { "pageLines": 10, "faults": { "splitPrompts": { "pieces": 3, "gapMs": 250 } } },
     "users": [
-      { "id": "ABC12345", "password": "secret", "refusal": "congestion", "mailArrived": true,
+      { "id": "ABC12345", "password": "secret", "refusal": "congestion", "name": "山田",
+        "mails": [ { "mark": "forwarded", "from": "XYZ00001", "fromName": "鈴木", "date": "95/03/18",
+                     "time": "21:40:05", "title": "件名", "text": ["本文"],
+                     "attachment": { "name": "A.TXT", "lines": ["x"] } },
+                   { "from": "XYZ00001", "date": "95/03/17", "time": "08:00:00", "title": "t" } ],
         "faults": { "dropAt": "news", "dropAfterLines": 7, "silentAt": "page", "silentAfterLines": 9,
                     "paceBytesPerSecond": 240 } },
       { "id": "XYZ00001", "password": "" }
@@ -44,14 +48,24 @@ TEST(HostDataFile, ReadsEverySection) {
   EXPECT_EQ(user.id, "ABC12345");
   EXPECT_EQ(user.password, "secret");
   EXPECT_EQ(user.refusal, Refusal::kCongestion);
-  EXPECT_TRUE(user.mailArrived);
+  EXPECT_EQ(user.name, Sjis("山田"));
+  ASSERT_EQ(user.mailbox.size(), 2U);
+  const Mail& mail = user.mailbox[0];
+  EXPECT_EQ(mail.mark, MailMark::kForwarded);
+  EXPECT_EQ(mail.senderId + mail.senderName + mail.date + mail.time + mail.title,
+            "XYZ00001" + Sjis("鈴木") + "95/03/1821:40:05" + Sjis("件名"));
+  EXPECT_EQ(mail.body, std::vector<std::string>{Sjis("本文")});
+  ASSERT_TRUE(mail.attachment.has_value());
+  EXPECT_EQ(mail.attachment->bytes, "x\r\n");
+  EXPECT_EQ(user.mailbox[1].mark, MailMark::kUnread) << "a mail is unread unless marked";
+  EXPECT_FALSE(user.mailbox[1].attachment.has_value());
   EXPECT_EQ(user.faults.dropAt, "news");
   EXPECT_EQ(user.faults.dropAfterLines, 7);
   EXPECT_EQ(user.faults.silentAt, "page");
   EXPECT_EQ(user.faults.silentAfterLines, 9);
   EXPECT_EQ(user.faults.bytesPerSecond, 240);
   EXPECT_EQ(data.users[1].refusal, Refusal::kNone);
-  EXPECT_FALSE(data.users[1].mailArrived);
+  EXPECT_TRUE(data.users[1].mailbox.empty());
   EXPECT_EQ(data.FindUser("xyz00001"), &data.users[1]);
   EXPECT_EQ(data.FindUser("XYZ0000"), nullptr);
   ASSERT_EQ(data.news.size(), 1U);
@@ -173,8 +187,8 @@ TEST(HostDataFile, TheDemoFileHasAUserOfEveryKind) {
       return user.refusal == refusal;
     })) << static_cast<int>(refusal);
   }
-  EXPECT_TRUE(
-      std::any_of(data.users.begin(), data.users.end(), [](const UserRecord& u) { return u.mailArrived; }));
+  EXPECT_TRUE(std::any_of(data.users.begin(), data.users.end(),
+                          [](const UserRecord& u) { return !u.mailbox.empty(); }));
   EXPECT_GT(data.news.size(), 0U);
   for (const ServiceKind kind : {ServiceKind::kSig, ServiceKind::kVap, ServiceKind::kCug, ServiceKind::kBbs,
                                  ServiceKind::kCircle, ServiceKind::kClub}) {

@@ -39,13 +39,14 @@ class PostingTest : public ::testing::Test {
   }
 
   std::unique_ptr<SessionCaller> Call() {
-    auto caller = std::make_unique<SessionCaller>(hostData, posted);
+    auto caller = std::make_unique<SessionCaller>(hostData, posted, mail);
     caller->LogIn("USER0002", "pw2");
     return caller;
   }
 
   HostData hostData = TestWorld();
   PostedMessages posted;
+  MailStore mail;
 };
 
 TEST_F(PostingTest, AForumRoomTakesAMessageThatItsReadersThenSee) {
@@ -89,7 +90,8 @@ TEST_F(PostingTest, EveryBoardAndRoomIsWrittenFromWhereThePadCommandsStand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.reach.front()) + " " + std::string(c.write));
     PostedMessages fresh;
-    SessionCaller caller(hostData, fresh);
+    MailStore freshMail;
+    SessionCaller caller(hostData, fresh, freshMail);
     caller.LogIn("USER0002", "pw2");
     caller.Walk(c.reach, c.asks);
     Say(caller, c.write, kTitlePrompt);

@@ -46,8 +46,8 @@ class ScriptedCaller {
 class SessionCaller final : public ScriptedCaller {
  public:
   explicit SessionCaller(const HostData& data, const FaultPlan& faults = {}, Micros start = 0);
-  // A call that shares posted with other calls, as one host's calls do.
-  SessionCaller(const HostData& data, PostedMessages& posted, Micros start = 0);
+  // A call that shares posted and mail with other calls, as one host's calls do.
+  SessionCaller(const HostData& data, PostedMessages& posted, MailStore& mail, Micros start = 0);
 
   Session& GetSession() { return session_; }
   [[nodiscard]] Micros Now() const { return now_; }
@@ -62,6 +62,7 @@ class SessionCaller final : public ScriptedCaller {
   [[nodiscard]] bool HostHungUp() const override { return session_.HostHungUp(); }
 
   PostedMessages ownPosted_;
+  MailStore ownMail_;
   Micros now_;
   Session session_;
 };

@@ -9,7 +9,7 @@ host::HostData CallHostData() {
   using host::Refusal;
   host::HostData data;
   const auto user = [](std::string id, Refusal refusal = Refusal::kNone, std::string dropAt = "") {
-    host::UserRecord record{std::move(id), "wakaba", refusal, false, {}};
+    host::UserRecord record{std::move(id), "wakaba", refusal, {}, {}, {}};
     record.faults.dropAt = std::move(dropAt);
     return record;
   };
@@ -24,7 +24,16 @@ host::HostData CallHostData() {
       user("RUM00012", Refusal::kNone, "command_prompt"),
       user("RUM00013", Refusal::kNone, "notices"),
   };
-  data.users.front().mailArrived = true;
+  data.users.front().mailbox = {
+      {host::MailMark::kUnread,
+       "RUM00002",
+       Sjis("鈴木"),
+       "95/03/03",
+       "21:40:05",
+       Sjis("ご案内"),
+       {Sjis("本文です。")},
+       {}},
+  };
   data.news = {
       {"95/03/20", Sjis("定期保守のお知らせ"), {Sjis("　午前２時から６時まで停止します。")}},
       {"95/03/15", Sjis("アクセスポイント増設のお知らせ"), {}},

@@ -18,6 +18,7 @@ struct AccessOnlyRun : VanhostCall {
     ConfigRecord& config = program.config.config;
     config.globalLogName = "G$M$D$H.LOG";
     config.telfeeSpeed = 1;
+    config.autoMailReceive = 0;  // mail read at the log-in is the mail tests' part
   }
   // The user picks "アクセスのみ" and the first access point.
   void Run() {

@@ -41,6 +41,7 @@ struct LossCall : CallFixture {
     ConfigRecord& config = program.config.config;
     config.globalLogName = "G$M$D$H.LOG";
     config.telfeeSpeed = 1;
+    config.autoMailReceive = 0;  // the line counts are of a patrol without mail
     config.wallDir = dir.Dir() + "WALL/";
     std::filesystem::create_directories(dir.File("WALL"));
     CreatePatrolFiles(program, dir);

@@ -1,0 +1,60 @@
+// The mail lines taken apart by their columns, short and odd lines included,
+// and the MAIL log's header of a received mail.
+#include "mail/mail_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sjis_text.h"
+
+namespace rumo {
+namespace {
+
+TEST(MailLines, ArrivalEntriesAndHeaders) {
+  struct Case {
+    std::string line;
+    std::optional<std::uint16_t> number;
+    bool binary;
+    ListMark mark;
+  };
+  const std::vector<Case> cases = {
+      {"   1 ***       " + Sjis("未 95/03/04") + "\r\n", 1, true, ListMark::kUnread},
+      {"  12           " + Sjis("転"), 12, false, ListMark::kForwarded},
+      {"1 2            " + Sjis("済"), 12, false, ListMark::kRead},
+      {"   3", 3, false, ListMark::kOther},  // cut short: the other columns are blanks
+      {"", std::nullopt, false, ListMark::kOther},
+      {Sjis("番号またはコマンド="), std::nullopt, false, ListMark::kOther},
+      {"  -1 ***", std::nullopt, true, ListMark::kOther},
+      {"99999", 9999, false, ListMark::kOther},  // bytes 1-4 only
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ArrivalEntry entry = ReadArrivalEntry(c.line);
+    EXPECT_EQ(entry.number, c.number);
+    EXPECT_EQ(entry.binary, c.binary);
+    EXPECT_EQ(entry.mark, c.mark);
+  }
+  EXPECT_EQ(ArrivalCount(Sjis("到着メール") + "            5" + Sjis("通") + "\r\n"), 5);
+  EXPECT_EQ(ArrivalCount(Sjis("到着メール")), 0) << "a header without its count";
+  EXPECT_EQ(ArrivalCount(Sjis("メール")), std::nullopt);
+}
+
+TEST(MailLines, TheRecordHeaderOfAReceivedMail) {
+  const std::string number = "#       3         95/03/04    08:30:15\r\n";
+  const std::string sender = Sjis("発信者：") + "RUM00001      " + Sjis("山田　一郎") + "\r\n";
+  EXPECT_EQ(ReceivedMailHeader(ReadMailHead(number, sender)),
+            "---/ RUM00001 " + Sjis("山田　一郎") + "       /-----/ 1995" + Sjis(" 年 03 月 04 日 (土)  ") +
+                "08:30:15\r\n");
+  const std::string longName = Sjis("とても長い名前の発信者さん");
+  const std::string header =
+      ReceivedMailHeader(ReadMailHead(number, Sjis("発信者：") + "RUM00001      " + longName + "\r\n"));
+  EXPECT_NE(header.find(longName + " /-----/"), std::string::npos) << "a long name stays whole";
+  // Lines cut short anywhere read as blanks and zeros, never past their end.
+  for (const std::string& cut : {std::string("#"), std::string("#       3   "), std::string()}) {
+    const std::string shortHeader = ReceivedMailHeader(ReadMailHead(cut, Sjis("発信")));
+    EXPECT_TRUE(shortHeader.starts_with("---/          ")) << shortHeader;
+    EXPECT_TRUE(shortHeader.ends_with(Sjis(" 月 00 日 (火)  ") + "\r\n")) << shortHeader;
+  }
+}
+
+}  // namespace
+}  // namespace rumo

@@ -1,0 +1,120 @@
+// ReadMail against the demo host in process: the demo user's five mails read
+// into the MAIL log byte for byte, the binary mail's file fetched, deletion
+// on and off, an empty box, and a line lost while the mails are shown.
+#include "mail/read_mail.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/host_data_file.h"
+#include "line/dial_access_point.h"
+#include "line/login.h"
+#include "line/vanhost_call.h"
+
+namespace rumo {
+namespace {
+
+host::HostData DemoData() {
+  host::HostData data = host::LoadHostData(VANHOST_DEMO_DATA);
+  data.host.pageLines = 200;  // the MAIL log below holds no paging lines
+  return data;
+}
+
+struct MailCall : VanhostCall {
+  explicit MailCall(host::HostData data, std::string_view user = "RUM00002")
+      : VanhostCall(user, std::move(data)) {
+    std::filesystem::create_directories(dir.File("DOWN"));
+    ConfigRecord& config = program.config.config;
+    config.downDir = dir.Dir() + "DOWN/";
+    config.internalQuickVan = 1;
+    userId = user;
+  }
+  void Read() {
+    ASSERT_TRUE(DialAccessPoint(program, 1));
+    ASSERT_EQ(Login(program), WaitEnd::kMatched);
+    ReadMail(program);
+  }
+  // What the caller sent after the log-in.
+  [[nodiscard]] std::vector<std::string> MailCommands() const {
+    std::vector<std::string> lines = host.CallerLines(1);
+    const auto read = std::find(lines.begin(), lines.end(), "J READ");
+    return {read, lines.end()};
+  }
+  std::string userId;
+};
+
+// The three unread mails, oldest first, as the MAIL log keeps them.
+std::string ThreeUnreadMails() {
+  const std::string to = S("受信者：") + "RUM00002      " + S("佐藤　花子") + "\r\n";
+  return "---/ RUM00001 " + S("山田　一郎") + "       /-----/ 1995" + S(" 年 03 月 02 日 (木)  ") +
+         "23:59:01\r\n" + "#       3         95/03/02    23:59:01\r\n\r\n" + S("発信者：") +
+         "RUM00001      " + S("山田　一郎") + "\r\n" + to +
+         S("件名　：次回の定例会\r\n次回は３月２５日です。\r\n\r\nよろしくお願いします。\r\n\r\n") +
+         "---/ RUM00008 " + S("田中　三郎") + "       /-----/ 1995" + S(" 年 03 月 03 日 (金)  ") +
+         "19:02:44\r\n" + "#       2         95/03/03    19:02:44\r\n\r\n" + S("発信者：") +
+         "RUM00008      " + S("田中　三郎") + "\r\n" + to +
+         S("件名　：転送：会場の地図\r\n駅の北口を出て左です。\r\n徒歩５分。\r\n\r\n") + "---/ RUM00001 " +
+         S("山田　一郎") + "       /-----/ 1995" + S(" 年 03 月 04 日 (土)  ") + "08:30:15\r\n" +
+         "#       1         95/03/04    08:30:15\r\n\r\n" + S("発信者：") + "RUM00001      " +
+         S("山田　一郎") + "\r\n" + to +
+         S("件名　：議事録のファイル\r\n添付　：GIJIROKU.TXT  46バイト\r\n議事録を送ります。\r\n\r\n");
+}
+
+TEST(ReadMail, TheDemoBoxIsLoggedFetchedAndDeletedAsChosen) {
+  struct Case {
+    bool deleting;
+    std::vector<std::string> commands;
+  };
+  for (const Case& c : {Case{true, {"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2", "D1", "Y"}},
+                        Case{false, {"J READ", "RB3-1", "DL1", "2"}}}) {
+    SCOPED_TRACE(c.deleting);
+    MailCall world(DemoData());
+    world.program.config.config.deleteReceivedMail = c.deleting ? 1 : 0;
+    world.Read();
+    EXPECT_EQ(world.MailCommands(), c.commands);
+    EXPECT_EQ(world.FileText("LOG/MAIL"), ThreeUnreadMails());
+    EXPECT_EQ(world.FileText("DOWN/GIJIROKU.TXT"), S("第１回　定例会\r\n出席　５名\r\n次回は４月です。\r\n"));
+    EXPECT_TRUE(world.program.reception.globalCapture);
+    EXPECT_FALSE(world.program.reception.mailCapture);
+    EXPECT_FALSE(gAbortRequested);
+  }
+}
+
+TEST(ReadMail, AnEmptyBoxIsListedAndNothingIsRead) {
+  host::HostData data = CallHostData();
+  data.users.front().mailbox.clear();
+  MailCall world(std::move(data), "RUM00001");
+  world.Read();
+  EXPECT_EQ(world.MailCommands(), std::vector<std::string>{"J READ"});
+  EXPECT_EQ(world.FileText("LOG/MAIL"), "");
+  EXPECT_TRUE(world.program.reception.globalCapture);
+}
+
+TEST(ReadMail, ALineLostWhileTheMailsAreShownDeletesNothing) {
+  // The host's lines of a clean reading up to the second mail's "#" line.
+  std::size_t upToSecondMail = 0;
+  {
+    MailCall clean(DemoData());
+    clean.Read();
+    for (const host::TranscriptEntry& entry : clean.host.host.FindTranscript(1)->Entries()) {
+      if (entry.party != host::Party::kHost || !entry.lineEnd) continue;
+      ++upToSecondMail;
+      if (entry.text.starts_with("#       2")) break;
+    }
+  }
+  host::HostData data = DemoData();
+  data.users[1].faults.dropAfterLines = static_cast<int>(upToSecondMail);
+  MailCall world(std::move(data));
+  world.Read();
+  EXPECT_EQ(world.MailCommands(), (std::vector<std::string>{"J READ", "RB3-1"}));
+  EXPECT_TRUE(world.FileText("LOG/MAIL").starts_with("---/ RUM00001 ")) << "the first mail was logged";
+  EXPECT_FALSE(std::filesystem::exists(world.dir.File("DOWN/GIJIROKU.TXT")));
+  EXPECT_TRUE(world.program.reception.globalCapture);
+  EXPECT_FALSE(world.program.reception.mailCapture);
+}
+
+}  // namespace
+}  // namespace rumo
