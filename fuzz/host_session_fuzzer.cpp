@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const rumo::host::FaultPlan noFaults;
   Micros now = 0;
   rumo::host::PostedMessages posted;
-  rumo::host::Session session(hostData, posted, noFaults, now);
+  rumo::host::UserProfiles profiles;
+  rumo::host::Session session(hostData, posted, profiles, noFaults, now);
   // Input in pieces up to each NUL: a caller's bytes as they reach the host together.
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::size_t at = 0;

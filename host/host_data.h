@@ -21,7 +21,8 @@ struct UserRecord {
   std::string password;
   Refusal refusal = Refusal::kNone;
   bool mailArrived = false;
-  FaultPlan faults;  // played once a caller has given this ID
+  FaultPlan faults;                  // played once a caller has given this ID
+  std::vector<std::string> profile;  // "J USERS" shows it until the user stores another
 };
 
 struct NewsItem {

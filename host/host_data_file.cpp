@@ -266,7 +266,7 @@ HostSettings ReadHost(const SchemaReader& reader, const json& value, const std::
 }
 
 UserRecord ReadUser(const SchemaReader& reader, const json& value, const std::string& path) {
-  reader.Object(value, path, {"id", "password", "refusal", "mailArrived", "faults"});
+  reader.Object(value, path, {"id", "password", "refusal", "mailArrived", "faults", "profile"});
   UserRecord user;
   user.id = reader.Ascii(reader.Member(value, path, "id"), PointerTo(path, "id"), kMaxIdBytes, false);
   user.password = reader.Ascii(reader.Member(value, path, "password"), PointerTo(path, "password"),
@@ -277,6 +277,7 @@ UserRecord ReadUser(const SchemaReader& reader, const json& value, const std::st
     user.mailArrived = reader.Boolean(value["mailArrived"], PointerTo(path, "mailArrived"));
   }
   if (value.contains("faults")) user.faults = ReadFaults(reader, value["faults"], PointerTo(path, "faults"));
+  if (value.contains("profile")) user.profile = reader.Texts(value["profile"], PointerTo(path, "profile"));
   return user;
 }
 
@@ -314,14 +315,42 @@ Message ReadMessage(const SchemaReader& reader, const json& value, const std::st
   return message;
 }
 
+// A file offered for download (the LIB library's, a library entry's part):
+// its text lines (ended CR LF) or so many bytes of a pattern.
+DownloadFile ReadDownloadFile(const SchemaReader& reader, const json& value, const std::string& path) {
+  constexpr int kMaxPatternBytes = 16 * 1024 * 1024;
+  constexpr std::size_t kMaxFileNameBytes = 12;  // as a VFILE carries it
+  reader.Object(value, path, {"name", "lines", "patternBytes"});
+  DownloadFile file;
+  file.name =
+      reader.Ascii(reader.Member(value, path, "name"), PointerTo(path, "name"), kMaxFileNameBytes, false);
+  if (value.contains("lines")) {
+    for (const std::string& line : reader.Texts(value["lines"], PointerTo(path, "lines")))
+      file.bytes += line + "\r\n";
+  }
+  if (value.contains("patternBytes")) {
+    const int size =
+        reader.Integer(value["patternBytes"], PointerTo(path, "patternBytes"), 0, kMaxPatternBytes);
+    for (int i = 0; i < size; ++i) file.bytes += static_cast<char>((i * 7 + i / 251) & 0xFF);
+  }
+  return file;
+}
+
 LibraryFile ReadFile(const SchemaReader& reader, const json& value, const std::string& path) {
-  reader.Object(value, path, {"number", "sheets", "title"});
+  reader.Object(value, path, {"number", "sheets", "title", "parts"});
   LibraryFile file;
   file.number =
       reader.Integer(reader.Member(value, path, "number"), PointerTo(path, "number"), 1, kMaxNumber);
   file.sheets =
       reader.Integer(reader.Member(value, path, "sheets"), PointerTo(path, "sheets"), 0, kMaxNumber);
   file.title = reader.Text(reader.Member(value, path, "title"), PointerTo(path, "title"));
+  if (value.contains("parts")) {
+    constexpr std::size_t kMaxParts = 9;  // one full-width digit numbers a part
+    file.parts = reader.Each(
+        value["parts"], PointerTo(path, "parts"),
+        [&](const json& part, const std::string& at) { return ReadDownloadFile(reader, part, at); },
+        kMaxParts);
+  }
   return file;
 }
 
@@ -453,26 +482,6 @@ Service ReadService(const SchemaReader& reader, const json& value, const std::st
     service.organizerMenu = reader.Boolean(value["organizerMenu"], PointerTo(path, "organizerMenu"));
   }
   return service;
-}
-
-// A file of the download library: its text lines (ended CR LF) or so many bytes of a pattern.
-DownloadFile ReadDownloadFile(const SchemaReader& reader, const json& value, const std::string& path) {
-  constexpr int kMaxPatternBytes = 16 * 1024 * 1024;
-  constexpr std::size_t kMaxFileNameBytes = 12;  // as a VFILE carries it
-  reader.Object(value, path, {"name", "lines", "patternBytes"});
-  DownloadFile file;
-  file.name =
-      reader.Ascii(reader.Member(value, path, "name"), PointerTo(path, "name"), kMaxFileNameBytes, false);
-  if (value.contains("lines")) {
-    for (const std::string& line : reader.Texts(value["lines"], PointerTo(path, "lines")))
-      file.bytes += line + "\r\n";
-  }
-  if (value.contains("patternBytes")) {
-    const int size =
-        reader.Integer(value["patternBytes"], PointerTo(path, "patternBytes"), 0, kMaxPatternBytes);
-    for (int i = 0; i < size; ++i) file.bytes += static_cast<char>((i * 7 + i / 251) & 0xFF);
-  }
-  return file;
 }
 
 HostData ReadDocument(const SchemaReader& reader, const json& root) {

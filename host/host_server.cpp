@@ -136,8 +136,8 @@ void HostServer::Answer() {
     // Pieces of a prompt sent apart must not be joined on the way.
     const int on = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    calls_.push_back(
-        Call{++callsAnswered_, fd, std::make_unique<Session>(data_, posted_, faults_, clock_.Now())});
+    calls_.push_back(Call{++callsAnswered_, fd,
+                          std::make_unique<Session>(data_, posted_, profiles_, faults_, clock_.Now())});
   }
 }
 

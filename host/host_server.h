@@ -75,6 +75,7 @@ class HostServer {
 
   HostData data_;
   PostedMessages posted_;  // shared by every call, read by the calls after
+  UserProfiles profiles_;  // likewise
   HostClock& clock_;
   FaultPlan faults_;
   StopPipe stop_;

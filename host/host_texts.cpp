@@ -1,5 +1,9 @@
-// Reading commands without regard to case.
+// Reading commands without regard to case; cutting callers' texts to bounds.
 #include "host/host_texts.h"
+
+#include <cstdint>
+
+#include "platform/sjis_chars.h"
 
 namespace rumo::host {
 
@@ -9,6 +13,16 @@ std::string UpperAscii(std::string_view text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return upper;
+}
+
+std::string CutText(std::string_view text, std::size_t limit) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t width = IsSjisLead(static_cast<std::uint8_t>(text[end])) ? 2 : 1;
+    if (end + width > limit || end + width > text.size()) break;
+    end += width;
+  }
+  return std::string(text.substr(0, end));
 }
 
 }  // namespace rumo::host

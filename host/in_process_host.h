@@ -57,6 +57,7 @@ class InProcessHost final : public ModemConnection {
 
   HostData data_;
   PostedMessages posted_;  // what callers posted, read by the calls after
+  UserProfiles profiles_;  // the profiles they stored
   std::string number_;
   std::unique_ptr<Session> session_;
   EndedTranscripts ended_;

@@ -9,6 +9,7 @@
 #include "host/host_commands.h"
 #include "host/host_texts.h"
 #include "host/menu_place.h"
+#include "host/profile_place.h"
 #include "host/service_menu.h"
 #include "host/session.h"
 #include "platform/sjis_text.h"
@@ -171,6 +172,7 @@ bool Jump(Session& session, std::string_view target) {
   if (target == "CLUB") return open([&] { OpenCorner(session, CodeCorner::kClub); });
   if (target == "CUG") return open([&] { OpenCorner(session, CodeCorner::kCug); });
   if (target == "RYOKIN") return open([&] { session.Push(MakeBillingMenu()); });
+  if (target == "USERS") return open([&] { OpenProfiles(session); });
   const Service* service = FindService(session.Data().services, target);
   // Circles and clubs are entered through their corners only.
   if (service == nullptr || service->kind == ServiceKind::kCircle || service->kind == ServiceKind::kClub) {

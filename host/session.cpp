@@ -16,8 +16,15 @@ constexpr std::string_view kHiddenLine = "<hidden>";
 
 }  // namespace
 
-Session::Session(const HostData& data, PostedMessages& posted, const FaultPlan& faults, Micros now)
-    : data_(data), posted_(posted), hostFaults_(faults), faults_(faults), start_(now), now_(now) {
+Session::Session(const HostData& data, PostedMessages& posted, UserProfiles& profiles,
+                 const FaultPlan& faults, Micros now)
+    : data_(data),
+      posted_(posted),
+      profiles_(profiles),
+      hostFaults_(faults),
+      faults_(faults),
+      start_(now),
+      now_(now) {
   output_.SetRate(faults_.bytesPerSecond);
   Event("call answered");
   Push(std::make_unique<LoginPlace>());

@@ -21,6 +21,7 @@
 #include "host/place.h"
 #include "host/posted_messages.h"
 #include "host/transcript.h"
+#include "host/user_profiles.h"
 
 namespace rumo::host {
 
@@ -31,9 +32,10 @@ class Session {
   // The uploads a call keeps, the latest ones.
   static constexpr std::size_t kKeptUploads = 16;
 
-  // data and posted must outlive the session; posted is shared by the host's
-  // calls. faults are the host's, played from now.
-  Session(const HostData& data, PostedMessages& posted, const FaultPlan& faults, Micros now);
+  // data, posted and profiles must outlive the session; posted and profiles
+  // are shared by the host's calls. faults are the host's, played from now.
+  Session(const HostData& data, PostedMessages& posted, UserProfiles& profiles, const FaultPlan& faults,
+          Micros now);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -62,6 +64,7 @@ class Session {
   // The dialogue side, for places.
   [[nodiscard]] const HostData& Data() const { return data_; }
   [[nodiscard]] PostedMessages& Posted() { return posted_; }
+  [[nodiscard]] UserProfiles& Profiles() { return profiles_; }
   // The user whose ID the caller gave (nullptr for none or an unknown ID);
   // the user's faults are laid over the host's.
   [[nodiscard]] const UserRecord* User() const { return user_; }
@@ -119,6 +122,7 @@ class Session {
 
   const HostData& data_;
   PostedMessages& posted_;
+  UserProfiles& profiles_;
   FaultPlan hostFaults_;
   FaultPlan faults_;
   const UserRecord* user_ = nullptr;

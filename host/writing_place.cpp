@@ -10,7 +10,6 @@
 #include "host/host_texts.h"
 #include "host/posted_messages.h"
 #include "host/session.h"
-#include "platform/sjis_chars.h"
 #include "platform/sjis_text.h"
 
 namespace rumo::host {
@@ -19,17 +18,6 @@ namespace {
 constexpr std::size_t kMaxTitleBytes = 80;
 constexpr std::size_t kMaxBodyLines = 200;
 constexpr std::string_view kBodyEnd = "..";
-
-// text cut to at most limit bytes, never inside a double-byte character.
-std::string CutText(std::string_view text, std::size_t limit) {
-  std::size_t end = 0;
-  while (end < text.size()) {
-    const std::size_t width = IsSjisLead(static_cast<std::uint8_t>(text[end])) ? 2 : 1;
-    if (end + width > limit || end + width > text.size()) break;
-    end += width;
-  }
-  return std::string(text.substr(0, end));
-}
 
 // The host's calendar date as messages carry it: "95/03/20".
 std::string Today() {

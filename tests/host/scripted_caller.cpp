@@ -71,10 +71,10 @@ std::string ScriptedCaller::LogIn(std::string_view id, std::string_view password
 }
 
 SessionCaller::SessionCaller(const HostData& data, const FaultPlan& faults, Micros start)
-    : now_(start), session_(data, ownPosted_, faults, start) {}
+    : now_(start), session_(data, ownPosted_, ownProfiles_, faults, start) {}
 
 SessionCaller::SessionCaller(const HostData& data, PostedMessages& posted, Micros start)
-    : now_(start), session_(data, posted, {}, start) {}
+    : now_(start), session_(data, posted, ownProfiles_, {}, start) {}
 
 std::string SessionCaller::TakeNow() {
   std::string now = session_.TakeDue(now_);

@@ -62,6 +62,7 @@ class SessionCaller final : public ScriptedCaller {
   [[nodiscard]] bool HostHungUp() const override { return session_.HostHungUp(); }
 
   PostedMessages ownPosted_;
+  UserProfiles ownProfiles_;
   Micros now_;
   Session session_;
 };
