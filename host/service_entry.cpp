@@ -6,6 +6,7 @@
 #include <array>
 
 #include "host/billing.h"
+#include "host/download_library_place.h"
 #include "host/host_commands.h"
 #include "host/host_texts.h"
 #include "host/menu_place.h"
@@ -173,6 +174,7 @@ bool Jump(Session& session, std::string_view target) {
   if (target == "CUG") return open([&] { OpenCorner(session, CodeCorner::kCug); });
   if (target == "RYOKIN") return open([&] { session.Push(MakeBillingMenu()); });
   if (target == "USERS") return open([&] { OpenProfiles(session); });
+  if (target == "LIB") return open([&] { session.Replace(MakeDownloadLibrary()); });
   const Service* service = FindService(session.Data().services, target);
   // Circles and clubs are entered through their corners only.
   if (service == nullptr || service->kind == ServiceKind::kCircle || service->kind == ServiceKind::kClub) {

@@ -14,19 +14,4 @@ void BmailCommand(PadRun& run, std::string_view /*line*/) {
   SkipBlock(run, PadCommandOf(PadCommandId::kBmail));
 }
 
-// Not carried out yet: the block is read and nothing is sent.
-void ProfSetCommand(PadRun& run, std::string_view /*line*/) {
-  SkipBlock(run, PadCommandOf(PadCommandId::kProfSet));
-}
-
-// Not carried out yet: the block is read and nothing is sent.
-void ProfCommand(PadRun& run, std::string_view /*line*/) {
-  SkipBlock(run, PadCommandOf(PadCommandId::kProf));
-}
-
-// Not carried out yet: the block is read and nothing is sent.
-void DownloadCommand(PadRun& run, std::string_view /*line*/) {
-  SkipBlock(run, PadCommandOf(PadCommandId::kDownload));
-}
-
 }  // namespace rumo

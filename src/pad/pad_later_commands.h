@@ -1,7 +1,6 @@
-// The PAD commands whose dialogues come later: text and binary mail, the
-// user's profile and others' profiles, and library downloads. Each reads
-// its own block, so that none of its lines goes to the host as a line of
-// its own, and carries out nothing yet.
+// The PAD commands whose dialogues come later: text and binary mail. Each
+// reads its own block, so that none of its lines goes to the host as a line
+// of its own, and carries out nothing yet.
 #pragma once
 
 #include <string_view>
@@ -12,8 +11,5 @@ namespace rumo {
 
 void TmailCommand(PadRun& run, std::string_view line);
 void BmailCommand(PadRun& run, std::string_view line);
-void ProfSetCommand(PadRun& run, std::string_view line);
-void ProfCommand(PadRun& run, std::string_view line);
-void DownloadCommand(PadRun& run, std::string_view line);
 
 }  // namespace rumo

@@ -47,8 +47,7 @@ TEST(PadInterpreter, EachLineKindSendsWhatItShould) {
       {"comments and unknown # lines send nothing", "/note\r\n#NOTHING\r\n#PROF x\r\nC\r\n", {{"C", ""}}},
       {"LF-ended lines as CR LF ones", "A\nB\n", {{"A", ""}, {"B", ""}}},
       {"the blocks of the later commands are read, not sent",
-       "#TMAIL\r\n#ID=X\r\n#TITLE=t\r\nbody\r\n#END\r\n#PROFSET\r\n#END more\r\n..\r\n"
-       "#PROF\r\n#ID=abc\r\n#END\r\n#BMAIL\r\n#ID=X\r\n#FILE=F\r\n#DOWNLOAD\r\n#JUMP=A,1\r\n#NO=1\r\n"
+       "#TMAIL\r\n#ID=X\r\n#TITLE=t\r\nbody\r\n#END\r\n#BMAIL\r\n#ID=X\r\n#FILE=F\r\n"
        "after\r\n",
        {{"after", ""}}},
   };
