@@ -41,16 +41,32 @@ void TakeItems(std::string_view text, ShortString<10>& first, ShortString<10>& s
   second = items.At(2).View();
 }
 
-// Until currentLine begins with prompt, looked at once the ring is drained;
-// also until the command prompt when refusable.
-WaitEnd WaitForPrompt(Program& program, const std::string& prompt, bool refusable) {
+// Until currentLine begins with prompt, looked at once the ring is drained.
+WaitEnd WaitForPrompt(Program& program, const std::string& prompt) {
   const auto seen = [&](Program& p) -> std::optional<WaitEnd> {
-    const std::string_view current = p.reception.currentLine.View();
-    if (StartsWith(current, prompt)) return WaitEnd::kMatched;
-    if (refusable && AtCommandPrompt(current)) return WaitEnd::kTextInput;
+    if (StartsWith(p.reception.currentLine.View(), prompt)) return WaitEnd::kMatched;
     return std::nullopt;
   };
   return WaitHost(program, {.afterBurst = seen});
+}
+
+// The host's question whether to download, or its command prompt instead
+// when it offers no such file or part.
+struct Question {
+  bool asked = false;
+  WaitEnd end = WaitEnd::kMatched;
+};
+Question WaitForQuestion(Program& program) {
+  static const std::string question = Sjis("よろしいですか");
+  Question result;
+  const auto seen = [&](Program& p) -> std::optional<WaitEnd> {
+    const std::string_view current = p.reception.currentLine.View();
+    result.asked = StartsWith(current, question);
+    if (result.asked || AtCommandPrompt(current)) return WaitEnd::kMatched;
+    return std::nullopt;
+  };
+  result.end = WaitHost(program, {.afterBurst = seen});
+  return result;
 }
 
 // The protocol menu up to its prompt; the Quick VAN entry's number, or the
@@ -101,7 +117,6 @@ void Receive(Program& program) {
 }  // namespace
 
 void DownloadCommand(PadRun& run, std::string_view /*line*/) {
-  static const std::string question = Sjis("よろしいですか");
   static const std::string afterTransfer = Sjis("リターンキーを押して下さい=");
   Program& program = run.program;
   PadRunState& state = run.state;
@@ -131,9 +146,9 @@ void DownloadCommand(PadRun& run, std::string_view /*line*/) {
   static_cast<void>(WaitPrompt(program));
   Send(program, state.entryA.View());
   static_cast<void>(SendCommand(program, state.entryB));
-  const WaitEnd asked = WaitForPrompt(program, question, true);
-  if (asked == WaitEnd::kTextInput) return Send(program, "M");  // the host offers no such file
-  if (asked != WaitEnd::kMatched) return;
+  const Question question = WaitForQuestion(program);
+  if (question.end != WaitEnd::kMatched) return;
+  if (!question.asked) return Send(program, "M");
   static_cast<void>(SendCommand(program, "Y"));
   const ProtocolChoice protocol = WaitForProtocolMenu(program);
   if (protocol.end != WaitEnd::kMatched) return;
@@ -142,7 +157,7 @@ void DownloadCommand(PadRun& run, std::string_view /*line*/) {
   Receive(program);
   // Not the paging prompt it begins like: answered here, once, and awaited
   // so the engine does not answer it.
-  if (WaitForPrompt(program, afterTransfer, false) != WaitEnd::kMatched) return;
+  if (WaitForPrompt(program, afterTransfer) != WaitEnd::kMatched) return;
   Send(program, "");
   Send(program, "M");
 }

@@ -76,7 +76,7 @@ void ProfCommand(PadRun& run, std::string_view /*line*/) {
   {
     ReceptionState& r = program.reception;
     const ScopedFlag notInGlobalLog(r.globalCapture, false);
-    const ScopedFlag profileLog(r.profileCapture, r.profileCapture);
+    const ScopedFlag profileLog(r.profileCapture, false);
     for (std::size_t n = 0; n < block.count && !LineGoneOrStopped(program); ++n) {
       const String255 id = UpperCase(block.ids[n].View());
       WriteProfHeader(program, id.View());
