@@ -122,7 +122,7 @@ double Seconds(Steady::duration elapsed) { return std::chrono::duration<double>(
 
 host::HostData LibraryHost() {
   host::HostData data;
-  data.users = {{std::string(kUser), std::string(kPassword), host::Refusal::kNone, {}, {}, {}}};
+  data.users = {{std::string(kUser), std::string(kPassword), host::Refusal::kNone, {}, {}, {}, {}}};
   data.downloads = {{std::string(kFileName), File()}};
   return data;
 }

@@ -39,9 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const rumo::host::HostData hostData = rumo::host::LoadHostData(RUMO_DEMO_DATA);
   const rumo::host::FaultPlan noFaults;
   Micros now = 0;
-  rumo::host::PostedMessages posted;
-  rumo::host::MailStore mail;
-  rumo::host::Session session(hostData, posted, mail, noFaults, now);
+  rumo::host::HostStores stores;
+  rumo::host::Session session(hostData, stores, noFaults, now);
   // Input in pieces up to each NUL: a caller's bytes as they reach the host together.
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::size_t at = 0;

@@ -49,13 +49,18 @@ constexpr std::uint8_t kEveryRun = 1;
 
 // The PAD file of the pattern's first step: a message posted to room 1 of
 // PCSOFT's forum, the room's messages (the new one among them) read into a
-// file of the LOG directory, and what the host said kept in the PAD log.
+// file of the LOG directory, and what the host said kept in the PAD log;
+// then the PAD sample of PCSOFT's library fetched into DOWN/ and the user's
+// own profile read into the PROF log. (A PAD posting names its room by
+// number; the demo's boards take a bare "W".)
 constexpr std::string_view kDemoPad =
     "#LOGOPEN=PADLOG.TXT\r\n"
     "#POST\r\n#JUMP=PCSOFT,1\r\n#MES=1\r\n#TITLE=ＰＡＤから\r\n"
     "巡回の最初にＰＡＤで書き込みました。\r\n#END\r\n"
     "#DOWNMES\r\n#JUMP=PCSOFT,1\r\n#MES=1\r\n#FILE=PCSOFT.TXT\r\n#NO=1-\r\n"
-    "#LOGCLOSE\r\n";
+    "#LOGCLOSE\r\n"
+    "#DOWNLOAD\r\n#JUMP=PCSOFT,4\r\n#OSL=1\r\n#NO=41\r\n"
+    "#PROF\r\n#ID=rum00002\r\n#END\r\n";
 
 bool WriteDemoPad(const std::string& upDir) {
   std::ofstream out(upDir + "PAD", std::ios::binary | std::ios::trunc);

@@ -1,11 +1,11 @@
-// The download library's dialogue: "3", the file's number, "Y" and the
-// protocol for a download, as a library of the host asks them; "2" and "Y"
-// for an upload.
+// The download library's dialogue: "3" and the file's number lead to the
+// download every library of the host takes; "2" and "Y" upload a file.
 #include "host/download_library_place.h"
 
 #include <optional>
 #include <string>
 
+#include "host/download_dialogue.h"
 #include "host/host_commands.h"
 #include "host/host_texts.h"
 #include "host/host_transfer.h"
@@ -17,9 +17,8 @@
 namespace rumo::host {
 namespace {
 
-constexpr std::string_view kConfirm = "よろしいですか(Y/N)=";
+constexpr std::string_view kUploadQuestion = "よろしいですか(Y/N)=";
 constexpr std::string_view kStartTransfer = "ファイル転送プログラムを起動して下さい。";
-constexpr std::string_view kQuickVanProtocol = "2";
 
 class DownloadLibraryPlace final : public Place {
  public:
@@ -37,32 +36,29 @@ class DownloadLibraryPlace final : public Place {
 
   void OnLine(Session& session, std::string_view line) override {
     const std::string answer = UpperAscii(line);
+    switch (download_.OnLine(session, answer)) {
+      case DownloadDialogue::Answer::kTaken: return;
+      case DownloadDialogue::Answer::kFinished: return Enter(session);
+      case DownloadDialogue::Answer::kNotMine: break;
+    }
     switch (step_) {
       case Step::kMenu: return OnCommand(session, answer);
       case Step::kNumber: return OnNumber(session, answer);
-      case Step::kConfirmDownload:
-      case Step::kConfirmUpload: return OnConfirm(session, answer);
-      case Step::kProtocol: return OnProtocol(session, answer);
-      case Step::kAfterDownload: return Enter(session);
+      case Step::kConfirmUpload: return OnConfirmUpload(session, answer);
     }
   }
 
   void OnTransferEnded(Session& session, const HostTransfer& transfer) override {
+    if (!transfer.IsUpload()) return download_.OnTransferEnded(session, transfer);
     const bool completed = transfer.Ended()->reason == EndReason::kCompleted;
     session.Show("");
-    if (transfer.IsUpload()) {
-      session.Show(Sjis(completed ? "　アップロードを終了しました。" : "　アップロードを中止しました。"));
-      step_ = Step::kMenu;
-      AskCommand(session);
-      return;
-    }
-    session.Show(Sjis(completed ? "　ダウンロードを終了しました。" : "　ダウンロードを中止しました。"));
-    step_ = Step::kAfterDownload;
-    session.Prompt(Sjis("リターンキーを押して下さい="));
+    session.Show(Sjis(completed ? "　アップロードを終了しました。" : "　アップロードを中止しました。"));
+    step_ = Step::kMenu;
+    AskCommand(session);
   }
 
  private:
-  enum class Step { kMenu, kNumber, kConfirmDownload, kProtocol, kConfirmUpload, kAfterDownload };
+  enum class Step { kMenu, kNumber, kConfirmUpload };
 
   void OnCommand(Session& session, const std::string& command) {
     if (command == "Q" || command == "OFF") return LogOff(session);
@@ -72,11 +68,11 @@ class DownloadLibraryPlace final : public Place {
     } else if (command == "2") {
       step_ = Step::kConfirmUpload;
       session.Show(Sjis("　ファイルをアップロードします。"));
-      session.Prompt(Sjis(kConfirm));
+      session.Prompt(Sjis(kUploadQuestion));
       return;
     } else if (command == "3") {
       step_ = Step::kNumber;
-      session.Prompt(Sjis("ファイル番号="));
+      session.Prompt(Sjis("ファイル番号またはコマンド="));
       return;
     } else if (!command.empty()) {
       session.Show(Sjis(kWrongCommand));
@@ -94,49 +90,27 @@ class DownloadLibraryPlace final : public Place {
   }
 
   void OnNumber(Session& session, const std::string& answer) {
+    step_ = Step::kMenu;
     const std::vector<DownloadFile> files = session.Downloads();
     const std::optional<int> number = CommandNumber(answer);
     if (!number || *number < 1 || static_cast<std::size_t>(*number) > files.size()) {
       session.Show(Sjis("　そのファイルはありません。"));
-      step_ = Step::kMenu;
       return AskCommand(session);
     }
-    chosen_ = files[static_cast<std::size_t>(*number - 1)];
-    session.Show(Sjis("　ファイル名: ") + chosen_.name + Sjis("  サイズ: ") +
-                 std::to_string(chosen_.bytes.size()));
-    step_ = Step::kConfirmDownload;
-    session.Prompt(Sjis(kConfirm));
+    download_.Offer(session, files[static_cast<std::size_t>(*number - 1)]);
   }
 
-  void OnConfirm(Session& session, const std::string& answer) {
-    if (answer.empty()) return session.Prompt(Sjis(kConfirm));  // an empty line asks again
-    if (answer != "Y") {
-      step_ = Step::kMenu;
-      return AskCommand(session);
-    }
-    if (step_ == Step::kConfirmUpload)
-      return Transfer(session, std::make_unique<HostTransfer>(session.Faults()));
-    step_ = Step::kProtocol;
-    session.Show(Sjis("　１．ＸＭＯＤＥＭ"));
-    session.Show(Sjis("　２．Ｑｕｉｃｋ－ＶＡＮ（＊）"));
-    session.Prompt(Sjis("プロトコル="));
-  }
-
-  void OnProtocol(Session& session, const std::string& answer) {
-    if (answer != kQuickVanProtocol) {
-      session.Show(Sjis("　このプロトコルは、ただ今準備中です。"));
-      return session.Prompt(Sjis("プロトコル="));
-    }
-    Transfer(session, std::make_unique<HostTransfer>(chosen_, session.Faults()));
-  }
-
-  void Transfer(Session& session, std::unique_ptr<HostTransfer> transfer) {
+  void OnConfirmUpload(Session& session, const std::string& answer) {
+    if (answer.empty()) return session.Prompt(Sjis(kUploadQuestion));  // an empty line asks again
+    step_ = Step::kMenu;
+    if (answer != "Y") return AskCommand(session);
     session.Show(Sjis(kStartTransfer));
-    session.StartTransfer(std::move(transfer));
+    session.StartTransfer(std::make_unique<HostTransfer>(session.Faults()));
   }
 
   Step step_ = Step::kMenu;
-  DownloadFile chosen_;
+  // This library spells its Quick VAN entry in katakana.
+  DownloadDialogue download_{ProtocolMenu{{"　１．ＸＭＯＤＥＭ", "　２．クイックＶＡＮ（＊）"}, "2"}};
 };
 
 }  // namespace

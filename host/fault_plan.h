@@ -14,9 +14,9 @@ namespace rumo::host {
 
 // The named points of the dialogue; each is reached just before the host
 // sends the text it names.
-inline constexpr std::array<std::string_view, 13> kFaultPoints = {
+inline constexpr std::array<std::string_view, 14> kFaultPoints = {
     "banner",    "user_id",        "password", "refusal", "profile",      "news",      "notices",
-    "main_menu", "command_prompt", "page",     "goodbye", "service_menu", "downloads",
+    "main_menu", "command_prompt", "page",     "goodbye", "service_menu", "downloads", "download_start",
 };
 
 [[nodiscard]] bool IsFaultPoint(std::string_view name);

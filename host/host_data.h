@@ -26,6 +26,7 @@ struct UserRecord {
   // The box as the host starts with it, newest first (mail_store.h); the
   // main menu announces mail while one is not read.
   std::vector<Mail> mailbox;
+  std::vector<std::string> profile;  // "J USERS" shows it until the user stores another
 };
 
 struct NewsItem {

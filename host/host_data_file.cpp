@@ -266,7 +266,8 @@ HostSettings ReadHost(const SchemaReader& reader, const json& value, const std::
   return settings;
 }
 
-// A file of the download library: its text lines (ended CR LF) or so many bytes of a pattern.
+// A file offered for download (the LIB library's, a library entry's part, a mail's attachment):
+// its text lines (ended CR LF) or so many bytes of a pattern.
 DownloadFile ReadDownloadFile(const SchemaReader& reader, const json& value, const std::string& path) {
   constexpr int kMaxPatternBytes = 16 * 1024 * 1024;
   constexpr std::size_t kMaxFileNameBytes = 12;  // as a VFILE carries it
@@ -322,7 +323,7 @@ Mail ReadMail(const SchemaReader& reader, const json& value, const std::string& 
 }
 
 UserRecord ReadUser(const SchemaReader& reader, const json& value, const std::string& path) {
-  reader.Object(value, path, {"id", "password", "refusal", "faults", "name", "mails"});
+  reader.Object(value, path, {"id", "password", "refusal", "faults", "name", "mails", "profile"});
   UserRecord user;
   user.id = reader.Ascii(reader.Member(value, path, "id"), PointerTo(path, "id"), kMaxIdBytes, false);
   user.password = reader.Ascii(reader.Member(value, path, "password"), PointerTo(path, "password"),
@@ -337,6 +338,7 @@ UserRecord ReadUser(const SchemaReader& reader, const json& value, const std::st
         [&](const json& mail, const std::string& at) { return ReadMail(reader, mail, at); },
         MailStore::kMaxMails);
   }
+  if (value.contains("profile")) user.profile = reader.Texts(value["profile"], PointerTo(path, "profile"));
   return user;
 }
 
@@ -375,13 +377,20 @@ Message ReadMessage(const SchemaReader& reader, const json& value, const std::st
 }
 
 LibraryFile ReadFile(const SchemaReader& reader, const json& value, const std::string& path) {
-  reader.Object(value, path, {"number", "sheets", "title"});
+  reader.Object(value, path, {"number", "sheets", "title", "parts"});
   LibraryFile file;
   file.number =
       reader.Integer(reader.Member(value, path, "number"), PointerTo(path, "number"), 1, kMaxNumber);
   file.sheets =
       reader.Integer(reader.Member(value, path, "sheets"), PointerTo(path, "sheets"), 0, kMaxNumber);
   file.title = reader.Text(reader.Member(value, path, "title"), PointerTo(path, "title"));
+  if (value.contains("parts")) {
+    constexpr std::size_t kMaxParts = 9;  // one full-width digit numbers a part
+    file.parts = reader.Each(
+        value["parts"], PointerTo(path, "parts"),
+        [&](const json& part, const std::string& at) { return ReadDownloadFile(reader, part, at); },
+        kMaxParts);
+  }
   return file;
 }
 

@@ -137,7 +137,7 @@ void HostServer::Answer() {
     const int on = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     calls_.push_back(
-        Call{++callsAnswered_, fd, std::make_unique<Session>(data_, posted_, mail_, faults_, clock_.Now())});
+        Call{++callsAnswered_, fd, std::make_unique<Session>(data_, stores_, faults_, clock_.Now())});
   }
 }
 

@@ -12,7 +12,7 @@
 #include "host/ended_transcripts.h"
 #include "host/host_clock.h"
 #include "host/host_data.h"
-#include "host/posted_messages.h"
+#include "host/host_stores.h"
 #include "host/session.h"
 #include "host/stop_pipe.h"
 #include "host/transcript.h"
@@ -74,8 +74,7 @@ class HostServer {
   void HangUpAll();
 
   HostData data_;
-  PostedMessages posted_;  // shared by every call, read by the calls after
-  MailStore mail_;         // the boxes, shared the same way
+  HostStores stores_;  // shared by every call, found by the calls after
   HostClock& clock_;
   FaultPlan faults_;
   StopPipe stop_;

@@ -1,4 +1,4 @@
-// Reading commands without regard to case, and cutting texts to bounds.
+// Reading commands without regard to case; cutting callers' texts to bounds.
 #include "host/host_texts.h"
 
 #include <cstdint>

@@ -15,8 +15,8 @@ inline constexpr std::string_view kNoData = "選択されたサービスのデ�
 
 // The command as the host reads it: ASCII letters in capitals.
 [[nodiscard]] std::string UpperAscii(std::string_view text);
-
-// text cut to at most limit bytes, never inside a double-byte character.
+// A caller's Shift-JIS text cut to at most limit bytes, never inside a
+// double-byte character.
 [[nodiscard]] std::string CutText(std::string_view text, std::size_t limit);
 
 }  // namespace rumo::host

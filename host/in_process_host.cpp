@@ -16,7 +16,7 @@ ModemConnection::Status InProcessHost::Dial(std::string_view number, Micros now)
   HangUp();
   now_ = std::max(now_, now);
   if (IsNetworkAddress(number) || DialedNumber(number) != number_) return Status::kUnreachable;
-  session_ = std::make_unique<Session>(data_, posted_, mail_, data_.host.faults, now_);
+  session_ = std::make_unique<Session>(data_, stores_, data_.host.faults, now_);
   ++callsAnswered_;
   return Status::kConnected;
 }

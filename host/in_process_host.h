@@ -11,8 +11,7 @@
 
 #include "host/ended_transcripts.h"
 #include "host/host_data.h"
-#include "host/mail_store.h"
-#include "host/posted_messages.h"
+#include "host/host_stores.h"
 #include "host/session.h"
 #include "host/transcript.h"
 #include "platform/modem_connection.h"
@@ -57,8 +56,7 @@ class InProcessHost final : public ModemConnection {
   void EndCall();
 
   HostData data_;
-  PostedMessages posted_;  // what callers posted, read by the calls after
-  MailStore mail_;         // the boxes as callers left them
+  HostStores stores_;  // what callers posted, sent and stored, found by the calls after
   std::string number_;
   std::unique_ptr<Session> session_;
   EndedTranscripts ended_;

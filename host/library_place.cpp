@@ -1,10 +1,12 @@
 // Library listings run from the newest file down, so "TL9999" starts at the
 // newest and a page that shows a file older than the caller's pointer is the
-// last one the caller needs.
+// last one the caller needs. A download names the file, then the part of it
+// ("番号　枚数" counts an entry's parts); an empty answer takes the first.
 #include "host/library_place.h"
 
 #include <optional>
 
+#include "host/download_dialogue.h"
 #include "host/host_commands.h"
 #include "host/host_texts.h"
 #include "host/menu_lines.h"
@@ -17,6 +19,7 @@ namespace rumo::host {
 namespace {
 
 constexpr std::string_view kHeader = "番号　枚数　タイトル";
+constexpr std::string_view kNoSuchFile = "　そのファイルはありません。";
 
 class LibraryPlace final : public Place {
  public:
@@ -36,8 +39,21 @@ class LibraryPlace final : public Place {
 
   void OnLine(Session& session, std::string_view line) override {
     const std::string command = UpperAscii(line);
+    switch (download_.OnLine(session, command)) {
+      case DownloadDialogue::Answer::kTaken: return;
+      case DownloadDialogue::Answer::kFinished: return AskCommand(session);
+      case DownloadDialogue::Answer::kNotMine: break;
+    }
+    switch (step_) {
+      case Step::kCommand: break;
+      case Step::kFile: return OnFile(session, command);
+      case Step::kPart: return OnPart(session, command);
+    }
     if (command.empty()) {
       listing_.Continue(session);
+    } else if (command == "3") {
+      step_ = Step::kFile;
+      return session.Prompt(Sjis("ファイル番号またはコマンド="));
     } else if (command.rfind("TL", 0) == 0) {
       if (const std::optional<int> from = CommandNumber(std::string_view(command).substr(2))) {
         List(session, *from);
@@ -52,7 +68,13 @@ class LibraryPlace final : public Place {
     AskCommand(session);
   }
 
+  void OnTransferEnded(Session& session, const HostTransfer& transfer) override {
+    download_.OnTransferEnded(session, transfer);
+  }
+
  private:
+  enum class Step { kCommand, kFile, kPart };
+
   // The files numbered from and below, newest first.
   void List(Session& session, int from) {
     std::vector<std::string> lines;
@@ -65,9 +87,46 @@ class LibraryPlace final : public Place {
     listing_.Start(session, std::move(lines));
   }
 
+  // The file's parts, numbered, and the prompt for one of them.
+  void OnFile(Session& session, const std::string& command) {
+    step_ = Step::kCommand;
+    const std::optional<int> number = CommandNumber(command);
+    chosen_ = nullptr;
+    for (const LibraryFile& file : files_) {
+      if (number && file.number == *number && !file.parts.empty()) chosen_ = &file;
+    }
+    if (chosen_ == nullptr) {
+      if (!command.empty() && AnswerServiceCommand(session, command)) return;
+      session.Show(Sjis(kNoSuchFile));
+      return AskCommand(session);
+    }
+    session.Show(Sjis("　") + chosen_->title);
+    for (std::size_t i = 0; i < chosen_->parts.size(); ++i) {
+      const DownloadFile& part = chosen_->parts[i];
+      session.Show(ItemLabel(static_cast<int>(i) + 1) + part.name + "  " + std::to_string(part.bytes.size()));
+    }
+    step_ = Step::kPart;
+    AskCommand(session);
+  }
+
+  void OnPart(Session& session, const std::string& command) {
+    step_ = Step::kCommand;
+    const std::optional<int> number = command.empty() ? 1 : CommandNumber(command);
+    if (!number || *number < 1 || static_cast<std::size_t>(*number) > chosen_->parts.size()) {
+      if (AnswerServiceCommand(session, command)) return;
+      session.Show(Sjis(kNoSuchFile));
+      return AskCommand(session);
+    }
+    download_.Offer(session, chosen_->parts[static_cast<std::size_t>(*number - 1)]);
+  }
+
   std::string title_;
   const std::vector<LibraryFile>& files_;
   TitleListing listing_;
+  Step step_ = Step::kCommand;
+  const LibraryFile* chosen_ = nullptr;
+  DownloadDialogue download_{
+      ProtocolMenu{{"　１．ＸＭＯＤＥＭ", "　２．ＢーＰｌｕｓ", "　３．Ｑｕｉｃｋ－ＶＡＮ"}, "3"}};
 };
 
 }  // namespace

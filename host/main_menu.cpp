@@ -4,6 +4,7 @@
 #include "host/download_library_place.h"
 #include "host/menu_place.h"
 #include "host/news_board.h"
+#include "host/profile_place.h"
 #include "host/service_entry.h"
 #include "host/session.h"
 #include "platform/sjis_text.h"
@@ -43,7 +44,7 @@ std::unique_ptr<Place> MakeMainMenu(const Session& session) {
       Entry("6", "　６．サークル", OpenOn(CodeCorner::kCircle)),
       Entry("7", "　７．クラブ", OpenOn(CodeCorner::kClub)),
       Entry("8", "　８．ＣＵＧ", OpenOn(CodeCorner::kCug)),
-      Entry("9", "　９．プロフィール"),
+      Entry("9", "　９．プロフィール", OpenProfiles),
       // The download library, for transfers, is reached by its command alone.
       Entry("LIB", "", [](Session& s) { s.Replace(MakeDownloadLibrary()); }),
   };

@@ -16,7 +16,7 @@ const Service* FindService(const std::vector<Service>& services, std::string_vie
 }
 
 bool IsReservedCode(std::string_view code) {
-  constexpr std::array<std::string_view, 4> kReserved = {"CIRCLE", "CLUB", "CUG", "RYOKIN"};
+  constexpr std::array<std::string_view, 6> kReserved = {"CIRCLE", "CLUB", "CUG", "RYOKIN", "USERS", "LIB"};
   const std::string upper = UpperAscii(code);
   for (const std::string_view word : kReserved) {
     if (upper == word) return true;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/download_file.h"
+
 namespace rumo::host {
 
 enum class ServiceKind { kSig, kVap, kCug, kBbs, kCircle, kClub };
@@ -26,6 +28,9 @@ struct LibraryFile {
   int number = 0;  // 1..9999
   int sheets = 0;  // the size column of the listing
   std::string title;
+  // What a download of the entry offers, chosen by its number; none: the
+  // entry is listed only.
+  std::vector<DownloadFile> parts;
 };
 
 // A room, an OSL or library entry or a board; with rooms of its own it is a

@@ -6,11 +6,13 @@
 #include <array>
 
 #include "host/billing.h"
+#include "host/download_library_place.h"
 #include "host/host_commands.h"
 #include "host/host_texts.h"
 #include "host/mail_read_place.h"
 #include "host/mail_send_place.h"
 #include "host/menu_place.h"
+#include "host/profile_place.h"
 #include "host/service_menu.h"
 #include "host/session.h"
 #include "platform/sjis_text.h"
@@ -176,6 +178,8 @@ bool Jump(Session& session, std::string_view target) {
   // The mail service is one's own: only a caller who has logged in has a box.
   if (target == "READ" && session.User() != nullptr) return open([&] { session.Push(MakeMailReading()); });
   if (target == "SEND" && session.User() != nullptr) return open([&] { session.Push(MakeMailSending()); });
+  if (target == "USERS") return open([&] { OpenProfiles(session); });
+  if (target == "LIB") return open([&] { session.Replace(MakeDownloadLibrary()); });
   const Service* service = FindService(session.Data().services, target);
   // Circles and clubs are entered through their corners only.
   if (service == nullptr || service->kind == ServiceKind::kCircle || service->kind == ServiceKind::kClub) {

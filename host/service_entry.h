@@ -15,7 +15,7 @@ class Session;
 // Where a code prompt of the host leads.
 enum class CodeCorner { kSigVap, kBbs, kCug, kCircle, kClub };
 
-// "J " + target: a service's code, or CIRCLE, CLUB, CUG, RYOKIN, READ, SEND. Leaves every
+// "J " + target: a service's code, or CIRCLE, CLUB, CUG, RYOKIN, READ, SEND, USERS, LIB. Leaves every
 // place but the main menu and enters; false (and nothing done) for a target
 // the host does not know.
 [[nodiscard]] bool Jump(Session& session, std::string_view target);

@@ -16,15 +16,8 @@ constexpr std::string_view kHiddenLine = "<hidden>";
 
 }  // namespace
 
-Session::Session(const HostData& data, PostedMessages& posted, MailStore& mail, const FaultPlan& faults,
-                 Micros now)
-    : data_(data),
-      posted_(posted),
-      mail_(mail),
-      hostFaults_(faults),
-      faults_(faults),
-      start_(now),
-      now_(now) {
+Session::Session(const HostData& data, HostStores& stores, const FaultPlan& faults, Micros now)
+    : data_(data), stores_(stores), hostFaults_(faults), faults_(faults), start_(now), now_(now) {
   output_.SetRate(faults_.bytesPerSecond);
   Event("call answered");
   Push(std::make_unique<LoginPlace>());

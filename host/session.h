@@ -16,11 +16,10 @@
 #include "host/caller_input.h"
 #include "host/fault_plan.h"
 #include "host/host_data.h"
+#include "host/host_stores.h"
 #include "host/host_transfer.h"
-#include "host/mail_store.h"
 #include "host/output_queue.h"
 #include "host/place.h"
-#include "host/posted_messages.h"
 #include "host/transcript.h"
 
 namespace rumo::host {
@@ -32,9 +31,9 @@ class Session {
   // The uploads a call keeps, the latest ones.
   static constexpr std::size_t kKeptUploads = 16;
 
-  // data, posted and mail must outlive the session; posted and mail are
-  // shared by the host's calls. faults are the host's, played from now.
-  Session(const HostData& data, PostedMessages& posted, MailStore& mail, const FaultPlan& faults, Micros now);
+  // data and stores must outlive the session; the stores are shared by the
+  // host's calls. faults are the host's, played from now.
+  Session(const HostData& data, HostStores& stores, const FaultPlan& faults, Micros now);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -62,9 +61,10 @@ class Session {
 
   // The dialogue side, for places.
   [[nodiscard]] const HostData& Data() const { return data_; }
-  [[nodiscard]] PostedMessages& Posted() { return posted_; }
-  [[nodiscard]] MailStore& Mail() { return mail_; }
-  [[nodiscard]] const MailStore& Mail() const { return mail_; }
+  [[nodiscard]] PostedMessages& Posted() { return stores_.posted; }
+  [[nodiscard]] MailStore& Mail() { return stores_.mail; }
+  [[nodiscard]] const MailStore& Mail() const { return stores_.mail; }
+  [[nodiscard]] UserProfiles& Profiles() { return stores_.profiles; }
   // The user whose ID the caller gave (nullptr for none or an unknown ID);
   // the user's faults are laid over the host's.
   [[nodiscard]] const UserRecord* User() const { return user_; }
@@ -121,8 +121,7 @@ class Session {
   [[nodiscard]] Micros SinceStart() const { return now_ - start_; }
 
   const HostData& data_;
-  PostedMessages& posted_;
-  MailStore& mail_;
+  HostStores& stores_;
   FaultPlan hostFaults_;
   FaultPlan faults_;
   const UserRecord* user_ = nullptr;

@@ -23,6 +23,8 @@ struct PadRunState {
   ShortString<10> menuItem;
   ShortString<10> roomA;
   ShortString<10> roomB;
+  ShortString<10> entryA;  // "#NO=" of "#DOWNLOAD": the file and its part
+  ShortString<10> entryB;
   ShortString<127> title;
   ShortString<128> readList;
 };

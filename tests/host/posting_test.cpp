@@ -39,14 +39,13 @@ class PostingTest : public ::testing::Test {
   }
 
   std::unique_ptr<SessionCaller> Call() {
-    auto caller = std::make_unique<SessionCaller>(hostData, posted, mail);
+    auto caller = std::make_unique<SessionCaller>(hostData, stores);
     caller->LogIn("USER0002", "pw2");
     return caller;
   }
 
   HostData hostData = TestWorld();
-  PostedMessages posted;
-  MailStore mail;
+  HostStores stores;
 };
 
 TEST_F(PostingTest, AForumRoomTakesAMessageThatItsReadersThenSee) {
@@ -89,9 +88,8 @@ TEST_F(PostingTest, EveryBoardAndRoomIsWrittenFromWhereThePadCommandsStand) {
   });
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.reach.front()) + " " + std::string(c.write));
-    PostedMessages fresh;
-    MailStore freshMail;
-    SessionCaller caller(hostData, fresh, freshMail);
+    HostStores fresh;
+    SessionCaller caller(hostData, fresh);
     caller.LogIn("USER0002", "pw2");
     caller.Walk(c.reach, c.asks);
     Say(caller, c.write, kTitlePrompt);
@@ -137,7 +135,7 @@ TEST_F(PostingTest, TitlesAndBodiesAreCutToTheirBounds) {
   for (int line = 0; line < 250; ++line) caller->Send("L" + std::to_string(line));
   Say(*caller, "..", kConfirmPrompt);
   Say(*caller, "G");
-  const std::vector<Message> messages = posted.In(hostData.services[3].board);
+  const std::vector<Message> messages = stores.posted.In(hostData.services[3].board);
   ASSERT_EQ(messages.size(), 2U);
   EXPECT_EQ(messages.back().title, std::string(79, 'T')) << "never half a character";
   ASSERT_EQ(messages.back().body.size(), 200U);

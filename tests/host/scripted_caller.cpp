@@ -71,10 +71,10 @@ std::string ScriptedCaller::LogIn(std::string_view id, std::string_view password
 }
 
 SessionCaller::SessionCaller(const HostData& data, const FaultPlan& faults, Micros start)
-    : now_(start), session_(data, ownPosted_, ownMail_, faults, start) {}
+    : now_(start), session_(data, ownStores_, faults, start) {}
 
-SessionCaller::SessionCaller(const HostData& data, PostedMessages& posted, MailStore& mail, Micros start)
-    : now_(start), session_(data, posted, mail, {}, start) {}
+SessionCaller::SessionCaller(const HostData& data, HostStores& stores, Micros start)
+    : now_(start), session_(data, stores, {}, start) {}
 
 std::string SessionCaller::TakeNow() {
   std::string now = session_.TakeDue(now_);

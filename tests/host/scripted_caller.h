@@ -46,8 +46,8 @@ class ScriptedCaller {
 class SessionCaller final : public ScriptedCaller {
  public:
   explicit SessionCaller(const HostData& data, const FaultPlan& faults = {}, Micros start = 0);
-  // A call that shares posted and mail with other calls, as one host's calls do.
-  SessionCaller(const HostData& data, PostedMessages& posted, MailStore& mail, Micros start = 0);
+  // A call that shares the stores with other calls, as one host's calls do.
+  SessionCaller(const HostData& data, HostStores& stores, Micros start = 0);
 
   Session& GetSession() { return session_; }
   [[nodiscard]] Micros Now() const { return now_; }
@@ -61,8 +61,7 @@ class SessionCaller final : public ScriptedCaller {
   bool Pull() override;
   [[nodiscard]] bool HostHungUp() const override { return session_.HostHungUp(); }
 
-  PostedMessages ownPosted_;
-  MailStore ownMail_;
+  HostStores ownStores_;
   Micros now_;
   Session session_;
 };

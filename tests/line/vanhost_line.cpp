@@ -9,7 +9,7 @@ host::HostData CallHostData() {
   using host::Refusal;
   host::HostData data;
   const auto user = [](std::string id, Refusal refusal = Refusal::kNone, std::string dropAt = "") {
-    host::UserRecord record{std::move(id), "wakaba", refusal, {}, {}, {}};
+    host::UserRecord record{std::move(id), "wakaba", refusal, {}, {}, {}, {}};
     record.faults.dropAt = std::move(dropAt);
     return record;
   };

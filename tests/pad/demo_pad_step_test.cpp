@@ -1,6 +1,6 @@
 // The demo home's PAD file through the patrol's PAD step against the demo
 // host in process, on the virtual clock: what it sends, what the room then
-// holds, the PAD log and the file's disposal.
+// holds, the PAD log, the file downloaded, the PROF log and the disposal.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,7 +43,7 @@ struct DemoPadStep : ::testing::Test, CallFixture {
   VanhostLine line{kNumber, host::LoadHostData(RUMO_DEMO_DATA)};
 };
 
-TEST_F(DemoPadStep, PostsToPcsoftReadsTheBoardBackAndKeepsThePadInPadOld) {
+TEST_F(DemoPadStep, PostsReadsBackDownloadsReadsAProfileAndKeepsThePadInPadOld) {
   const std::string pad = HomeFile("PAD");
   ASSERT_FALSE(pad.empty());
   ASSERT_TRUE(DialAccessPoint(program, 1));
@@ -53,9 +53,32 @@ TEST_F(DemoPadStep, PostsToPcsoftReadsTheBoardBackAndKeepsThePadInPadOld) {
   EXPECT_TRUE(program.call.carrierPresent);
 
   const std::vector<std::string> sent = line.CallerLines(1);
-  const std::vector<std::string> expected = {
-      "J PCSOFT", "1", "W1",  S("ＰＡＤから"), S("巡回の最初にＰＡＤで書き込みました。"), "..", "G", "M",
-      "J PCSOFT", "1", "SC1", "RB1-"};
+  const std::vector<std::string> expected = {"J PCSOFT",
+                                             "1",
+                                             "W1",
+                                             S("ＰＡＤから"),
+                                             S("巡回の最初にＰＡＤで書き込みました。"),
+                                             "..",
+                                             "G",
+                                             "M",
+                                             "J PCSOFT",
+                                             "1",
+                                             "SC1",
+                                             "RB1-",
+                                             "J PCSOFT",
+                                             "4",
+                                             "1",
+                                             "3",
+                                             "41",
+                                             "",
+                                             "Y",
+                                             "3",
+                                             "",
+                                             "M",
+                                             "J USERS",
+                                             "2",
+                                             "RBRUM00002",
+                                             "M"};
   ASSERT_GE(sent.size(), 5 + expected.size());
   EXPECT_EQ(std::vector<std::string>(sent.begin() + 5,
                                      sent.begin() + 5 + static_cast<std::ptrdiff_t>(expected.size())),
@@ -70,6 +93,11 @@ TEST_F(DemoPadStep, PostsToPcsoftReadsTheBoardBackAndKeepsThePadInPadOld) {
   const std::string log = HomeFile("PADLOG.TXT");
   EXPECT_NE(log.find(S("＜自動巡回ソフト＞に書き込みます。")), std::string::npos) << SjisToUtf8(log);
   EXPECT_FALSE(program.reception.padLogOpen);
+
+  const host::HostData demo = host::LoadHostData(RUMO_DEMO_DATA);
+  EXPECT_EQ(HomeFile("DOWN/PADSAMP.PAD"),
+            demo.services.front().corners[3].entries[0].files[1].parts[0].bytes);
+  EXPECT_NE(HomeFile("PROF").find(S("　ＩＤ：RUM00002\r\n　名前：若葉　次郎\r\n")), std::string::npos);
 
   EXPECT_FALSE(std::filesystem::exists(home + "PAD"));
   EXPECT_EQ(HomeFile("PAD.OLD"), pad);

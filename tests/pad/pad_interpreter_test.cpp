@@ -46,11 +46,6 @@ TEST(PadInterpreter, EachLineKindSendsWhatItShould) {
       {"* sends the text behind it", "*RB1\r\n", {{"RB1", prompt}}},
       {"comments and unknown # lines send nothing", "/note\r\n#NOTHING\r\n#PROF x\r\nC\r\n", {{"C", ""}}},
       {"LF-ended lines as CR LF ones", "A\nB\n", {{"A", ""}, {"B", ""}}},
-      {"the blocks of the profile and download commands are read, not sent",
-       "#PROFSET\r\n#END more\r\n..\r\n"
-       "#PROF\r\n#ID=abc\r\n#END\r\n#DOWNLOAD\r\n#JUMP=A,1\r\n#NO=1\r\n"
-       "after\r\n",
-       {{"after", ""}}},
   };
   for (const LineKindCase& c : cases) {
     SCOPED_TRACE(c.name);

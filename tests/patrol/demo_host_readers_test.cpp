@@ -33,7 +33,7 @@ host::HostData DemoData() {
   club.title = Sjis("写真部");
   club.password = "shashin";
   club.board.messages = {Posted(1, "部会", "　毎月第二土曜です。")};
-  club.library = {{1, 30, Sjis("PHOTO01.LZH　春の作品")}, {2, 28, Sjis("PHOTO02.LZH　夏の作品")}};
+  club.library = {{1, 30, Sjis("PHOTO01.LZH　春の作品"), {}}, {2, 28, Sjis("PHOTO02.LZH　夏の作品"), {}}};
   data.services = {bbs, club};
   return data;
 }

@@ -14,7 +14,7 @@ constexpr int kClubSlot = 1;
 
 std::vector<host::LibraryFile> Files(int last) {
   std::vector<host::LibraryFile> files;
-  for (int n = 1; n <= last; ++n) files.push_back({n, 3, "FILE" + ReaderWorld::Four(n) + ".LZH"});
+  for (int n = 1; n <= last; ++n) files.push_back({n, 3, "FILE" + ReaderWorld::Four(n) + ".LZH", {}});
   return files;
 }
 

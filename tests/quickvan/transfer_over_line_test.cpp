@@ -66,7 +66,7 @@ struct DownloadLibraryCall : VanhostCall {
   }
 
   TransferResult Download() {
-    SendAndWaitFor("3", "ファイル番号=");
+    SendAndWaitFor("3", "ファイル番号またはコマンド=");
     SendAndWaitFor("1", "よろしいですか");
     SendAndWaitFor("Y", "プロトコル=");
     SendAndWaitFor("2", "ファイル転送プログラムを起動して下さい。", true);

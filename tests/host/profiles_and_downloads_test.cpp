@@ -1,0 +1,98 @@
+// "J USERS" and a library's download as a caller walks them: a profile
+// stored and read back, the data file's profiles, unknown IDs; a library
+// entry's file and part chosen up to the protocol menu, and the refusals.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "host/host_data_file.h"
+#include "scripted_caller.h"
+
+namespace rumo::host {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing::SessionCaller;
+
+constexpr std::string_view kPrompt = "番号またはコマンド=";
+constexpr std::string_view kIdPrompt = "ＩＤまたはコマンド=";
+
+class DemoCaller : public ::testing::Test {
+ protected:
+  DemoCaller() { caller.LogIn("RUM00002", "wakaba"); }
+
+  std::string Say(std::string_view command, std::string_view until = kPrompt) {
+    caller.Send(command);
+    return caller.WaitFor(until);
+  }
+
+  HostData data = LoadHostData(VANHOST_DEMO_DATA);
+  SessionCaller caller{data};
+};
+
+TEST_F(DemoCaller, AStoredProfileReplacesTheDataFilesAndOthersReadIt) {
+  Say("J USERS");
+  Say("2", kIdPrompt);
+  EXPECT_EQ(Say("RBrum00002", kIdPrompt),
+            "RBrum00002\r\n　ＩＤ：RUM00002\r\n　名前：若葉　次郎\r\n　趣味：鉄道写真、パソコン通信\r\n"
+            "ＩＤまたはコマンド=");
+  EXPECT_EQ(Say("RB NOBODY", kIdPrompt),
+            "RB NOBODY\r\n　NOBODY のプロフィールは、登録されていません。\r\nＩＤまたはコマンド=");
+  EXPECT_THAT(Say("M"), HasSubstr("(USERS)"));
+
+  Say("1");
+  Say("4");
+  EXPECT_THAT(Say("1", "終わります。\r\n"),
+              EndsWith("行の先頭に「..」を入力すると、本文の入力を終わります。\r\n"));
+  caller.Send("　新しい自己紹介です。");
+  caller.Send("");
+  caller.Send("二行目");
+  Say("..", "コマンド=");
+  EXPECT_THAT(Say("G"), HasSubstr("　プロフィールを登録しました。\r\n"));
+  Say("M");
+  Say("2", kIdPrompt);
+  EXPECT_EQ(Say("RBRUM00002", kIdPrompt),
+            "RBRUM00002\r\n　ＩＤ：RUM00002\r\n　新しい自己紹介です。\r\n\r\n二行目\r\nＩＤまたはコマンド=");
+}
+
+TEST_F(DemoCaller, ALibraryFileAndItsPartLeadToTheQuickVanMenu) {
+  Say("J PCSOFT");
+  Say("4");
+  Say("1");
+  EXPECT_THAT(Say("3", "ファイル番号またはコマンド="), EndsWith("3\r\nファイル番号またはコマンド="));
+  EXPECT_THAT(Say("41"), HasSubstr("　PADSAMP.PAD　PAD見本集\r\n　１．PADSAMP.PAD  "));
+  EXPECT_THAT(Say("", "よろしいですか="), HasSubstr("　ファイル名: PADSAMP.PAD  サイズ: "));
+  const std::string menu = Say("Y", "プロトコル=");
+  EXPECT_THAT(menu, HasSubstr("\r\n　３．Ｑｕｉｃｋ－ＶＡＮ\r\n"));
+  EXPECT_THAT(Say("1", "プロトコル="), HasSubstr("ただ今準備中です。"));
+}
+
+TEST_F(DemoCaller, AFileOrPartTheLibraryDoesNotOfferIsRefusedAtItsPrompt) {
+  struct Case {
+    std::vector<std::string_view> answers;  // after "3"
+  };
+  const auto cases = std::to_array<Case>({
+      {{"99"}},       // no such file
+      {{"40"}},       // listed, nothing to download
+      {{"ABC"}},      // no number
+      {{"41", "2"}},  // no such part
+      {{"41", "X"}},  // no number
+  });
+  Say("J PCSOFT");
+  Say("4");
+  Say("1");
+  for (const Case& c : cases) {
+    Say("3", "ファイル番号またはコマンド=");
+    std::string answer;
+    for (const std::string_view a : c.answers) answer = Say(a);
+    EXPECT_THAT(answer, HasSubstr("　そのファイルはありません。\r\n")) << c.answers.back();
+    EXPECT_THAT(answer, Not(HasSubstr("よろしいですか")));
+  }
+  EXPECT_THAT(Say("TL9999"), HasSubstr("番号　枚数　タイトル")) << "still at the library";
+}
+
+}  // namespace
+}  // namespace rumo::host
