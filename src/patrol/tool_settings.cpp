@@ -4,6 +4,7 @@
 #include "patrol/tool_settings.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,16 @@ bool EditExternalTools(Machine& machine, ConfigRecord& config) {
   return any;
 }
 
+// The row chosen is the one stored: on this machine there is no QV.EXE
+// unless the user installs one, so the program's own Quick VAN must be
+// choosable here. ESC keeps the setting.
 bool ChooseQuickVan(Machine& machine, ConfigRecord& config) {
   const std::vector<std::string> rows = {Sjis("内蔵 Quick VAN"), Sjis("外部 QV.EXE")};
-  (void)ChooseRow(machine, 2, 20, rows, config.internalQuickVan != 0 ? 0 : 1);
-  const bool changed = config.internalQuickVan != 0;
-  config.internalQuickVan = 0;
+  const int chosen = ChooseRow(machine, 2, 20, rows, config.internalQuickVan != 0 ? 0 : 1);
+  if (chosen < 0) return false;
+  const std::uint8_t internal = chosen == 0 ? 1 : 0;
+  const bool changed = config.internalQuickVan != internal;
+  config.internalQuickVan = internal;
   return changed;
 }
 

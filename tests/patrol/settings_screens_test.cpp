@@ -169,12 +169,28 @@ TEST_F(SettingsScreensTest, TheUserPrefixOfTheOutsideLineIsTypedThenStored) {
   EXPECT_EQ(Cfg(2225, 3), (Bytes{2, '9', ','}));
 }
 
-TEST_F(SettingsScreensTest, ChoosingTheInternalQuickVanStillStoresQvExe) {
-  ConfigRecord config = DefaultConfigRecord(home.Dir());
-  config.internalQuickVan = 1;
-  StoreOnDisk(config);
-  Run(Then(Option(4), {kD, kD, kD, kD, kD, kR, kR}));
-  EXPECT_EQ(Cfg(1568, 1), Bytes{0});
+TEST_F(SettingsScreensTest, TheQuickVanChosenIsStoredAndEscKeepsIt) {
+  struct Case {
+    const char* what;
+    std::uint8_t stored;
+    Keys choose;  // in the chooser, which starts on the stored choice
+    std::uint8_t after;
+  };
+  const std::vector<Case> cases = {
+      {"the external one chosen", 1, {kD, kR}, 0},
+      {"the internal one chosen", 0, {kU, kR}, 1},
+      {"Return on the stored one", 1, {kR}, 1},
+      {"ESC keeps the internal one", 1, {kD, kE}, 1},
+      {"ESC keeps the external one", 0, {kU, kE}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConfigRecord config = DefaultConfigRecord(home.Dir());
+    config.internalQuickVan = c.stored;
+    StoreOnDisk(config);
+    Run(Then(Then(Option(4), {kD, kD, kD, kD, kD, kR}), c.choose));
+    EXPECT_EQ(Cfg(1568, 1), Bytes{c.after});
+  }
 }
 
 TEST_F(SettingsScreensTest, AGlobalLogIsNotChosenWhileTheSigLogsRunSideBySide) {
