@@ -3,7 +3,8 @@
 // services are registered with rooms to read every run, and run pattern 1
 // ("デモ巡回") runs the UP directory's PAD file (a posting to PCSOFT), collects
 // the billing and visits the services; F8's Quick VAN runs the program's own
-// transfer, and downloads land in DOWN/.
+// transfer, and downloads land in DOWN/; F9 offers the addresses of RUMO.USR
+// and the text UP/MAIL.TXT.
 // Usage: vanhost_demo_home DIR HOST:PORT USER_ID PASSWORD
 #include <cstdio>
 #include <cstdlib>
@@ -62,9 +63,14 @@ constexpr std::string_view kDemoPad =
     "#DOWNLOAD\r\n#JUMP=PCSOFT,4\r\n#OSL=1\r\n#NO=41\r\n"
     "#PROF\r\n#ID=rum00002\r\n#END\r\n";
 
-bool WriteDemoPad(const std::string& upDir) {
-  std::ofstream out(upDir + "PAD", std::ios::binary | std::ios::trunc);
-  out << rumo::Sjis(kDemoPad);
+// F9's address list (in the folder that RUMO names: the home) and a text to
+// send from the UP directory.
+constexpr std::string_view kDemoAddresses = "RUM00001 山田　一郎\r\nRUM00008 田中　三郎\r\n";
+constexpr std::string_view kDemoMailText = "デモのメールです。\r\nRUMO から送りました。\r\n";
+
+bool WriteDemoFile(const std::string& path, std::string_view utf8) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << rumo::Sjis(utf8);
   return static_cast<bool>(out.flush());
 }
 
@@ -139,9 +145,14 @@ int main(int argc, char** argv) {
   // A PAD that has run is appended to PAD.OLD, so its postings stay at hand.
   state.config.padDisposal = static_cast<std::uint8_t>(rumo::PadDisposalMethod::kAppendToOld);
   rumo::WriteConfigRecord(state);
-  if (!WriteDemoPad(state.config.upDir.Str())) {
-    std::fprintf(stderr, "vanhost_demo_home: cannot write %sPAD\n", state.config.upDir.Str().c_str());
-    return 1;
+  const std::string upDir = state.config.upDir.Str();
+  for (const auto& [path, text] :
+       {std::pair{upDir + "PAD", kDemoPad}, std::pair{upDir + "MAIL.TXT", kDemoMailText},
+        std::pair{dir + "RUMO.USR", kDemoAddresses}}) {
+    if (!WriteDemoFile(path, text)) {
+      std::fprintf(stderr, "vanhost_demo_home: cannot write %s\n", path.c_str());
+      return 1;
+    }
   }
 
   rumo::HostRecord& ap = rumo::AccessPoint(state, 1);

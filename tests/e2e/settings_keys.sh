@@ -94,6 +94,20 @@ set_access_point() {
 }
 
 # User slot (1..5): ID and a first password.
+# The program's own Quick VAN, in the tool settings of the option screens.
+set_internal_quick_van() {
+  open_settings 1
+  wait_for 'ユーザー  設定'
+  keys Down Down Down Down Enter
+  wait_for 'Quick VAN  :'
+  keys Down Down Down Down Down Enter
+  wait_for '外部 QV\.EXE'
+  settle
+  keys Up Enter  # the highlight moves, the text does not
+  wait_for 'Quick VAN  :内部 Quick VAN'
+  leave_settings 3
+}
+
 set_user() {
   open_settings 1
   wait_for 'ユーザー  設定'

@@ -30,6 +30,7 @@ press Escape
 wait_gone '快適な通信'
 
 set_user 1 rum00002 wakaba
+set_internal_quick_van
 set_access_point "デモホスト" "127.0.0.1:$port" 1 1
 register_service 0 pcsoft 0
 register_service 1 c0001 2 maru

@@ -106,9 +106,12 @@ press F6
 main_screen_back || fail "F6 did not come back from the editor"
 
 # Line up: an access-only call to the demo host.
+# The demo user's mail is read after the log-in and the unread ones deleted.
 press "F7 Enter Enter"
 wait_for '番号またはコマンド='
-wait_for '^ +TOP'
+wait_for 'メール 1 を削除しますか'
+for _ in $(seq 100); do pane | head -1 | grep -q MAIL || break; sleep 0.1; done
+pane | head -1 | grep -q MAIL && fail "the mail reading never ended"
 
 sweep "line up" <<'TABLE'
 # keys                      | the screen shows                           | leaving keys
