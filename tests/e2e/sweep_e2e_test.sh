@@ -64,10 +64,10 @@ sweep() {
   done
 }
 
-keys "RUMO=$work/home $export_env PAGER=cat $work/bin/rumo; echo rumo-ended \$?" Enter
+keys "RUMO=$work/bin $export_env PAGER=cat $work/bin/rumo; echo rumo-ended \$?" Enter
 wait_for 'Ver 0\.31'
 
-# Line down. F9 (mail writing) is left out.
+# Line down.
 sweep "line down" <<'TABLE'
 # keys                      | the screen shows                           | leaving keys
 F1                          | 強制切断を行ないますか\(Yes/No\)           | n
@@ -96,6 +96,10 @@ F7 Enter                    | │デモホスト +│                           
 F7 Down Down Enter Enter    | │デモ巡回 +│                               | Escape Escape Escape
 F8                          | 高速テキスト送信                           | Escape
 F8 Down Down Enter          | このﾃﾞｨﾚｸﾄﾘ                                | Escape
+F9                          | Text   MAIL                                | Escape
+F9 Enter                    | 送信 ID                                    | Escape Escape
+F9 Enter Escape             | RUM00001 +山田                             | Escape
+F9 Enter Escape Down        | RUM00008 +田中                             | Escape
 F10                         | 終了しますか\(Yes/No\)                     | n
 S-F1                        | Ver 0\.31                                  | -
 S-F10                       | Ver 0\.31                                  | -
@@ -122,6 +126,8 @@ F4                          | グローバルログ                             
 F7                          | 未読ポインタ設定                           | Escape
 F7 Enter                    | Space 変更                                 | Escape Escape
 F8                          | Quick VAN  受信                            | Escape
+F9                          | Binary MAIL                                | Escape
+F9 Enter Escape Enter       | 送信タイトル                               | Escape
 F10                         | ログアウトしますか\(\[Yes\]/No\)           | n
 Up                          | 番号またはコマンド=                        | Escape
 PageUp                      | 番号またはコマンド=                        | Escape
