@@ -177,10 +177,8 @@ TEST_F(SettingsScreensTest, TheQuickVanChosenIsStoredAndEscKeepsIt) {
     std::uint8_t after;
   };
   const std::vector<Case> cases = {
-      {"the external one chosen", 1, {kD, kR}, 0},
-      {"the internal one chosen", 0, {kU, kR}, 1},
-      {"Return on the stored one", 1, {kR}, 1},
-      {"ESC keeps the internal one", 1, {kD, kE}, 1},
+      {"the external one chosen", 1, {kD, kR}, 0},    {"the internal one chosen", 0, {kU, kR}, 1},
+      {"Return on the stored one", 1, {kR}, 1},       {"ESC keeps the internal one", 1, {kD, kE}, 1},
       {"ESC keeps the external one", 0, {kU, kE}, 0},
   };
   for (const Case& c : cases) {
