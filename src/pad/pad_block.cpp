@@ -54,10 +54,18 @@ void SkipBlock(PadRun& run, const PadCommand& command) {
     }
   }
   if (command.body == PadBody::kNone) return;
-  const bool exact = command.body == PadBody::kExactlyEndOrDots;
+  if (command.body != PadBody::kExactlyEndOrDots) {
+    SkipBody(run);
+    return;
+  }
   while (const std::optional<String255> line = run.NextLine()) {
-    const std::string_view text = line->View();
-    if (exact ? text == "#END" || text == ".." : IsBodyEnd(text)) return;
+    if (line->View() == "#END" || line->View() == "..") return;
+  }
+}
+
+void SkipBody(PadRun& run) {
+  while (const std::optional<String255> line = run.NextLine()) {
+    if (IsBodyEnd(line->View())) return;
   }
 }
 

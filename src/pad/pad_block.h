@@ -33,15 +33,17 @@ void SendBody(PadRun& run);
 // and the ".." and "G" that end and keep it.
 void SendPosting(PadRun& run, const String255& title);
 
+// The body lines up to their end (or the end of the file), none of them sent.
+void SkipBody(PadRun& run);
+
 // Reads the block of a command as the table describes it, carrying nothing out.
 void SkipBlock(PadRun& run, const PadCommand& command);
 
 // The first record of RUMO.SEV whose code is code; nothing when none is.
 [[nodiscard]] std::optional<ServiceRecord> FindServiceRecord(Program& program, std::string_view code);
 
-// The "PASSWORD" prompt of a service being entered is answered with its
-// record's password: none (an empty line) for a service with no record, so
-// that no other service's password goes out.
+// The password a circle or club is entered with: its record's, none (an
+// empty line) for one with no record, so that no other one's goes out.
 [[nodiscard]] std::string_view PasswordFor(const std::optional<ServiceRecord>& record);
 
 }  // namespace rumo

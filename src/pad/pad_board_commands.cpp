@@ -1,5 +1,6 @@
 #include "pad/pad_board_commands.h"
 
+#include <optional>
 #include <string>
 
 #include "dialogue/host_wait.h"
@@ -9,7 +10,9 @@
 #include "pad/pad_block.h"
 #include "pad/pad_log_target.h"
 #include "pad/pad_split_path.h"
+#include "platform/sjis_text.h"
 #include "platform/string_match.h"
+#include "widgets/message_box.h"
 #include "widgets/status_row.h"
 
 namespace rumo {
@@ -45,12 +48,20 @@ void OpenRoom(Program& program, const PadRunState& state, std::string_view comma
   }
 }
 
-// "J" + the service, answering its password prompt, until the command prompt.
-void EnterJumpTarget(Program& program, std::string_view code, std::string_view password) {
+// "J" + the service, answering its password prompt with the record's
+// password, until the command prompt. A service that no record of RUMO.SEV
+// holds gets an empty line at its password prompt (no password goes out)
+// and false comes back, so that none of the block's lines is sent there.
+bool EnterJumpTarget(Program& program, std::string_view code, const std::optional<ServiceRecord>& record) {
   static_cast<void>(SendCommand(program, "J " + RemoveBlanks(code).Str()));
+  bool refused = false;
   const auto eachByte = [&](Program& p) -> std::optional<WaitEnd> {
-    if (StartsWith(p.reception.currentLine.View(), kPasswordPrompt)) {
-      static_cast<void>(SendSecret(p, password));
+    if (refused || !StartsWith(p.reception.currentLine.View(), kPasswordPrompt)) return std::nullopt;
+    if (record) {
+      static_cast<void>(SendSecret(p, record->servicePassword.View()));
+    } else {
+      refused = true;
+      static_cast<void>(SendCommand(p, String255{}));
     }
     return std::nullopt;
   };
@@ -59,6 +70,7 @@ void EnterJumpTarget(Program& program, std::string_view code, std::string_view p
     return std::nullopt;
   };
   static_cast<void>(WaitHost(program, {.afterByte = eachByte, .afterBurst = atPrompt}));
+  return !refused;
 }
 
 // "RB" + the pending numbers without their last comma.
@@ -93,8 +105,14 @@ void PostCommand(PadRun& run, std::string_view /*line*/) {
   if (!ReadHeader(run, kTitleLine, header)) return;
   StatusRight(program.machine, state.currentService.View());
   if (state.jumpTarget != state.currentService) {
+    if (!EnterJumpTarget(program, state.jumpTarget.View(), record)) {
+      const std::string noPassword = Sjis(" パスワード未登録: ") + state.jumpTarget.Str() + " ";
+      state.currentService.Clear();
+      MessageBox(program.machine, noPassword, kRed);
+      SkipBody(run);
+      return;
+    }
     state.currentService = state.jumpTarget;
-    EnterJumpTarget(program, state.currentService.View(), PasswordFor(record));
   }
   Send(program, RemoveBlanks(state.menuItem.View()).View());
   OpenRoom(program, state, "W");

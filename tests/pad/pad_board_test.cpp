@@ -28,16 +28,13 @@ TEST(PadPost, TheSecondPostingToTheSameServiceSkipsTheEntry) {
   EXPECT_TRUE(world.program.reception.globalCapture);
 }
 
-TEST(PadPost, AServiceWithoutARecordGetsNoOtherServicesPassword) {
+TEST(PadPost, AServiceWithoutARecordGetsNoPasswordAndNoPosting) {
   PadWorld world;
   world.SetService(0, "OTHER", "secret");
   const std::string prompt = Prompt();
-  const std::vector<Exchange> host = {
-      {"J NONE", "PASSWORD: "}, {"", prompt},  {"2", prompt}, {"1", prompt}, {"W4", prompt}, {"T", ""},
-      {"..", prompt},           {"G", prompt}, {"M", prompt},
-  };
+  const std::vector<Exchange> host = {{"J NONE", "PASSWORD: "}, {"", prompt}, {"NEXT", prompt}};
   world.Script(host);
-  world.Interpret("#POST\r\n#JUMP=NONE,2\r\n#MES=1,4\r\n#TITLE=T\r\n#END\r\n");
+  world.Interpret("#POST\r\n#JUMP=NONE,2\r\n#MES=1,4\r\n#TITLE=T\r\nbody\r\n#END\r\nNEXT\r\n");
   EXPECT_EQ(world.peer.Lines(), PadWorld::LinesOf(host));
 }
 

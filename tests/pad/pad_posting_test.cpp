@@ -23,8 +23,9 @@ namespace {
 constexpr int kDengon = 1;  // the BBS's service record
 constexpr int kNewest = 4;  // the demo board holds 1 to 3
 
-struct PadPosting : ::testing::Test, ReaderWorld {
-  PadPosting() {
+// The demo host on the line, DENGON registered, the UP directory the test's.
+struct PadPostingWorld : ReaderWorld {
+  PadPostingWorld() {
     machine.line.backend = &line.modem;
     OpenLine(machine.line);
     program.call.carrierPresent = false;
@@ -54,6 +55,8 @@ struct PadPosting : ::testing::Test, ReaderWorld {
   VanhostLine line{Ap().phone.View(), host::LoadHostData(RUMO_DEMO_DATA)};
 };
 
+struct PadPosting : ::testing::Test, PadPostingWorld {};
+
 TEST_F(PadPosting, APostedMessageIsReadByTheNextVisit) {
   ASSERT_TRUE(DialAccessPoint(program, 1));
   ASSERT_EQ(Login(program), WaitEnd::kMatched);
@@ -82,6 +85,40 @@ TEST_F(PadPosting, APostedMessageIsReadByTheNextVisit) {
                                      sent.begin() + 5 + static_cast<std::ptrdiff_t>(posting.size())),
             posting)
       << "after the log-in";
+}
+
+// A "#POST" to a service that asks for a password: the record's password
+// answers it; without a record an empty line does, and none of the block's
+// lines goes to the host, which is back at its prompt for the next line
+// (a red box has said why).
+TEST(PadPostingPassword, APromptIsAnsweredOnlyWithTheServicesOwnPassword) {
+  struct Case {
+    const char* what;
+    bool registered;
+    std::vector<std::string> sent;  // after the log-in; the host hides what answers a password
+  };
+  const std::vector<Case> cases = {
+      {"a registered CUG", true, {"J WAKABA", "<hidden>", "1", "W1", "T", "B", "..", "G", "M", "AFTER"}},
+      {"no record of it", false, {"J WAKABA", "<hidden>", "AFTER"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PadPostingWorld world;
+    // Another service's password would open WAKABA here: the circle's.
+    for (host::Service& service : world.line.host.Data().services) {
+      if (service.code == "WAKABA") service.password = "maru";
+    }
+    world.AddService(3, "C0001", kCircle, false, 0, "maru");
+    if (c.registered) world.AddService(2, "WAKABA", kCug, false, 0, "maru");
+    ASSERT_TRUE(DialAccessPoint(world.program, 1));
+    ASSERT_EQ(Login(world.program), WaitEnd::kMatched);
+    world.Interpret("#POST\r\n#JUMP=WAKABA,1\r\n#MES=1\r\n#TITLE=T\r\nB\r\n#END\r\nAFTER\r\n");
+    EXPECT_FALSE(gAbortRequested);
+    EXPECT_TRUE(world.program.call.carrierPresent);
+    const std::vector<std::string> sent = world.line.CallerLines(1);
+    ASSERT_GE(sent.size(), 5U);
+    EXPECT_EQ(std::vector<std::string>(sent.begin() + 5, sent.end()), c.sent);
+  }
 }
 
 }  // namespace
