@@ -41,7 +41,9 @@ ShortString<78> ShownName(std::string_view text) {
   return name;
 }
 
-AddressList ReadEntries(PadLineReader& lines) {
+}  // namespace
+
+AddressList ReadAddressLines(PadLineReader& lines) {
   AddressList list;
   for (std::size_t n = 0; n < kAddressListLines && !lines.AtEnd(); ++n) {
     const String255 line = lines.ReadLine(kLineBytes);
@@ -56,8 +58,6 @@ AddressList ReadEntries(PadLineReader& lines) {
   return list;
 }
 
-}  // namespace
-
 std::string AddressListPath(std::string_view dir) {
   std::string path(dir);
   if (!path.empty() && path.back() != '/') path += '/';
@@ -69,7 +69,7 @@ std::optional<AddressList> ReadAddressList(const std::string& path) {
   if (!file) return std::nullopt;
   auto read = [&](std::span<std::uint8_t> room) { return file->Read(room); };
   PadLineReader lines(read);
-  return ReadEntries(lines);
+  return ReadAddressLines(lines);
 }
 
 }  // namespace rumo

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pad/pad_line_reader.h"
 #include "platform/short_string.h"
 
 namespace rumo {
@@ -29,6 +30,9 @@ struct AddressList {
 
 // dir + "RUMO.USR"; dir is the RUMO folder, with or without its final "/".
 [[nodiscard]] std::string AddressListPath(std::string_view dir);
+
+// The list in the lines (the first 49 of them).
+[[nodiscard]] AddressList ReadAddressLines(PadLineReader& lines);
 
 // The list in path; nothing when the file cannot be opened.
 [[nodiscard]] std::optional<AddressList> ReadAddressList(const std::string& path);

@@ -1,0 +1,37 @@
+// Bytes as the host's mail lines and as an address list: every column read
+// stays inside its line, the received mail's log header is built whole, and
+// the list keeps to its 49 entries of bounded fields.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "mail/address_list.h"
+#include "mail/mail_lines.h"
+#include "pad/pad_line_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0; at <= input.size();) {
+    const std::size_t end = std::min(input.find('\n', at), input.size());
+    lines.push_back(input.substr(at, end - at));
+    at = end + 1;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    static_cast<void>(rumo::ReadArrivalEntry(lines[i]));
+    static_cast<void>(rumo::ArrivalCount(lines[i]));
+    const std::string_view sender = i + 1 < lines.size() ? lines[i + 1] : std::string_view{};
+    static_cast<void>(rumo::ReceivedMailHeader(rumo::ReadMailHead(lines[i], sender)));
+  }
+
+  rumo::PadBytes bytes{std::span(data, size)};
+  auto read = [&](std::span<std::uint8_t> room) { return bytes.Read(room); };
+  rumo::PadLineReader reader(read);
+  const rumo::AddressList list = rumo::ReadAddressLines(reader);
+  if (list.entries.size() + static_cast<std::size_t>(list.badLines) > rumo::kAddressListLines) std::abort();
+  return 0;
+}
