@@ -28,8 +28,9 @@ struct MenuWorld : TerminalFixture {
     const std::string prompt = Sjis("宛先コードまたはコマンド=");
     const std::string rejected = Sjis("宛先コードまたはコマンドが間違っています。\r\n") + prompt;
     peer.Send(AfterLine("J SEND"), "J SEND\r\n" + prompt);
-    for (const std::string id : {"ABC", "AAA00001", "BBB00002"})
-      peer.Send(AfterLine(id), id + "\r\n" + rejected);
+    for (const std::string id : {"ABC", "AAA00001", "BBB00002"}) {
+      peer.Send(AfterLine(id), std::string(id).append("\r\n").append(rejected));
+    }
     peer.Send(AfterLine("Hi"), "Hi\r\n" + rejected);
     WriteText(machine.screen, 0, 5, "terminal text", kWhite);
     SetCursor(machine.screen, 13, 5);
