@@ -146,8 +146,8 @@ void SendMail(Program& program, const MailRequest& request) {
       StartBinaryMail(program);
     }
     if (ownFormat) WriteMailLogLine(program, "SUB:" + request.title.Str());
+    static_cast<void>(SendCommand(program, request.title));
   }
-  static_cast<void>(SendCommand(program, request.title));
   if (text) {
     auto read = [&](std::span<std::uint8_t> room) { return text->Read(room); };
     PadLineReader lines(read);

@@ -56,10 +56,12 @@ struct MailRequest {
 };
 
 // One mail to one recipient, with the host at a command prompt; the MAIL
-// log records it. The recipient goes out in capitals. A rejected address
-// still gets the title line (the host's own error stays on the screen), but
-// neither body nor file. A text file that cannot be opened is named in a
-// red box and nothing is sent. A stop ends the dialogue and is cleared.
+// log records it. The recipient goes out in capitals. After a rejected
+// address nothing more is sent: the host's own error stays on the screen and
+// the host at its address prompt, where any command goes on from (a title
+// sent there would be taken as an address or a command, its answer left
+// unread). A text file that cannot be opened is named in a red box and
+// nothing is sent. A stop ends the dialogue and is cleared.
 void SendMail(Program& program, const MailRequest& request);
 
 }  // namespace rumo

@@ -1,0 +1,142 @@
+// Mail sent to the demo host in process, by F9's SendMail and by the PAD's
+// "#TMAIL" and "#BMAIL": what the host heard, what it stored in the
+// recipient's box (a binary mail's file byte for byte) and the MAIL log;
+// a rejected address leaving the host ready for the next command.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mail/send_mail.h"
+#include "mail_call.h"
+#include "pad/pad_interpreter.h"
+
+namespace rumo {
+namespace {
+
+// Every byte value, more than one Quick VAN block's worth.
+std::string BinaryFile() {
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i) bytes += static_cast<char>((i * 7 + i / 256) & 0xFF);
+  return bytes;
+}
+
+struct SendCall : MailCall {
+  SendCall() : MailCall(DemoData()) {
+    WriteFile("UP/MAIL.TXT", "line1\r\n..\r\nline2\r\n");
+    WriteFile("UP/PIC.BIN", BinaryFile());
+    LogIn();
+  }
+  void Send(std::string_view recipient, bool isText = true) {
+    const char* file = isText ? "UP/MAIL.TXT" : "UP/PIC.BIN";
+    SendMail(program, {.recipient = recipient, .title = "Hello", .path = dir.File(file), .isText = isText});
+  }
+  void RunPadText(std::string_view pad) {
+    WriteFile("UP/TEST.PAD", pad);
+    static_cast<void>(RunPad(program, dir.File("UP/TEST.PAD")));
+  }
+  // The newest mail in RUM00001's box came from RUM00002 with this title.
+  [[nodiscard]] const host::Mail* NewMail(std::string_view title) {
+    const std::vector<host::Mail>& box = BoxOf("RUM00001");
+    if (box.empty() || box.front().title != title || box.front().senderId != "RUM00002") return nullptr;
+    return &box.front();
+  }
+};
+
+TEST(SendMailToVanhost, ARejectedAddressThenAnAcceptedOne) {
+  struct Case {
+    bool hostFormat;
+    std::vector<std::string> sent;
+    std::string mailLog;
+  };
+  const std::vector<std::string> ownSent = {"J SEND", "RUM09999", "J SEND", "RUM00001", "",
+                                            "Hello",  "line1",    "line2",  "..",       "G"};
+  std::vector<std::string> hostSent = ownSent;
+  hostSent.insert(hostSent.end() - 1, "RB");
+  const std::vector<Case> cases = {
+      {false, ownSent,
+       "<sent>\r\nTo:RUM09999  "
+       "ERROR\r\nline1\r\nline2\r\n<sent>\r\nTo:RUM00001\r\nSUB:Hello\r\nline1\r\nline2\r\n"},
+      {true, hostSent,
+       "<sent>\r\n<sent>\r\n" + S("宛先　：") + "RUM00001 \r\n" + S("件名　：") +
+           "Hello\r\nline1\r\nline2\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hostFormat ? "the host's format" : "own format");
+    SendCall world;
+    world.program.config.config.hostMailFormat = c.hostFormat ? 1 : 0;
+    const std::size_t boxBefore = world.BoxOf("RUM00001").size();
+    world.Send("rum09999");
+    world.Send("rum00001");
+    EXPECT_EQ(world.CallerLinesFrom("J SEND"), c.sent);
+    EXPECT_EQ(world.MailLogMarked(), c.mailLog);
+    ASSERT_EQ(world.BoxOf("RUM00001").size(), boxBefore + 1);
+    const host::Mail* mail = world.NewMail("Hello");
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->body, (std::vector<std::string>{"line1", "line2"}));
+    EXPECT_FALSE(mail->attachment);
+    EXPECT_TRUE(world.program.call.carrierPresent);
+    EXPECT_FALSE(gAbortRequested);
+  }
+}
+
+TEST(SendMailToVanhost, ATitleThatIsAHostCommandIsNotSentAfterARejectedAddress) {
+  SendCall world;
+  SendMail(world.program, {.recipient = "RUM09999", .title = "OFF", .path = world.dir.File("UP/MAIL.TXT")});
+  EXPECT_EQ(world.CallerLinesFrom("J SEND"), (std::vector<std::string>{"J SEND", "RUM09999"}));
+  EXPECT_TRUE(world.program.call.carrierPresent);
+}
+
+TEST(SendMailToVanhost, ABinaryMailByTheProgramsOwnQuickVan) {
+  SendCall world;
+  world.Send("RUM00001", false);
+  EXPECT_EQ(world.CallerLinesFrom("J SEND"),
+            (std::vector<std::string>{"J SEND", "RUM00001", "UP", "2", "2", "Hello", "Y", ""}));
+  EXPECT_EQ(world.MailLogMarked(),
+            "<sent>\r\nTo:RUM00001\r\nSUB:Hello\r\nFile:" + world.dir.File("UP/PIC.BIN") + "\r\n");
+  const host::Mail* mail = world.NewMail("Hello");
+  ASSERT_NE(mail, nullptr);
+  ASSERT_TRUE(mail->attachment);
+  EXPECT_EQ(mail->attachment->name, "PIC.BIN");
+  EXPECT_EQ(mail->attachment->bytes, BinaryFile());
+  EXPECT_TRUE(world.HostSaid(S("　メールを送信しました。")));
+  EXPECT_FALSE(gAbortRequested);
+}
+
+TEST(PadMailToVanhost, TmailToTwoAddressesOneRejected) {
+  SendCall world;
+  world.RunPadText("#TMAIL\r\n#ID=RUM00001\r\n#ID=RUM09999\r\n#TITLE=Hi\r\nb1\r\nb2\r\n#END\r\n");
+  EXPECT_EQ(world.CallerLinesFrom("J SEND"),
+            (std::vector<std::string>{"J SEND", "RUM00001", "RUM09999", "", "Hi", "b1", "b2", "..", "G"}));
+  EXPECT_EQ(world.MailLogMarked(), "<sent>\r\nTo:RUM00001\r\nTo:RUM09999  ERROR\r\nSUB:Hi\r\nb1\r\nb2\r\n");
+  const host::Mail* mail = world.NewMail("Hi");
+  ASSERT_NE(mail, nullptr);
+  EXPECT_EQ(mail->body, (std::vector<std::string>{"b1", "b2"}));
+}
+
+TEST(PadMailToVanhost, TmailWithEveryAddressRejectedLeavesTheHostReady) {
+  SendCall world;
+  const std::size_t boxBefore = world.BoxOf("RUM00001").size();
+  world.RunPadText("#TMAIL\r\n#ID=RUM09998\r\n#ID=RUM09999\r\n#TITLE=Hi\r\nb1\r\n#END\r\n*J READ\r\n");
+  EXPECT_EQ(world.CallerLinesFrom("J SEND"),
+            (std::vector<std::string>{"J SEND", "RUM09998", "RUM09999", "J READ"}));
+  EXPECT_EQ(world.MailLogMarked(), "<sent>\r\nTo:RUM09998  ERROR\r\nTo:RUM09999  ERROR\r\nSUB:Hi\r\nb1\r\n");
+  EXPECT_EQ(world.BoxOf("RUM00001").size(), boxBefore);
+  EXPECT_TRUE(world.HostSaid(S("到着メール"))) << "J READ at the address prompt opened the mail box";
+}
+
+TEST(PadMailToVanhost, BmailFromTheUpDirectory) {
+  SendCall world;
+  world.RunPadText("#BMAIL\r\n#ID=RUM00001\r\n#TITLE=Pic\r\n#FILE=PIC.BIN\r\n");
+  EXPECT_EQ(world.CallerLinesFrom("J SEND"),
+            (std::vector<std::string>{"J SEND", "RUM00001", "UP", "2", "2", "Pic", "Y", ""}));
+  EXPECT_EQ(world.MailLogMarked(),
+            "<sent>\r\nTo:RUM00001\r\nFile:" + world.dir.File("UP/PIC.BIN") + "\r\n\r\n");
+  const host::Mail* mail = world.NewMail("Pic");
+  ASSERT_NE(mail, nullptr);
+  ASSERT_TRUE(mail->attachment);
+  EXPECT_EQ(mail->attachment->bytes, BinaryFile());
+}
+
+}  // namespace
+}  // namespace rumo
