@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "line/logout.h"
 #include "mail/send_mail.h"
 #include "mail_call.h"
 #include "pad/pad_interpreter.h"
@@ -136,6 +137,54 @@ TEST(PadMailToVanhost, BmailFromTheUpDirectory) {
   ASSERT_NE(mail, nullptr);
   ASSERT_TRUE(mail->attachment);
   EXPECT_EQ(mail->attachment->bytes, BinaryFile());
+}
+
+// A received mail from RUM00002 as the MAIL log keeps it, dated as the
+// host stored it, the weekday written "**".
+std::string ReceivedRecord(const host::Mail& mail, int number, std::string_view lines) {
+  const std::string& d = mail.date;  // "yy/mm/dd"
+  return "---/ RUM00002 " + S("佐藤　花子") + "       /-----/ 19" + d.substr(0, 2) + S(" 年 ") +
+         d.substr(3, 2) + S(" 月 ") + d.substr(6, 2) + S(" 日 (") + "**)  " + mail.time + "\r\n#       " +
+         std::to_string(number) + "         " + d + "    " + mail.time + "\r\n\r\n" + S("発信者：") +
+         "RUM00002      " + S("佐藤　花子") + "\r\n" + S("受信者：") + "RUM00001      " + S("山田　一郎") +
+         "\r\n" + S("件名　：") + "Hello\r\n" + std::string(lines) + "\r\n";
+}
+
+// The weekday after each date of the log's headers as "**": the host dates
+// its mail by the machine's calendar.
+std::string WithoutWeekdays(std::string log) {
+  const std::string before = S(" 日 (");
+  for (std::size_t at = log.find(before); at != std::string::npos; at = log.find(before, at + 1)) {
+    log.replace(at + before.size(), 2, "**");
+  }
+  return log;
+}
+
+TEST(MailBetweenUsers, SentInOneCallAndReadByTheRecipientInTheNext) {
+  SendCall world;
+  world.program.config.config.deleteReceivedMail = 1;
+  world.Send("RUM00001");
+  world.Send("RUM00001", false);
+  const std::vector<host::Mail>& box = world.BoxOf("RUM00001");
+  ASSERT_GE(box.size(), 2U);
+  const host::Mail binary = box[0];
+  const host::Mail text = box[1];
+  ASSERT_EQ(Logout(world.program), WaitEnd::kMatched);
+  ASSERT_TRUE(world.TerminalUntilLineLoss());
+  const std::size_t sentPart = world.FileText("LOG/MAIL").size();
+
+  world.LogIn("RUM00001");
+  ReadMail(world.program);
+  EXPECT_EQ(world.CallerLinesFrom("J READ", 2),
+            (std::vector<std::string>{"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2", "D1", "Y"}));
+  // The demo's own unread mail (number 3) first, then the two sent above.
+  const std::string read = WithoutWeekdays(world.FileText("LOG/MAIL").substr(sentPart));
+  const std::size_t second = read.find("\r\n---/ ");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(read.substr(second + 2), ReceivedRecord(text, 2, "line1\r\nline2\r\n") +
+                                         ReceivedRecord(binary, 1, S("添付　：PIC.BIN  3000バイト\r\n")));
+  EXPECT_EQ(world.FileText("DOWN/PIC.BIN"), BinaryFile());
+  EXPECT_TRUE(world.BoxOf("RUM00001").empty()) << "all read and deleted";
 }
 
 }  // namespace
