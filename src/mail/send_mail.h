@@ -33,6 +33,8 @@ struct MailBodyRule {
   bool send = false;  // each line to the host
   bool fast = false;  // sent without awaiting its echo; what came is taken after each line
 };
+// When sending, a line is logged once the host took it, and the body ends at
+// the first it did not (a stop, the line's loss): the log holds what went.
 void SendMailBody(Program& program, MailLineSource next, const MailBodyRule& rule);
 
 // After the body: ".." ends it; in the host's MAIL format the host shows the

@@ -23,7 +23,7 @@ std::string BinaryFile() {
 }
 
 struct SendCall : MailCall {
-  SendCall() : MailCall(DemoData()) {
+  explicit SendCall(host::HostData data = DemoData()) : MailCall(std::move(data)) {
     WriteFile("UP/MAIL.TXT", "line1\r\n..\r\nline2\r\n");
     WriteFile("UP/PIC.BIN", BinaryFile());
     LogIn();
@@ -185,6 +185,55 @@ TEST(MailBetweenUsers, SentInOneCallAndReadByTheRecipientInTheNext) {
                                          ReceivedRecord(binary, 1, S("添付　：PIC.BIN  3000バイト\r\n")));
   EXPECT_EQ(world.FileText("DOWN/PIC.BIN"), BinaryFile());
   EXPECT_TRUE(world.BoxOf("RUM00001").empty()) << "all read and deleted";
+}
+
+// The host's lines in a clean sending of the text mail up to the echo of
+// its first body line.
+int HostLinesUpToTheFirstBodyLine() {
+  SendCall clean;
+  clean.Send("RUM00001");
+  int lines = 0;
+  for (const host::TranscriptEntry& entry : clean.host.host.FindTranscript(1)->Entries()) {
+    if (entry.party != host::Party::kHost || !entry.lineEnd) continue;
+    ++lines;
+    if (entry.text == "line1") break;
+  }
+  return lines;
+}
+
+TEST(SendMailToVanhost, ALineLostWhileSendingStoresNothingAndEndsTheCall) {
+  struct Case {
+    const char* name;
+    bool isText;
+    std::string mailLogEnd;  // after the "SUB:" line: the lines the host took, or the file
+  };
+  const std::vector<Case> cases = {
+      {"after the body's first line", true, "line1\r\n"},
+      {"in the upload", false, "File:UP/PIC.BIN\r\n"},
+  };
+  const int dropAfterLines = HostLinesUpToTheFirstBodyLine();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::HostData data = DemoData();
+    host::FaultPlan& faults = data.users[1].faults;  // RUM00002's
+    if (c.isText) {
+      faults.dropAfterLines = dropAfterLines;
+    } else {
+      faults.transferFault = host::TransferFault::kDropLine;
+    }
+    SendCall world(std::move(data));
+    const std::size_t boxBefore = world.BoxOf("RUM00001").size();
+    world.Send("RUM00001", c.isText);
+    std::string logEnd = c.mailLogEnd;
+    if (!c.isText) logEnd.insert(5, world.dir.Dir());
+    EXPECT_EQ(world.MailLogMarked(), "<sent>\r\nTo:RUM00001\r\nSUB:Hello\r\n" + logEnd);
+    EXPECT_FALSE(world.program.logs.mail.IsOpen());
+    EXPECT_EQ(world.BoxOf("RUM00001").size(), boxBefore);
+    EXPECT_TRUE(world.host.host.Uploads().empty());
+    ASSERT_TRUE(world.TerminalUntilLineLoss());
+    EXPECT_FALSE(world.program.call.carrierPresent);
+    EXPECT_TRUE(world.FileText("TEL/TELFEE.TEL").starts_with("1995/03/04 09:05:"));
+  }
 }
 
 }  // namespace
