@@ -28,8 +28,11 @@ struct MenuWorld : TerminalFixture {
     const std::string prompt = Sjis("宛先コードまたはコマンド=");
     const std::string rejected = Sjis("宛先コードまたはコマンドが間違っています。\r\n") + prompt;
     peer.Send(AfterLine("J SEND"), "J SEND\r\n" + prompt);
-    for (const std::string id : {"ABC", "AAA00001", "BBB00002"})
-      peer.Send(AfterLine(id), id + "\r\n" + rejected);
+    for (const std::string id : {"ABC", "AAA00001", "BBB00002"}) {
+      std::string reply = id;
+      reply.append("\r\n").append(rejected);
+      peer.Send(AfterLine(id), reply);
+    }
     WriteText(machine.screen, 0, 5, "terminal text", kWhite);
     SetCursor(machine.screen, 13, 5);
     before = machine.screen;
