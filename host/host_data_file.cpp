@@ -67,6 +67,7 @@ constexpr std::array kTransferFaultNames = {
     NamedValue<TransferFault>{"noiseBeforeBlock", TransferFault::kNoiseBeforeBlock},
     NamedValue<TransferFault>{"lateChecksum", TransferFault::kLateChecksum},
     NamedValue<TransferFault>{"silence", TransferFault::kSilence},
+    NamedValue<TransferFault>{"dropLine", TransferFault::kDropLine},
     NamedValue<TransferFault>{"escapingName", TransferFault::kEscapingName},
     NamedValue<TransferFault>{"wrongSize", TransferFault::kWrongSize},
 };

@@ -135,6 +135,7 @@ void HostTransfer::PutUnit(std::string unit, Micros now, OutputQueue& out) {
         out.Push(unit.substr(unit.size() - 1), false, kChecksumDelay, now);
         return;
       case TransferFault::kSilence: silent_ = true; return;
+      case TransferFault::kDropLine: silent_ = dropsLine_ = true; return;
       default: break;
     }
   }

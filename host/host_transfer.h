@@ -36,6 +36,8 @@ class HostTransfer {
   [[nodiscard]] const std::optional<TransferEnded>& Ended() const { return ended_; }
   // The file sent, or the one taken (as far as it came).
   [[nodiscard]] const DownloadFile& File() const { return file_; }
+  // The fault has the host hang up (the transfer never ends).
+  [[nodiscard]] bool DropsLine() const { return dropsLine_; }
 
  private:
   void Apply(TransferStep step, Micros now, OutputQueue& out);
@@ -53,6 +55,7 @@ class HostTransfer {
   bool faultPlayed_ = false;
   bool controlSeen_ = false;
   bool silent_ = false;
+  bool dropsLine_ = false;
   std::optional<TransferEnded> ended_;
 };
 

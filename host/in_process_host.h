@@ -51,6 +51,8 @@ class InProcessHost final : public ModemConnection {
   // commands; the session reads it as it answers, so a vector of rooms or
   // services must not grow while a call is up (its places refer to them).
   [[nodiscard]] HostData& Data() { return data_; }
+  // What the calls so far posted, sent and stored.
+  [[nodiscard]] const HostStores& Stores() const { return stores_; }
 
  private:
   void EndCall();

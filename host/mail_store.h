@@ -22,10 +22,10 @@ class MailStore {
   [[nodiscard]] bool HasUnread(const UserRecord& user) const;
   // Puts mail at the top of the box; false (nothing stored) when it is full.
   bool Deliver(const UserRecord& to, Mail mail);
-
- private:
+  // The box as it stands, without taking it from the data file.
   [[nodiscard]] const std::vector<Mail>& Peek(const UserRecord& user) const;
 
+ private:
   std::map<const UserRecord*, std::vector<Mail>> boxes_;
 };
 

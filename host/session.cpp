@@ -68,6 +68,7 @@ std::vector<DownloadFile> Session::Downloads() const {
 }
 
 void Session::EndTransferIfDone() {
+  if (transfer_->DropsLine() && stop_ != Stop::kDropped) StopAll(Stop::kDropped, "dropped in a transfer");
   if (!transfer_->Ended()) return;
   const std::unique_ptr<HostTransfer> ended = std::move(transfer_);
   const bool completed = ended->Ended()->reason == EndReason::kCompleted;

@@ -16,6 +16,7 @@ enum class TransferFault : std::uint8_t {
   kNoiseBeforeBlock,  // stray bytes, an SOH among them, before the block
   kLateChecksum,      // the block's last byte comes two seconds after the rest
   kSilence,           // from the block on the host sends nothing and hears nothing
+  kDropLine,          // the host hangs up in place of the block
   kEscapingName,      // the VFILE names a file in the folder above
   kWrongSize,         // the VFILE announces 300 bytes more than are sent
 };

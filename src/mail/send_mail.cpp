@@ -13,6 +13,7 @@
 #include "platform/console_output.h"
 #include "platform/line_send.h"
 #include "platform/sjis_text.h"
+#include "platform/stop_key.h"
 #include "platform/string_match.h"
 #include "quickvan/quickvan_send.h"
 #include "startup/quick_van_program.h"
@@ -30,6 +31,20 @@ WaitEnd WaitLineBeginning(Program& program, const std::string& text) {
     return std::nullopt;
   };
   return WaitHost(program, {.afterByte = arrived});
+}
+
+// False when the host did not take the line: a stop is raised, or the line
+// went before its echo came.
+bool SendBodyLine(Program& program, const String255& line, bool fast) {
+  if (gAbortRequested) return false;
+  bool taken = true;
+  if (fast) {
+    SendLine(program.machine, line);
+  } else {
+    taken = SendCommand(program, line) == WaitEnd::kMatched;
+  }
+  Drain(program);
+  return taken;
 }
 
 void SendFile(Program& program, const std::string& path) {
@@ -81,14 +96,8 @@ bool SendMailAddress(Program& program, const String255& address) {
 
 void SendMailBody(Program& program, MailLineSource next, const MailBodyRule& rule) {
   while (const std::optional<String255> line = next()) {
+    if (rule.send && !SendBodyLine(program, *line, rule.fast)) return;
     if (rule.log) WriteMailLogLine(program, line->View());
-    if (!rule.send) continue;
-    if (rule.fast) {
-      SendLine(program.machine, *line);
-    } else {
-      static_cast<void>(SendCommand(program, *line));
-    }
-    Drain(program);
   }
 }
 
@@ -146,8 +155,8 @@ void SendMail(Program& program, const MailRequest& request) {
       StartBinaryMail(program);
     }
     if (ownFormat) WriteMailLogLine(program, "SUB:" + request.title.Str());
+    static_cast<void>(SendCommand(program, request.title));
   }
-  static_cast<void>(SendCommand(program, request.title));
   if (text) {
     auto read = [&](std::span<std::uint8_t> room) { return text->Read(room); };
     PadLineReader lines(read);

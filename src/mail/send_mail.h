@@ -33,6 +33,8 @@ struct MailBodyRule {
   bool send = false;  // each line to the host
   bool fast = false;  // sent without awaiting its echo; what came is taken after each line
 };
+// When sending, a line is logged once the host took it, and the body ends at
+// the first it did not (a stop, the line's loss): the log holds what went.
 void SendMailBody(Program& program, MailLineSource next, const MailBodyRule& rule);
 
 // After the body: ".." ends it; in the host's MAIL format the host shows the
@@ -56,10 +58,12 @@ struct MailRequest {
 };
 
 // One mail to one recipient, with the host at a command prompt; the MAIL
-// log records it. The recipient goes out in capitals. A rejected address
-// still gets the title line (the host's own error stays on the screen), but
-// neither body nor file. A text file that cannot be opened is named in a
-// red box and nothing is sent. A stop ends the dialogue and is cleared.
+// log records it. The recipient goes out in capitals. After a rejected
+// address nothing more is sent: the host's own error stays on the screen and
+// the host at its address prompt, where any command goes on from (a title
+// sent there would be taken as an address or a command, its answer left
+// unread). A text file that cannot be opened is named in a red box and
+// nothing is sent. A stop ends the dialogue and is cleared.
 void SendMail(Program& program, const MailRequest& request);
 
 }  // namespace rumo

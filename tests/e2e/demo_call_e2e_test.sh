@@ -2,7 +2,8 @@
 # The demo call on a real terminal: vanhost with the demo data, a home whose
 # access point 1 dials it, and rumo driven from the keyboard: F7, the
 # access-only row, access point 1; the automatic log-in stops at the host's
-# main menu; F10 and "y" log out, and the call's fee line is written.
+# main menu; F9 sends a text mail to an address of RUMO.USR; F10 and "y"
+# log out, and the call's fee line is written.
 # Usage: demo_call_e2e_test.sh RUMO VANHOST VANHOST_DEMO_HOME DEMO_JSON.
 # Exit 77 (skipped) without tmux.
 set -euo pipefail
@@ -22,7 +23,8 @@ port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/vanhost.out")
 [[ -n $port ]] || { cat "$work/vanhost.out"; exit 1; }
 "$demo_home" "$work/bin" "127.0.0.1:$port" RUM00002 wakaba >/dev/null
 
-keys "RUMO=$work/home $work/bin/rumo; echo rumo-ended \$?" Enter
+# RUMO names the demo home, which holds the address list RUMO.USR.
+keys "RUMO=$work/bin $work/bin/rumo; echo rumo-ended \$?" Enter
 wait_for 'Ver 0\.31'
 keys F7
 wait_for 'アクセスのみ'
@@ -40,6 +42,29 @@ pane | tr -d '\n' | grep -qE 'メール 1 を削除しますか\(Y/N\)=Y *削除
   fail "the mail was not read and deleted"
 [[ -n $(find "$work" -name GIJIROKU.TXT) ]] || fail "the binary mail's file did not arrive"
 
+# F9's text mail: the first row, an empty ID opens the address list, its first entry, a title, and MAIL.TXT chosen in the
+# file selector of the UP directory (the highlighted name is the one in reverse video).
+keys F9
+wait_for 'Text   MAIL'
+keys Enter
+wait_for '送信 ID'
+keys Enter
+wait_for 'RUM00001  山田'
+keys Enter
+wait_for '送信タイトル'
+keys "Minutes" Enter
+wait_for 'mail    \.txt'
+highlighted() { tmux -S "$socket" capture-pane -e -p -t "$session" | grep -qE $'\e\\[7m(\e\\[[0-9;]*m)*mail    \\.txt'; }
+for _ in $(seq 20); do
+  highlighted && break
+  before=$(tmux -S "$socket" capture-pane -e -p -t "$session")
+  keys Down
+  for _ in $(seq 50); do [[ $(tmux -S "$socket" capture-pane -e -p -t "$session") != "$before" ]] && break; sleep 0.1; done
+done
+highlighted || fail "MAIL.TXT was never highlighted in the file selector"
+keys Enter
+wait_for 'メールを送信しました'
+
 keys F10
 wait_for 'ログアウトしますか'
 keys y
@@ -48,6 +73,10 @@ for _ in $(seq 100); do [[ -s $work/bin/TELFEE.TEL ]] && break; sleep 0.1; done
 grep -q ' : PC-VAN ' "$work/bin/TELFEE.TEL" || fail "the TELFEE line has no label"
 pane | grep -q 'ご利用あり' || fail "the host never said goodbye"
 if grep -rq wakaba "$work/bin" "$work/vanhost.log"; then fail "the password was written in plain text"; fi
+# The host took the mail: its title and body from MAIL.TXT, then "G".
+tr -d '\r' <"$work/vanhost.log" | grep -A4 'C> Minutes' | tr '\n' '|' |
+  grep -qE 'C> Minutes\|.*C> デモのメールです。\|.*C> RUMO から送りました。\|' || fail "the host's transcript lacks the mail's lines"
+grep -qE 'C> G$' <(tr -d '\r' <"$work/vanhost.log") || fail "the mail was not stored with G"
 
 for _ in $(seq 50); do pane | grep -q '回線が切断されました' || break; sleep 0.1; done
 keys F10

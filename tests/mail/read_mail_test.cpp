@@ -9,42 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "host/host_data_file.h"
-#include "line/dial_access_point.h"
-#include "line/login.h"
-#include "line/vanhost_call.h"
+#include "mail_call.h"
 
 namespace rumo {
 namespace {
-
-host::HostData DemoData() {
-  host::HostData data = host::LoadHostData(VANHOST_DEMO_DATA);
-  data.host.pageLines = 200;  // the MAIL log below holds no paging lines
-  return data;
-}
-
-struct MailCall : VanhostCall {
-  explicit MailCall(host::HostData data, std::string_view user = "RUM00002")
-      : VanhostCall(user, std::move(data)) {
-    std::filesystem::create_directories(dir.File("DOWN"));
-    ConfigRecord& config = program.config.config;
-    config.downDir = dir.Dir() + "DOWN/";
-    config.internalQuickVan = 1;
-    userId = user;
-  }
-  void Read() {
-    ASSERT_TRUE(DialAccessPoint(program, 1));
-    ASSERT_EQ(Login(program), WaitEnd::kMatched);
-    ReadMail(program);
-  }
-  // What the caller sent after the log-in.
-  [[nodiscard]] std::vector<std::string> MailCommands() const {
-    std::vector<std::string> lines = host.CallerLines(1);
-    const auto read = std::find(lines.begin(), lines.end(), "J READ");
-    return {read, lines.end()};
-  }
-  std::string userId;
-};
 
 // The three unread mails, oldest first, as the MAIL log keeps them.
 std::string ThreeUnreadMails() {

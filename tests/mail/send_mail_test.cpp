@@ -49,15 +49,15 @@ TEST(SendMail, TextMailTranscriptAndMailLog) {
         {"RB", stored + t.commandOnly},
         {"G", t.command}},
        "line1\r\n"},
-      {"rejected, own format: the title still goes, the body only to the log",
+      {"rejected, own format: nothing more goes, the body only to the log",
        "xyz",
        false,
-       {{"J SEND", t.address}, {"XYZ", t.badAddress}, {"Hello", t.badAddress}},
+       {{"J SEND", t.address}, {"XYZ", t.badAddress}},
        "To:XYZ  ERROR\r\nline1\r\nline2\r\n"},
       {"rejected, the host's format: the header alone",
        "xyz",
        true,
-       {{"J SEND", t.address}, {"XYZ", t.badAddress}, {"Hello", t.badAddress}},
+       {{"J SEND", t.address}, {"XYZ", t.badAddress}},
        ""},
   };
   for (const TextMailCase& c : cases) {

@@ -15,8 +15,8 @@ namespace rumo {
 namespace {
 
 // The UP directory holds one text file; RUMO.USR two entries. The host
-// rejects every address, so that a request shows as "J SEND", the address
-// and the title on the line.
+// rejects every address, so that a complete request shows as "J SEND" and
+// the address on the line, and nothing after them.
 struct MenuWorld : TerminalFixture {
   MenuWorld() {
     std::filesystem::create_directory(upDir);
@@ -29,9 +29,10 @@ struct MenuWorld : TerminalFixture {
     const std::string rejected = Sjis("宛先コードまたはコマンドが間違っています。\r\n") + prompt;
     peer.Send(AfterLine("J SEND"), "J SEND\r\n" + prompt);
     for (const std::string id : {"ABC", "AAA00001", "BBB00002"}) {
-      peer.Send(AfterLine(id), std::string(id).append("\r\n").append(rejected));
+      std::string reply = id;
+      reply.append("\r\n").append(rejected);
+      peer.Send(AfterLine(id), reply);
     }
-    peer.Send(AfterLine("Hi"), "Hi\r\n" + rejected);
     WriteText(machine.screen, 0, 5, "terminal text", kWhite);
     SetCursor(machine.screen, 13, 5);
     before = machine.screen;
@@ -61,19 +62,19 @@ TEST(SendMailMenu, KeysMakeTheRequest) {
       {"a typed recipient goes out in capitals",
        {"\r", "abc\r", "Hi\r", kKeyDown, kKeyDown, "\r"},
        true,
-       {"J SEND", "ABC", "Hi"}},
+       {"J SEND", "ABC"}},
       {"binary mail from the second row",
        {kKeyDown, "\r", "abc\r", "Hi\r", kKeyDown, kKeyDown, "\r"},
        true,
-       {"J SEND", "ABC", "Hi"}},
+       {"J SEND", "ABC"}},
       {"the list's second entry",
        {"\r", "\r", kKeyDown, "\r", "Hi\r", kKeyDown, kKeyDown, "\r"},
        true,
-       {"J SEND", "BBB00002", "Hi"}},
+       {"J SEND", "BBB00002"}},
       {"the list does not wrap above its first entry",
        {"\r", "\r", kKeyUp, "\r", "Hi\r", kKeyDown, kKeyDown, "\r"},
        true,
-       {"J SEND", "AAA00001", "Hi"}},
+       {"J SEND", "AAA00001"}},
       {"ESC in the list gives no recipient", {"\r", "\r", kKeyEsc}, true, {}},
       {"an empty title asks for nothing more", {"\r", "abc\r", "\r"}, true, {}},
       {"no file chosen", {"\r", "abc\r", "Hi\r", kKeyEsc}, true, {}},
