@@ -10,7 +10,9 @@
 #include "dialogue/drain.h"
 #include "pad/pad_command_table.h"
 #include "pad/pad_run.h"
+#include "platform/comma_list.h"
 #include "platform/function_ref.h"
+#include "platform/short_string.h"
 
 namespace rumo {
 
@@ -35,6 +37,16 @@ void SendPosting(PadRun& run, const String255& title);
 
 // The body lines up to their end (or the end of the file), none of them sent.
 void SkipBody(PadRun& run);
+
+// The first two items of a header line's comma list (the text behind its
+// "#JUMP=", "#MES=", "#OSL=" or "#NO="), each cut to its field.
+template <std::size_t kFirst, std::size_t kSecond>
+void TakeTwoItems(std::string_view items, ShortString<kFirst>& first, ShortString<kSecond>& second) {
+  CommaList list;
+  static_cast<void>(SplitCommas(list, items));
+  first = list.At(1).View();
+  second = list.At(2).View();
+}
 
 // Reads the block of a command as the table describes it, carrying nothing out.
 void SkipBlock(PadRun& run, const PadCommand& command);

@@ -30,14 +30,6 @@ constexpr int kReadGroup = 5;
 
 void Send(Program& program, std::string_view text) { static_cast<void>(SendAndWaitPrompt(program, text)); }
 
-// "#MES=": the room, or a sub-board and its room.
-void TakeRooms(PadRunState& state, std::string_view line) {
-  CommaList items;
-  static_cast<void>(SplitCommas(items, line.substr(kMesLine.size())));
-  state.roomA = items.At(1).View();
-  state.roomB = items.At(2).View();
-}
-
 // The room, then the command that opens it: "W" to write, "SC" to read.
 void OpenRoom(Program& program, const PadRunState& state, std::string_view command) {
   if (!state.roomB.Empty()) {
@@ -97,7 +89,7 @@ void PostCommand(PadRun& run, std::string_view /*line*/) {
       state.menuItem = items.At(2).View();
       record = FindServiceRecord(program, UpperCase(items.At(1).View()).View());
     } else if (text.starts_with(kMesLine)) {
-      TakeRooms(state, text);
+      TakeTwoItems(text.substr(kMesLine.size()), state.roomA, state.roomB);
     } else if (text.starts_with(kTitleLine)) {
       state.title = text.substr(kTitleLine.size());
     }
@@ -130,12 +122,9 @@ void DownMesCommand(PadRun& run, std::string_view /*line*/) {
   PadSplitPath file;
   const auto header = [&](std::string_view text) {
     if (text.starts_with(kJumpLine)) {
-      CommaList items;
-      static_cast<void>(SplitCommas(items, text.substr(kJumpLine.size())));
-      state.currentService = items.At(1).View();
-      state.menuItem = items.At(2).View();
+      TakeTwoItems(text.substr(kJumpLine.size()), state.currentService, state.menuItem);
     } else if (text.starts_with(kMesLine)) {
-      TakeRooms(state, text);
+      TakeTwoItems(text.substr(kMesLine.size()), state.roomA, state.roomB);
     } else if (text.starts_with(kFileLine)) {
       file = SplitPadPath(text.substr(kFileLine.size()).substr(0, kDownMesFileLength));
     } else if (text.starts_with(kNoLine)) {

@@ -11,7 +11,6 @@
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "pad/pad_block.h"
-#include "platform/comma_list.h"
 #include "platform/number_text.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
@@ -32,14 +31,6 @@ constexpr std::size_t kQuickVanNameAt = 6;
 constexpr std::uint8_t kUsualQuickVanEntry = 2;
 
 void Send(Program& program, std::string_view text) { static_cast<void>(SendAndWaitPrompt(program, text)); }
-
-// The two items of a comma list line behind its prefix.
-void TakeItems(std::string_view text, ShortString<10>& first, ShortString<10>& second) {
-  CommaList items;
-  static_cast<void>(SplitCommas(items, text));
-  first = items.At(1).View();
-  second = items.At(2).View();
-}
 
 // Until currentLine begins with prompt, looked at once the ring is drained.
 WaitEnd WaitForPrompt(Program& program, const std::string& prompt) {
@@ -126,14 +117,11 @@ void DownloadCommand(PadRun& run, std::string_view /*line*/) {
   state.roomB.Clear();
   const auto header = [&](std::string_view text) {
     if (text.starts_with(kJumpLine)) {
-      CommaList items;
-      static_cast<void>(SplitCommas(items, text.substr(kJumpLine.size())));
-      state.currentService = items.At(1).View();
-      state.menuItem = items.At(2).View();
+      TakeTwoItems(text.substr(kJumpLine.size()), state.currentService, state.menuItem);
     } else if (text.starts_with(kOslLine)) {
-      TakeItems(text.substr(kOslLine.size()), state.roomA, state.roomB);
+      TakeTwoItems(text.substr(kOslLine.size()), state.roomA, state.roomB);
     } else if (text.starts_with(kNoLine)) {
-      TakeItems(text.substr(kNoLine.size()), state.entryA, state.entryB);
+      TakeTwoItems(text.substr(kNoLine.size()), state.entryA, state.entryB);
     }
   };
   if (!ReadHeader(run, kNoLine, header)) return;

@@ -15,12 +15,7 @@ vanhost=$2
 demo_home=$3
 data=$4
 
-"$vanhost" --port 0 --data "$data" --transcript "$work/vanhost.log" >"$work/vanhost.out" 2>&1 &
-host_pid=$!
-trap 'kill $host_pid 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 50); do grep -q listening "$work/vanhost.out" && break; sleep 0.1; done
-port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/vanhost.out")
-[[ -n $port ]] || { cat "$work/vanhost.out"; exit 1; }
+start_vanhost "$data" "$vanhost"
 "$demo_home" "$work/bin" "127.0.0.1:$port" RUM00002 wakaba >/dev/null
 
 # RUMO names the demo home, which holds the address list RUMO.USR.

@@ -17,12 +17,7 @@ source "$(dirname "$0")/settings_keys.sh"
 vanhost=$2
 data=$3
 
-"$vanhost" --port 0 --data "$data" --transcript "$work/vanhost.log" >"$work/vanhost.out" 2>&1 &
-host_pid=$!
-trap 'kill $host_pid 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 50); do grep -q listening "$work/vanhost.out" && break; sleep 0.1; done
-port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/vanhost.out")
-[[ -n $port ]] || { cat "$work/vanhost.out"; exit 1; }
+start_vanhost "$data" "$vanhost"
 
 keys "RUMO=$work/home $work/bin/rumo; echo rumo-ended \$?" Enter
 wait_for '快適な通信'

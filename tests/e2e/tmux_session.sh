@@ -41,6 +41,16 @@ wait_for() {
   pane
   exit 1
 }
+# Starts the vanhost program $2 with the data file $1 on a free port, its transcript in
+# $work/vanhost.log; sets $port and stops the host when the script ends.
+start_vanhost() {
+  "$2" --port 0 --data "$1" --transcript "$work/vanhost.log" >"$work/vanhost.out" 2>&1 &
+  host_pid=$!
+  trap 'kill $host_pid 2>/dev/null || true; cleanup' EXIT
+  for _ in $(seq 50); do grep -q listening "$work/vanhost.out" && break; sleep 0.1; done
+  port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/vanhost.out")
+  [[ -n $port ]] || { cat "$work/vanhost.out"; exit 1; }
+}
 fail() {
   echo "FAIL: $1; the pane shows:"
   pane
