@@ -75,7 +75,10 @@ sjis() { printf '%s\r\n' "$1" | iconv -f UTF-8 -t SHIFT_JIS; }
 sjis '一月一日の巡回です。' >"$work/bin/VAN0001.LOG"
 sjis '一月二日の巡回です。' >"$work/bin/VAN0002.LOG"
 sjis '機種別の題名一覧です。' >"$work/bin/PCSOFT/PCSOF%31"
-patrolLog=$(cd "$work/bin" && ls VAN[01][0-9][0-3][0-9].LOG | grep -v '^VAN000' || true)
+patrolLog=
+for log in "$work"/bin/VAN[01][0-9][0-3][0-9].LOG; do
+  if [[ -e $log && $log != */VAN000?.LOG ]]; then patrolLog=${log##*/}; fi
+done
 [[ -n $patrolLog ]] || fail "the patrol wrote no global log"
 
 # The pointers the patrol left for PCSOFT (record 0), as RUMO.FRM holds them;
@@ -120,7 +123,7 @@ view() {
     if [[ $copy != - ]]; then
       # Return ends the pager; keys typed before the viewer is back are flushed.
       press "${leave%% *}"
-      [[ $leave == *" "* ]] && leave=${leave#* } || leave=-
+      if [[ $leave == *" "* ]]; then leave=${leave#* }; else leave=-; fi
       for _ in $(seq 50); do pane | grep -q -- '-- paged --' || break; sleep 0.1; done
       wait_for_rows '[┌└]'
     fi
