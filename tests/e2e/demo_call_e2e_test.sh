@@ -11,12 +11,7 @@ set -euo pipefail
 session="rumo-demo-e2e"
 # shellcheck source=tmux_session.sh
 source "$(dirname "$0")/tmux_session.sh"
-vanhost=$2
-demo_home=$3
-data=$4
-
-start_vanhost "$data" "$vanhost"
-"$demo_home" "$work/bin" "127.0.0.1:$port" RUM00002 wakaba >/dev/null
+start_demo_host "$@"
 
 # RUMO names the demo home, which holds the address list RUMO.USR.
 keys "RUMO=$work/bin $work/bin/rumo; echo rumo-ended \$?" Enter
@@ -63,8 +58,7 @@ wait_for 'メールを送信しました'
 keys F10
 wait_for 'ログアウトしますか'
 keys y
-for _ in $(seq 100); do [[ -s $work/bin/TELFEE.TEL ]] && break; sleep 0.1; done
-[[ -s $work/bin/TELFEE.TEL ]] || fail "no TELFEE.TEL line was written"
+wait_for_file "$work/bin/TELFEE.TEL" "no TELFEE.TEL line was written"
 grep -q ' : PC-VAN ' "$work/bin/TELFEE.TEL" || fail "the TELFEE line has no label"
 pane | grep -q 'ご利用あり' || fail "the host never said goodbye"
 if grep -rq wakaba "$work/bin" "$work/vanhost.log"; then fail "the password was written in plain text"; fi
@@ -73,9 +67,5 @@ tr -d '\r' <"$work/vanhost.log" | grep -A4 'C> Minutes' | tr '\n' '|' |
   grep -qE 'C> Minutes\|.*C> デモのメールです。\|.*C> RUMO から送りました。\|' || fail "the host's transcript lacks the mail's lines"
 grep -qE 'C> G$' <(tr -d '\r' <"$work/vanhost.log") || fail "the mail was not stored with G"
 
-for _ in $(seq 50); do pane | grep -q '回線が切断されました' || break; sleep 0.1; done
-keys F10
-wait_for '終了しますか'
-keys y
-wait_for 'rumo-ended 0'
+quit_rumo
 echo "PASS"

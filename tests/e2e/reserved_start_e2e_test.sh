@@ -11,12 +11,7 @@ set -euo pipefail
 session="rumo-reserved-e2e"
 # shellcheck source=tmux_session.sh
 source "$(dirname "$0")/tmux_session.sh"
-vanhost=$2
-demo_home=$3
-data=$4
-
-start_vanhost "$data" "$vanhost"
-"$demo_home" "$work/bin" "127.0.0.1:$port" RUM00002 wakaba >/dev/null
+start_demo_host "$@"
 
 # Without a terminal (as under cron) it refuses with a clear message.
 set +e
@@ -31,8 +26,7 @@ if (($(env -u TZ date +%-S) >= 55)); then sleep 6; fi
 minute=$(env -u TZ date +%H:%M)  # the pane's rumo runs without TZ
 keys "RUMO=$work/home $work/bin/rumo -T$minute -A01 -L01; echo rumo-ended \$?" Enter
 
-for _ in $(seq 300); do [[ -s $work/bin/TELFEE.TEL ]] && break; sleep 0.1; done
-[[ -s $work/bin/TELFEE.TEL ]] || fail "no TELFEE.TEL line was written"
+wait_for_file "$work/bin/TELFEE.TEL" "no TELFEE.TEL line was written"
 grep -q ' : PC-VAN ' "$work/bin/TELFEE.TEL" || fail "the TELFEE line has no label"
 said() { grep -qE "^\[1\] +[0-9.]+ C> $1\$" "$work/vanhost.log"; }
 said RUM00002 || fail "the host saw no log-in"
@@ -43,8 +37,5 @@ if grep -rq wakaba "$work/bin" "$work/vanhost.log"; then fail "the password was 
 # Afterwards the terminal: F10 quits.
 for _ in $(seq 50); do pane | grep -q '回線が切断されました' || break; sleep 0.1; done
 wait_for 'Ver 0\.31'
-keys F10
-wait_for '終了しますか'
-keys y
-wait_for 'rumo-ended 0'
+quit_rumo
 echo "PASS"

@@ -174,8 +174,5 @@ escape_everywhere() {
 escape_everywhere
 for f in "${files[@]}"; do cmp "$work/kept/$f" "$work/bin/$f" || fail "ESC changed $f"; done
 
-keys F10
-wait_for '終了しますか'
-keys y
-wait_for 'rumo-ended 0'
+quit_rumo
 echo "PASS"

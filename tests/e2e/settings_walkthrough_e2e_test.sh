@@ -45,8 +45,7 @@ wait_for 'Walk-through'
 keys Enter
 wait_for '回線 切断'
 keys Down Enter
-for _ in $(seq 600); do [[ -s $work/bin/TELFEE.TEL ]] && break; sleep 0.1; done
-[[ -s $work/bin/TELFEE.TEL ]] || fail "the patrol never ended with the call's fee line"
+wait_for_file "$work/bin/TELFEE.TEL" "the patrol never ended with the call's fee line"
 
 # The new messages past each pointer are in the services' logs.
 sjis() { iconv -f UTF-8 -t CP932 <<<"$1" | tr -d '\n'; }
@@ -55,9 +54,5 @@ for logged in "PCSOFT 未読ポインタ" "CIRCLE Re:入会しました"; do
 done
 if grep -rq wakaba "$work/bin" "$work/vanhost.log"; then fail "the user's password was written in plain text"; fi
 
-for _ in $(seq 50); do pane | grep -q '回線が切断されました' || break; sleep 0.1; done
-keys F10
-wait_for '終了しますか'
-keys y
-wait_for 'rumo-ended 0'
+quit_rumo
 echo "PASS"

@@ -13,12 +13,7 @@ set -euo pipefail
 session="rumo-sweep-e2e"
 # shellcheck source=tmux_session.sh
 source "$(dirname "$0")/tmux_session.sh"
-vanhost=$2
-demo_home=$3
-data=$4
-
-start_vanhost "$data" "$vanhost"
-"$demo_home" "$work/bin" "127.0.0.1:$port" RUM00002 wakaba >/dev/null
+start_demo_host "$@"
 # F3 and F6 run something harmless and quick instead of an editor.
 export_env="EDITOR=true VISUAL=true"
 
@@ -131,10 +126,6 @@ TABLE
 # F10 on line logs out and never quits; F10 off line then quits.
 press "F10 y"
 wait_for '回線が切断されました|NO CARRIER|ご利用あり'
-for _ in $(seq 50); do [[ -s $work/bin/TELFEE.TEL ]] && break; sleep 0.1; done
-[[ -s $work/bin/TELFEE.TEL ]] || fail "the logout wrote no TELFEE.TEL line"
-press F10
-wait_for '終了しますか'
-press y
-wait_for 'rumo-ended 0'
+wait_for_file "$work/bin/TELFEE.TEL" "the logout wrote no TELFEE.TEL line"
+quit_rumo
 echo "PASS"

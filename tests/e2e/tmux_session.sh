@@ -51,6 +51,26 @@ start_vanhost() {
   port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/vanhost.out")
   [[ -n $port ]] || { cat "$work/vanhost.out"; exit 1; }
 }
+# The scripts that take "RUMO VANHOST VANHOST_DEMO_HOME DEMO_JSON": vanhost with
+# the demo data, and a demo home in $work/bin whose access point 1 dials it.
+start_demo_host() {
+  start_vanhost "$4" "$2"
+  "$3" "$work/bin" "127.0.0.1:$port" RUM00002 wakaba >/dev/null
+}
+# Waits up to a minute for the file $1 to be written; fails with $2 if it never is.
+wait_for_file() {
+  for _ in $(seq 600); do [[ -s $1 ]] && return 0; sleep 0.1; done
+  fail "$2"
+}
+# Quits rumo from the main screen once a call's end message has gone: F10,
+# "y", and the shell's note of exit code 0.
+quit_rumo() {
+  for _ in $(seq 50); do pane | grep -q '回線が切断されました' || break; sleep 0.1; done
+  keys F10
+  wait_for '終了しますか'
+  keys y
+  wait_for 'rumo-ended 0'
+}
 fail() {
   echo "FAIL: $1; the pane shows:"
   pane

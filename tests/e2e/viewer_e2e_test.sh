@@ -14,13 +14,8 @@ set -euo pipefail
 session="rumo-viewer-e2e"
 # shellcheck source=tmux_session.sh
 source "$(dirname "$0")/tmux_session.sh"
-vanhost=$2
-demo_home=$3
-data=$4
 record_dump=$5
-
-start_vanhost "$data" "$vanhost"
-"$demo_home" "$work/bin" "127.0.0.1:$port" RUM00002 wakaba >/dev/null
+start_demo_host "$@"
 
 cat >"$work/pager.sh" <<PAGER
 #!/bin/sh
@@ -62,8 +57,7 @@ wait_for '│デモ巡回 +│'
 press Enter
 wait_for '│回線 切断│'
 press "Down Enter"
-for _ in $(seq 600); do [[ -s $work/bin/TELFEE.TEL ]] && break; sleep 0.1; done
-[[ -s $work/bin/TELFEE.TEL ]] || fail "the patrol wrote no TELFEE.TEL line"
+wait_for_file "$work/bin/TELFEE.TEL" "the patrol wrote no TELFEE.TEL line"
 grep -q 'C> J RYOKIN' "$work/vanhost.log" || fail "the patrol did not read the billing"
 for _ in $(seq 50); do pane | grep -q '回線が切断されました' || break; sleep 0.1; done
 main_screen_back || fail "the main screen did not come back after the patrol"
@@ -174,8 +168,5 @@ F4 $S Down Down Enter BTab Enter | 機種別の題名一覧です。            
 F4 $S BTab Enter Escape      | お知らせ +NEWS                             | Escape        | -
 TABLE
 
-press F10
-wait_for '終了しますか'
-press y
-wait_for 'rumo-ended 0'
+quit_rumo
 echo "PASS"
