@@ -24,12 +24,7 @@ keys Enter
 wait_for '番号またはコマンド='
 # The demo user's mail is read at once after the main menu (which it scrolls away): the last of its three unread mails
 # deleted, the binary one's file fetched.
-for _ in $(seq 100); do
-  pane | tr -d '\n' | grep -qE 'メール 1 を削除しますか\(Y/N\)=Y *削除されました。 *番号またはコマンド=' && break
-  sleep 0.1
-done
-pane | tr -d '\n' | grep -qE 'メール 1 を削除しますか\(Y/N\)=Y *削除されました。 *番号またはコマンド=' ||
-  fail "the mail was not read and deleted"
+wait_for_rows 'メール 1 を削除しますか\(Y/N\)=Y *削除されました。 *番号またはコマンド=' "the mail was not read and deleted"
 [[ -n $(find "$work" -name GIJIROKU.TXT) ]] || fail "the binary mail's file did not arrive"
 
 # F9's text mail: the first row, an empty ID opens the address list, its first entry, a title, and MAIL.TXT chosen in the

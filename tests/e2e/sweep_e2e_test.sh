@@ -17,26 +17,6 @@ start_demo_host "$@"
 # F3 and F6 run something harmless and quick instead of an editor.
 export_env="EDITOR=true VISUAL=true"
 
-keyRow='切断 +設定 +外部 +閲覧 +DOS +PAD編 +ﾒﾆｭｰ +Tran +支援 +終了'
-
-# Sends a space-separated list of tmux key names ("-" for none).
-press() {
-  [[ $1 == - ]] && return 0
-  local key
-  for key in $1; do
-    keys "$key"
-    sleep 0.15
-  done
-}
-
-# The rows of the terminal area (1 to 23) hold no frame.
-main_screen_back() {
-  for _ in $(seq 50); do
-    if ! pane | sed -n 2,24p | grep -q '[┌┐└┘]' && pane | sed -n 25p | grep -qE "$keyRow"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 
 # Runs one table: lines of "keys | expected text | leaving keys".
 sweep() {
@@ -46,10 +26,10 @@ sweep() {
     expect=$(sed 's/^ *//; s/ *$//' <<<"$expect")
     leave=$(xargs <<<"$leave")
     [[ -z $open || $open == \#* ]] && continue
-    press "$open"
+    press_each "$open"
     echo "$state: [$open]"
     wait_for "$expect"
-    press "$leave"
+    press_each "$leave"
     main_screen_back || fail "$state: after [$open] ... [$leave] the main screen did not come back"
   done
 }
@@ -96,12 +76,12 @@ S-F10                       | Ver 0\.31                                  | -
 TABLE
 
 # F6 edits the PAD file with $EDITOR, here a program that ends at once.
-press F6
+press_each F6
 main_screen_back || fail "F6 did not come back from the editor"
 
 # Line up: an access-only call to the demo host.
 # The demo user's mail is read after the log-in and the unread ones deleted.
-press "F7 Enter Enter"
+press_each "F7 Enter Enter"
 wait_for '番号またはコマンド='
 wait_for 'メール 1 を削除しますか'
 for _ in $(seq 100); do pane | head -1 | grep -q MAIL || break; sleep 0.1; done
@@ -124,7 +104,7 @@ PageUp                      | 番号またはコマンド=                      
 TABLE
 
 # F10 on line logs out and never quits; F10 off line then quits.
-press "F10 y"
+press_each "F10 y"
 wait_for '回線が切断されました|NO CARRIER|ご利用あり'
 wait_for_file "$work/bin/TELFEE.TEL" "the logout wrote no TELFEE.TEL line"
 quit_rumo

@@ -1,6 +1,6 @@
-# Shared by the end-to-end scripts: a copy of rumo and a clean 80 x 25 tmux
-# pane to run it in. Source it with the rumo path in $1 and a session name in
-# $session; it skips (exit 77) without tmux.
+# Shared by the end-to-end scripts: a copy of rumo, a clean 80 x 25 tmux
+# pane to run it in, and the helpers that drive it. Source it with the rumo
+# path in $1 and a session name in $session; it skips (exit 77) without tmux.
 rumo=$(realpath "$1")
 if ! command -v tmux >/dev/null; then
   echo "SKIP: tmux is not installed, so rumo cannot be run on a terminal here"
@@ -70,6 +70,35 @@ quit_rumo() {
   wait_for '終了しますか'
   keys y
   wait_for 'rumo-ended 0'
+}
+# Sends a space-separated list of tmux key names ("-" for none), one at a time.
+press_each() {
+  [[ $1 == - ]] && return 0
+  local key
+  for key in $1; do
+    keys "$key"
+    sleep 0.15
+  done
+}
+# Waits up to five seconds for the main screen: the function-key row, and no
+# frame left in the terminal area (rows 1 to 23).
+main_screen_back() {
+  local keyRow='切断 +設定 +外部 +閲覧 +DOS +PAD編 +ﾒﾆｭｰ +Tran +支援 +終了'
+  for _ in $(seq 50); do
+    if ! pane | sed -n 2,24p | grep -q '[┌┐└┘]' && pane | sed -n 25p | grep -qE "$keyRow"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to ten seconds for the pane, its rows joined, to match a regular
+# expression (one expression can then follow the rows of a frame); fails
+# with $2, if given, when it never does.
+wait_for_rows() {
+  for _ in $(seq 100); do
+    if pane | tr -d '\n' | grep -qE "$1"; then return 0; fi
+    sleep 0.1
+  done
+  fail "${2:-the pane never showed /$1/}"
 }
 fail() {
   echo "FAIL: $1; the pane shows:"

@@ -26,37 +26,19 @@ read -r _
 PAGER
 chmod +x "$work/pager.sh"
 
-keyRow='切断 +設定 +外部 +閲覧 +DOS +PAD編 +ﾒﾆｭｰ +Tran +支援 +終了'
-press() {
-  [[ $1 == - ]] && return 0
-  local key
-  for key in $1; do
-    keys "$key"
-    sleep 0.15
-  done
-}
-# The rows of the terminal area (1 to 23) hold no frame.
-main_screen_back() {
-  for _ in $(seq 50); do
-    if ! pane | sed -n 2,24p | grep -q '[┌┐└┘]' && pane | sed -n 25p | grep -qE "$keyRow"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
 keys "RUMO=$work/bin PAGER=$work/pager.sh $work/bin/rumo; echo rumo-ended \$?" Enter
 wait_for 'Ver 0\.31'
 
 # The patrol: pattern 1 over access point 1, hanging up at the end.
-press F7
+press_each F7
 wait_for '巡回パターン実行'
-press "Down Down Enter"
+press_each "Down Down Enter"
 wait_for '│デモホスト +│'
-press Enter
+press_each Enter
 wait_for '│デモ巡回 +│'
-press Enter
+press_each Enter
 wait_for '│回線 切断│'
-press "Down Enter"
+press_each "Down Enter"
 wait_for_file "$work/bin/TELFEE.TEL" "the patrol wrote no TELFEE.TEL line"
 grep -q 'C> J RYOKIN' "$work/vanhost.log" || fail "the patrol did not read the billing"
 for _ in $(seq 50); do pane | grep -q '回線が切断されました' || break; sleep 0.1; done
@@ -91,16 +73,6 @@ conference01=$(pointer 'conferencePointer\[0\]\[1\]')
 conference02=$(pointer 'conferencePointer\[0\]\[2\]')
 [[ $forum01 != 0 && $conference01 != 0 ]] || fail "the patrol moved no pointer of PCSOFT"
 
-# Waits up to ten seconds for the pane, its rows joined, to match a regular
-# expression: one expression can then follow the rows of a frame.
-wait_for_rows() {
-  for _ in $(seq 100); do
-    if pane | tr -d '\n' | grep -qE "$1"; then return 0; fi
-    sleep 0.1
-  done
-  fail "the pane never showed /$1/"
-}
-
 # Runs the table on stdin.
 view() {
   local open expect leave copy
@@ -112,16 +84,16 @@ view() {
     copy=$(sed 's/^ *//; s/ *$//' <<<"$copy")
     echo "[$open]"
     rm -f "$work/paged.txt"
-    press "$open"
+    press_each "$open"
     wait_for_rows "$expect"
     if [[ $copy != - ]]; then
       # Return ends the pager; keys typed before the viewer is back are flushed.
-      press "${leave%% *}"
+      press_each "${leave%% *}"
       if [[ $leave == *" "* ]]; then leave=${leave#* }; else leave=-; fi
       for _ in $(seq 50); do pane | grep -q -- '-- paged --' || break; sleep 0.1; done
       wait_for_rows '[┌└]'
     fi
-    press "$leave"
+    press_each "$leave"
     main_screen_back || fail "after [$open] ... [$leave] the main screen did not come back"
     if [[ $copy == - ]]; then
       [[ ! -e $work/paged.txt ]] || fail "[$open] opened a log: $(head -3 "$work/paged.txt")"
@@ -133,9 +105,9 @@ view() {
 }
 
 # The global log chooser lists the three in name order.
-press "F4 Down Down Down Enter"
+press_each "F4 Down Down Down Enter"
 wait_for_rows "│VAN0001\.LOG +│.*│VAN0002\.LOG +│.*│$patrolLog +│"
-press "Escape Escape"
+press_each "Escape Escape"
 main_screen_back || fail "ESC did not leave the global log chooser and the viewer"
 
 S="Down Down Down Down Enter"  # PCSOFT, the first service, opened from the list
