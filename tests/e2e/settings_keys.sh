@@ -21,6 +21,15 @@ open_settings() {
   keys Enter
 }
 
+# F2, the menu row $1 (3 service settings, 5 FRM), then service record $2
+# (0..9) in its list of services.
+open_service() {
+  open_settings "$1"
+  wait_for '└─+ 1─┘'
+  for ((i = 0; i < $2; i++)); do keys Down; done
+  keys Enter
+}
+
 # Waits until the pane has stopped changing: rumo has drawn what the keys
 # before asked for and waits for the next (an editor that ends flushes
 # the keys typed ahead).
@@ -93,7 +102,6 @@ set_access_point() {
   leave_settings 3
 }
 
-# User slot (1..5): ID and a first password.
 # The program's own Quick VAN, in the tool settings of the option screens.
 set_internal_quick_van() {
   open_settings 1
@@ -108,6 +116,7 @@ set_internal_quick_van() {
   leave_settings 3
 }
 
+# User slot (1..5): ID and a first password.
 set_user() {
   open_settings 1
   wait_for 'ユーザー  設定'
@@ -153,10 +162,7 @@ register_service() {
 # (1..14), interval code (0..6) and action (0 bodies, 1 titles only; "-"
 # leaves it). A board service has its board on row 1 of page 0.
 set_room() {
-  open_settings 3
-  wait_for '└─+ 1─┘'
-  for ((i = 0; i < $1; i++)); do keys Down; done
-  keys Enter
+  open_service 3 "$1"
   wait_for '↑ ↓ で選択  ← → でページ切り替え  Space 変更'
   for ((i = 0; i < $2; i++)); do keys Right; done
   for ((i = 1; i < $3; i++)); do keys Down; done
@@ -203,10 +209,7 @@ set_pattern() {
 # The unread pointer of a room still at 0: service record (0..9), room row
 # (1..14) of the first page (row 1 is a board service's board).
 set_pointer() {
-  open_settings 5
-  wait_for '└─+ 1─┘'
-  for ((i = 0; i < $1; i++)); do keys Down; done
-  keys Enter
+  open_service 5 "$1"
   wait_for ':   0'
   for ((i = 1; i < $2; i++)); do keys Down; done
   keys Enter
