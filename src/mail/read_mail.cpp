@@ -18,8 +18,7 @@
 #include "mail/mail_lines.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
-#include "quickvan/quickvan_receive.h"
-#include "startup/quick_van_program.h"
+#include "startup/quick_van_choice.h"
 #include "widgets/status_row.h"
 
 namespace rumo {
@@ -189,13 +188,7 @@ bool FetchBinaryMail(Program& program, std::uint16_t number) {
     return StartsWith(line, Texts().startTransfer) || AtCommandPrompt(line);
   };
   if (WaitCurrent(program, started) != WaitEnd::kMatched || AtCommandPrompt(Current(program))) return false;
-  const ConfigRecord& config = program.config.config;
-  bool came = true;
-  if (config.internalQuickVan != 0) {
-    came = QuickVanReceive(program).ok;
-  } else {
-    RunQvReceive(program, config.qvReceiveOptions.View());
-  }
+  const bool came = ReceiveByQuickVan(program);
   return WaitPrompt(program) == WaitEnd::kMatched && came;
 }
 

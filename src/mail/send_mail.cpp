@@ -15,8 +15,7 @@
 #include "platform/sjis_text.h"
 #include "platform/stop_key.h"
 #include "platform/string_match.h"
-#include "quickvan/quickvan_send.h"
-#include "startup/quick_van_program.h"
+#include "startup/quick_van_choice.h"
 #include "widgets/message_box.h"
 #include "widgets/status_row.h"
 
@@ -45,15 +44,6 @@ bool SendBodyLine(Program& program, const String255& line, bool fast) {
   }
   Drain(program);
   return taken;
-}
-
-void SendFile(Program& program, const std::string& path) {
-  const ConfigRecord& config = program.config.config;
-  if (config.internalQuickVan != 0) {
-    static_cast<void>(QuickVanSend(program, path));
-  } else {
-    RunQvSend(program, path, config.qvSendOptions.View());
-  }
 }
 
 }  // namespace
@@ -125,7 +115,7 @@ void UploadMailFile(Program& program, const std::string& path) {
   if (WaitLineBeginning(program, confirm) != WaitEnd::kMatched) return;
   if (SendCommand(program, "Y") != WaitEnd::kMatched) return;
   if (WaitLineBeginning(program, startTransfer) != WaitEnd::kMatched) return;
-  SendFile(program, path);
+  SendByQuickVan(program, path);
   static_cast<void>(SendCommand(program, ""));
   static_cast<void>(WaitPrompt(program));
 }

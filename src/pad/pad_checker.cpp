@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pad/pad_file_path.h"
+#include "pad/pad_recipients.h"
 #include "platform/comma_list.h"
 #include "platform/string_match.h"
 
@@ -18,7 +19,7 @@ constexpr int kMaxPage = 100;
 constexpr int kMaxWord = 65535;
 // The interpreter's stores: 21 items of a comma list, 41 recipients.
 constexpr std::size_t kMaxListItems = CommaList::kEntries;
-constexpr int kMaxIds = 41;
+constexpr int kMaxIds = static_cast<int>(kPadRecipients);
 
 // A decimal 16-bit value behind any leading blanks; -1 for anything else.
 int NumberValue(std::string_view text) {

@@ -14,8 +14,7 @@
 #include "platform/number_text.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
-#include "quickvan/quickvan_receive.h"
-#include "startup/quick_van_program.h"
+#include "startup/quick_van_choice.h"
 #include "widgets/status_row.h"
 
 namespace rumo {
@@ -96,15 +95,6 @@ WaitEnd WaitForTransferStart(Program& program) {
   return WaitHost(program, {.afterByte = completed});
 }
 
-void Receive(Program& program) {
-  const ConfigRecord& config = program.config.config;
-  if (config.internalQuickVan != 0) {
-    static_cast<void>(QuickVanReceive(program));
-  } else {
-    RunQvReceive(program, config.qvReceiveOptions.View());
-  }
-}
-
 }  // namespace
 
 void DownloadCommand(PadRun& run, std::string_view /*line*/) {
@@ -142,7 +132,7 @@ void DownloadCommand(PadRun& run, std::string_view /*line*/) {
   if (protocol.end != WaitEnd::kMatched) return;
   static_cast<void>(SendCommand(program, ByteToText(protocol.number)));
   if (WaitForTransferStart(program) != WaitEnd::kMatched) return;
-  Receive(program);
+  static_cast<void>(ReceiveByQuickVan(program));
   // Not the paging prompt it begins like: answered here, once, and awaited
   // so the engine does not answer it.
   if (WaitForPrompt(program, afterTransfer) != WaitEnd::kMatched) return;

@@ -3,7 +3,6 @@
 // a stop or a lost line on the way puts them back as well.
 #include "pad/pad_profile_commands.h"
 
-#include <array>
 #include <string>
 
 #include "core/rts_hold.h"
@@ -15,6 +14,7 @@
 #include "dialogue/wait_prompt.h"
 #include "pad/pad_command_table.h"
 #include "pad/pad_log_target.h"
+#include "pad/pad_recipients.h"
 #include "platform/string_match.h"
 #include "widgets/status_row.h"
 
@@ -31,12 +31,6 @@ void EnterProfiles(PadRun& run) {
   StatusRight(run.program.machine, kProfileService);
   Send(run.program, "J USERS");
 }
-
-// The IDs of a "#PROF" block, in file order.
-struct ProfileIds {
-  std::array<ShortString<80>, kMaxProfileIds> ids;
-  std::size_t count = 0;
-};
 
 }  // namespace
 
@@ -60,12 +54,10 @@ void ProfSetCommand(PadRun& run, std::string_view /*line*/) {
 
 void ProfCommand(PadRun& run, std::string_view /*line*/) {
   Program& program = run.program;
-  ProfileIds block;
+  PadRecipients ids;
   while (const std::optional<String255> text = run.NextLine()) {
     if (text->View() == "#END") break;
-    if (text->View().starts_with(kIdLine) && block.count < block.ids.size()) {
-      block.ids[block.count++] = text->View().substr(kIdLine.size());
-    }
+    if (text->View().starts_with(kIdLine)) ids.Add(text->View().substr(kIdLine.size()));
   }
   EnterProfiles(run);
   Send(program, "2");
@@ -77,8 +69,9 @@ void ProfCommand(PadRun& run, std::string_view /*line*/) {
     ReceptionState& r = program.reception;
     const ScopedFlag notInGlobalLog(r.globalCapture, false);
     const ScopedFlag profileLog(r.profileCapture, false);
-    for (std::size_t n = 0; n < block.count && !LineGoneOrStopped(program); ++n) {
-      const String255 id = UpperCase(block.ids[n].View());
+    for (const ShortString<80>& asked : ids.Ids()) {
+      if (LineGoneOrStopped(program)) break;
+      const String255 id = UpperCase(asked.View());
       WriteProfHeader(program, id.View());
       r.profileCapture = true;
       Send(program, "RB" + id.Str());

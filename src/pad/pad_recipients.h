@@ -1,5 +1,5 @@
-// The recipients of one mail block of a PAD file, in file order: a store of
-// fixed size, so that no file makes it grow past it.
+// The "#ID=" lines of one mail or profile block of a PAD file, in file
+// order: a store of fixed size, so that no file makes it grow past it.
 #pragma once
 
 #include <array>

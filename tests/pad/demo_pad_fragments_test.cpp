@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/host_data_file.h"
+#include "interpret_pad_text.h"
 #include "line/dial_access_point.h"
 #include "line/login.h"
 #include "pad/pad_interpreter.h"
@@ -46,10 +47,7 @@ TEST(DemoPadFragments, TheHostReceivesWhatEachLineAsks) {
     world.program.config.config.userId[0] = "RUM00002";
     ASSERT_TRUE(DialAccessPoint(world.program, 1));
     ASSERT_EQ(Login(world.program), WaitEnd::kMatched);
-    PadBytes bytes{std::span(reinterpret_cast<const std::uint8_t*>(c.pad.data()), c.pad.size())};
-    auto read = [&](std::span<std::uint8_t> room) { return bytes.Read(room); };
-    PadLineReader lines(read);
-    InterpretPad(world.program, lines);
+    static_cast<void>(InterpretPadText(world.program, c.pad));
     EXPECT_FALSE(gAbortRequested);
     const std::vector<std::string> sent = line.CallerLines(1);
     ASSERT_GE(sent.size(), 5U);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/host_data_file.h"
+#include "interpret_pad_text.h"
 #include "line/dial_access_point.h"
 #include "line/login.h"
 #include "pad/pad_checker.h"
@@ -35,13 +36,7 @@ struct PadPostingWorld : ReaderWorld {
     AddService(kDengon, "DENGON", kBbs, false, 1);
   }
 
-  void Interpret(std::string_view utf8Pad) {
-    const std::string pad = S(utf8Pad);
-    PadBytes bytes{std::span(reinterpret_cast<const std::uint8_t*>(pad.data()), pad.size())};
-    auto read = [&](std::span<std::uint8_t> room) { return bytes.Read(room); };
-    PadLineReader lines(read);
-    InterpretPad(program, lines);
-  }
+  void Interpret(std::string_view utf8Pad) { static_cast<void>(InterpretPadText(program, S(utf8Pad))); }
 
   static bool Checks(std::string_view utf8Pad) {
     const std::string pad = S(utf8Pad);

@@ -11,6 +11,7 @@
 
 #include "dialogue/host_wait.h"
 #include "host/host_data_file.h"
+#include "interpret_pad_text.h"
 #include "line/dial_access_point.h"
 #include "line/login.h"
 #include "line/logout.h"
@@ -41,13 +42,7 @@ struct PadWithHost : ::testing::Test, VanhostCall {
     ASSERT_EQ(Login(program), WaitEnd::kMatched);
   }
 
-  void Interpret(std::string_view utf8Pad) {
-    const std::string pad = S(utf8Pad);
-    PadBytes bytes{std::span(reinterpret_cast<const std::uint8_t*>(pad.data()), pad.size())};
-    auto read = [&](std::span<std::uint8_t> room) { return bytes.Read(room); };
-    PadLineReader lines(read);
-    InterpretPad(program, lines);
-  }
+  void Interpret(std::string_view utf8Pad) { static_cast<void>(InterpretPadText(program, S(utf8Pad))); }
 
   // What the caller sent in call n after its log-in.
   [[nodiscard]] std::vector<std::string> SentAfterLogin(int n) const {

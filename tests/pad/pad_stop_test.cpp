@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host_data_file.h"
+#include "interpret_pad_text.h"
 #include "line/dial_access_point.h"
 #include "line/end_of_call.h"
 #include "line/login.h"
@@ -82,13 +83,7 @@ struct PadCall : VisitWorld {
     ASSERT_EQ(Login(program), WaitEnd::kMatched);
   }
 
-  bool Interpret(std::string_view utf8Pad) {
-    const std::string pad = S(utf8Pad);
-    PadBytes bytes{std::span(reinterpret_cast<const std::uint8_t*>(pad.data()), pad.size())};
-    auto read = [&](std::span<std::uint8_t> room) { return bytes.Read(room); };
-    PadLineReader lines(read);
-    return InterpretPad(program, lines);
-  }
+  bool Interpret(std::string_view utf8Pad) { return InterpretPadText(program, S(utf8Pad)); }
 
   // What the caller sent after the log-in's five lines.
   [[nodiscard]] std::vector<std::string> SentAfterLogin() const {

@@ -10,6 +10,7 @@
 #include "config/record_file.h"
 #include "config/service_record.h"
 #include "dialogue/dialogue_fixture.h"
+#include "interpret_pad_text.h"
 #include "pad/pad_interpreter.h"
 #include "pad/pad_line_reader.h"
 
@@ -58,12 +59,7 @@ struct PadWorld : DialogueFixture {
     return lines;
   }
 
-  void Interpret(std::string_view pad) {
-    PadBytes bytes{std::span(reinterpret_cast<const std::uint8_t*>(pad.data()), pad.size())};
-    auto read = [&](std::span<std::uint8_t> room) { return bytes.Read(room); };
-    PadLineReader lines(read);
-    InterpretPad(program, lines);
-  }
+  void Interpret(std::string_view pad) { static_cast<void>(InterpretPadText(program, pad)); }
 };
 
 }  // namespace rumo
