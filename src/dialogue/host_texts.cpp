@@ -32,6 +32,7 @@ HostTexts MakeHostTexts() {
   t.noData = Sjis("該当データは、ありません");
   t.senderLine = Sjis("発信者");
   t.recipientLine = Sjis("受信者");
+  t.transferStart = Sjis("ファイル転送プログラムを起動して下さい。");
   return t;
 }
 

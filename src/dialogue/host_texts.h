@@ -33,6 +33,7 @@ struct HostTexts {
   std::string noData;             // 該当データは、ありません
   std::string senderLine;         // 発信者
   std::string recipientLine;      // 受信者
+  std::string transferStart;      // ファイル転送プログラムを起動して下さい。
 };
 
 [[nodiscard]] const HostTexts& HostText();

@@ -41,7 +41,6 @@ struct MailList {
 
 struct MailTexts {
   std::string quickVanChoice = Sjis("　２．Ｑｕｉｃｋ－ＶＡＮ（＊）");
-  std::string startTransfer = Sjis("ファイル転送プログラムを起動して下さい。");
   std::string deleted = Sjis("削除されました。");
   std::string allDeleted = Sjis("到着メールは全て削除しました。");
 };
@@ -185,7 +184,7 @@ bool FetchBinaryMail(Program& program, std::uint16_t number) {
   if (WaitCurrent(program, offered) != WaitEnd::kMatched || AtCommandPrompt(Current(program))) return false;
   if (SendCommand(program, "2") != WaitEnd::kMatched) return false;
   const auto started = [](std::string_view line) {
-    return StartsWith(line, Texts().startTransfer) || AtCommandPrompt(line);
+    return StartsWith(line, HostText().transferStart) || AtCommandPrompt(line);
   };
   if (WaitCurrent(program, started) != WaitEnd::kMatched || AtCommandPrompt(Current(program))) return false;
   const bool came = ReceiveByQuickVan(program);

@@ -3,6 +3,7 @@
 #include "core/rts_hold.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/drain.h"
+#include "dialogue/host_texts.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/log_headers.h"
 #include "dialogue/prompt_tests.h"
@@ -111,10 +112,9 @@ void StartBinaryMail(Program& program) {
 
 void UploadMailFile(Program& program, const std::string& path) {
   static const std::string confirm = Sjis("よろしいですか");
-  static const std::string startTransfer = Sjis("ファイル転送プログラムを起動して下さい。");
   if (WaitLineBeginning(program, confirm) != WaitEnd::kMatched) return;
   if (SendCommand(program, "Y") != WaitEnd::kMatched) return;
-  if (WaitLineBeginning(program, startTransfer) != WaitEnd::kMatched) return;
+  if (WaitLineBeginning(program, HostText().transferStart) != WaitEnd::kMatched) return;
   SendByQuickVan(program, path);
   static_cast<void>(SendCommand(program, ""));
   static_cast<void>(WaitPrompt(program));

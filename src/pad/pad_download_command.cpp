@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "dialogue/host_texts.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/prompt_tests.h"
 #include "dialogue/send_command.h"
@@ -87,9 +88,8 @@ ProtocolChoice WaitForProtocolMenu(Program& program) {
 // Up to the end of the line that starts the transfer and not one byte
 // further: what follows it is the protocol's, for the receiver.
 WaitEnd WaitForTransferStart(Program& program) {
-  static const std::string startLine = Sjis("ファイル転送プログラムを起動して下さい。");
   const auto completed = [&](Program& p) -> std::optional<WaitEnd> {
-    if (StartsWith(p.reception.lastLine.View(), startLine)) return WaitEnd::kMatched;
+    if (StartsWith(p.reception.lastLine.View(), HostText().transferStart)) return WaitEnd::kMatched;
     return std::nullopt;
   };
   return WaitHost(program, {.afterByte = completed});
