@@ -30,8 +30,6 @@ std::string_view BoardName(std::uint8_t kind) {
 
 void BoardSettingsEditor(Machine& machine, ServiceRecord& service) {
   Screen& screen = machine.screen;
-  DrawFrame(screen, 24, 1, 15, 50, 5);
-  ShowHelpLine(screen, Sjis("↑↓で選択  ←→でページ切り替え  Space 変更  Return 決定  ESC キャンセル"));
   const std::array<ReadingCell, 2> cells = {{
       {&service.boardInterval, &service.boardAction},
       {&At(service.libraryInterval, 0, 1), &At(service.libraryAction, 0, 1)},
@@ -54,7 +52,6 @@ void BoardSettingsEditor(Machine& machine, ServiceRecord& service) {
     if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, last);
     ClearKeyFlags(machine);
   } while (key != kEscape);
-  DrawFrame(screen, 24, 1, 15, 50, 0);
 }
 
 }  // namespace rumo

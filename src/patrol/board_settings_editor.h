@@ -8,7 +8,8 @@ namespace rumo {
 
 struct Machine;
 
-// Edits service in memory until ESC.
+// Edits service in memory until ESC, inside the frame and help line the
+// caller shows.
 void BoardSettingsEditor(Machine& machine, ServiceRecord& service);
 
 }  // namespace rumo

@@ -82,8 +82,6 @@ std::vector<ReadingCell> CellsOf(Screen& screen, ServiceRecord& service, const R
 
 void ForumSettingsEditor(Machine& machine, ServiceRecord& service, const ServiceStructure* structure) {
   Screen& screen = machine.screen;
-  DrawFrame(screen, 24, 1, 15, 50, 5);
-  ShowHelpLine(screen, Sjis("↑↓で選択  ←→でページ切り替え  Space 変更  Return 決定  ESC キャンセル"));
   RoomSettingsPage page{.structure = structure};
   int row = 1;
   PageStep step = PageStep::kMoved;
@@ -100,7 +98,6 @@ void ForumSettingsEditor(Machine& machine, ServiceRecord& service, const Service
     }
     ClearKeyFlags(machine);
   } while (step != PageStep::kLeave);
-  DrawFrame(screen, 24, 1, 15, 50, 0);
 }
 
 }  // namespace rumo

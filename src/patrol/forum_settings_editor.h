@@ -10,8 +10,8 @@ namespace rumo {
 
 struct Machine;
 
-// Edits service in memory until ESC on a top list; structure null: the rows
-// carry numbers only.
+// Edits service in memory until ESC on a top list, inside the frame and
+// help line the caller shows; structure null: the rows carry numbers only.
 void ForumSettingsEditor(Machine& machine, ServiceRecord& service, const ServiceStructure* structure);
 
 }  // namespace rumo

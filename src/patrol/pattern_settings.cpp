@@ -58,9 +58,9 @@ SlotNames ReadSlotNames(RecordFile& sev) {
   return names;
 }
 
-void ShowSlots(Screen& screen, const SlotNames& names, const AptRecord& pattern, int page) {
+void ShowSlots(Screen& screen, const SlotNames& names, const AptRecord& pattern, const PagedCursor& cursor) {
   for (int i = 0; i < kPageRows; ++i) {
-    const auto slot = static_cast<std::size_t>(page) * kPageRows + static_cast<std::size_t>(i);
+    const std::size_t slot = EntryOnPage(cursor, kPageRows, i);
     const std::uint8_t step = pattern.position[slot];
     const std::string shown =
         PadRight(names[slot], 21).Str() + PadRight(step == 0 ? "" : std::to_string(step), 2).Str();
@@ -72,7 +72,7 @@ void ShowSlots(Screen& screen, const SlotNames& names, const AptRecord& pattern,
       UnderlineBar(screen, kSlotsX, y, 22, kStepColour);
     }
   }
-  ShowPageNumber(screen, 61, 22, kFrameColour, static_cast<std::uint8_t>(page + 1));
+  ShowPageNumber(screen, 61, 22, kFrameColour, static_cast<std::uint8_t>(cursor.page + 1));
 }
 
 // The slot pages of one pattern; true when Return asked for it to be kept.
@@ -84,10 +84,9 @@ bool EditSteps(Machine& machine, const SlotNames& names, AptRecord& pattern) {
   PagedCursor cursor;
   std::uint8_t key = 0;
   do {
-    ShowSlots(screen, names, pattern, cursor.page);
+    ShowSlots(screen, names, pattern, cursor);
     key = ReadKeyOnBar(machine, kSlotsX, kTop + cursor.row, 22);
-    const auto slot =
-        static_cast<std::size_t>(cursor.page) * kPageRows + static_cast<std::size_t>(cursor.row);
+    const std::size_t slot = EntryAt(cursor, kPageRows);
     if (key == ' ' && !IsUnused(names[slot])) ToggleStep(pattern, slot, next);
     if (key == kProgramKey) StepPagedCursor(machine.keyboard.flags, cursor, kPages, kPageRows);
     ClearKeyFlags(machine);

@@ -37,14 +37,20 @@ bool TakeNewest(Program& program, std::uint16_t count, std::uint16_t& pointer) {
   return true;
 }
 
-// A forum room selected by "SC" n; a room that fails raises the stop.
-void SetForumRoom(Program& program, int room, std::uint16_t count, std::uint16_t& pointer) {
-  static_cast<void>(SendCommand(program, "SC" + std::to_string(room)));
+// The room `select` selects: its pointer taken and the room left, or the
+// stop raised when its status cannot be read.
+void SelectAndTake(Program& program, const std::string& select, std::uint16_t count, std::uint16_t& pointer) {
+  static_cast<void>(SendCommand(program, select));
   if (!TakeNewest(program, count, pointer)) {
     gAbortRequested = true;
     return;
   }
   Leave(program);
+}
+
+// A forum room selected by "SC" n.
+void SetForumRoom(Program& program, int room, std::uint16_t count, std::uint16_t& pointer) {
+  SelectAndTake(program, "SC" + std::to_string(room), count, pointer);
 }
 
 enum class Opening : std::uint8_t {
@@ -100,12 +106,7 @@ void SetConferenceRoom(Program& program, int number, std::uint16_t count, std::u
     case Opening::kLeft: return;
     case Opening::kOpened: break;
   }
-  static_cast<void>(SendCommand(program, "SC"));
-  if (!TakeNewest(program, count, pointer)) {
-    gAbortRequested = true;
-    return;
-  }
-  Leave(program);
+  SelectAndTake(program, "SC", count, pointer);
 }
 
 using RoomSetter = void (*)(Program&, int, std::uint16_t, std::uint16_t&);

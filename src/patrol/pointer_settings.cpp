@@ -13,6 +13,7 @@
 #include "patrol/service_settings_list.h"
 #include "patrol/structure_file.h"
 #include "platform/keyboard.h"
+#include "platform/number_text.h"
 #include "platform/screen_draw.h"
 #include "platform/sjis_text.h"
 #include "platform/string_match.h"
@@ -28,10 +29,7 @@ constexpr std::uint8_t kReturn = '\r';
 constexpr int kRowsX = 25;
 constexpr int kBarWidth = 48;
 
-std::string Pointer(std::uint16_t value) {
-  std::string text = std::to_string(value);
-  return ":" + std::string(text.size() < 4 ? 4 - text.size() : 0, ' ') + text;
-}
+std::string Pointer(std::uint16_t value) { return ":" + RightAlign(value, 4).Str(); }
 
 RoomArray<std::uint16_t>& PointersOf(ForumRecord& forum, SubService sub) {
   switch (sub) {

@@ -49,11 +49,9 @@ struct Files {
   Codes codes;
 };
 
-int Index(const PagedCursor& cursor) { return cursor.page * kPageRows + cursor.row; }
-
 void ShowCodes(Screen& screen, const Codes& codes, int x, const PagedCursor& cursor) {
   for (int i = 0; i < kPageRows; ++i) {
-    const auto n = static_cast<std::size_t>(cursor.page) * kPageRows + static_cast<std::size_t>(i);
+    const std::size_t n = EntryOnPage(cursor, kPageRows, i);
     WriteText(screen, x, kTop + i, PadRight(codes[n], kCodeWidth).View(), kWhite);
   }
 }
@@ -137,7 +135,7 @@ std::optional<std::size_t> ChoosePartner(Machine& machine, const Codes& codes, P
   } while (key != kReturn && key != kEscape);
   DrawFrame(screen, 39, 1, 21, 21, 0);
   if (key == kEscape) return std::nullopt;
-  return static_cast<std::size_t>(Index(cursor));
+  return EntryAt(cursor, kPageRows);
 }
 
 }  // namespace
@@ -160,7 +158,7 @@ void ServiceRegistration(Program& program) {
     ShowPageNumber(screen, 35, 22, kFrameColour, static_cast<std::uint8_t>(cursor.page + 1));
     ShowCodes(screen, files.codes, 17, cursor);
     key = ReadKeyOnBar(machine, 17, kTop + cursor.row, kCodeWidth);
-    const auto n = static_cast<std::size_t>(Index(cursor));
+    const std::size_t n = EntryAt(cursor, kPageRows);
     if (key == kReturn || key == 'X' || key == 'x')
       ReverseBar(screen, 17, kTop + cursor.row, kCodeWidth, kMarkColour);
     if (key == kReturn) Register(machine, files, n);

@@ -13,6 +13,8 @@
 #include "patrol/service_settings_list.h"
 #include "patrol/structure_file.h"
 #include "platform/screen_draw.h"
+#include "platform/sjis_text.h"
+#include "widgets/menu_text.h"
 
 namespace rumo {
 
@@ -22,11 +24,15 @@ void ServiceSettings(Program& program) {
     auto service = ReadRecordAt<ServiceRecord>(sevPath, n);
     const std::optional<ServiceStructure> structure =
         LoadStructureFile(StructureFilePath(program.config.config.wallDir.View(), service.code.View()));
+    Screen& screen = program.machine.screen;
+    DrawFrame(screen, 24, 1, 15, 50, 5);
+    ShowHelpLine(screen, Sjis("↑↓で選択  ←→でページ切り替え  Space 変更  Return 決定  ESC キャンセル"));
     if (service.kind == kSig || service.kind == kVap || service.kind == kCug) {
       ForumSettingsEditor(program.machine, service, structure ? &*structure : nullptr);
     } else {
       BoardSettingsEditor(program.machine, service);
     }
+    DrawFrame(screen, 24, 1, 15, 50, 0);
     WriteText(program.machine.screen, 40, 0, std::string(10, ' '), kWhite);
     WriteRecordAt(sevPath, n, service);
   };

@@ -47,12 +47,12 @@ bool RunServiceSettingsList(Program& program, FunctionRef<void(std::size_t recor
   std::uint8_t key = 0;
   do {
     for (int i = 0; i < kPageRows; ++i) {
-      const auto n = static_cast<std::size_t>(cursor.page) * kPageRows + static_cast<std::size_t>(i);
+      const std::size_t n = EntryOnPage(cursor, kPageRows, i);
       WriteText(screen, kListX, kListY + i, PadRight(codes[n], kCodeWidth).View(), kWhite);
     }
     ShowPageNumber(screen, 19, 20, 5, static_cast<std::uint8_t>(cursor.page + 1));
     key = ReadKeyOnBar(machine, kListX, kListY + cursor.row, kCodeWidth - 1);
-    const auto n = static_cast<std::size_t>(cursor.page) * kPageRows + static_cast<std::size_t>(cursor.row);
+    const std::size_t n = EntryAt(cursor, kPageRows);
     if (key == kReturn && !StartsWith(codes[n], UnusedEntryName())) {
       ReverseBar(screen, kListX, kListY + cursor.row, kCodeWidth - 1, 6);
       open(n);

@@ -3,7 +3,6 @@
 #include "patrol/unread_pointer_setting.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "dialogue/host_wait.h"
@@ -18,6 +17,7 @@
 #include "widgets/menu_cursor.h"
 #include "widgets/message_box.h"
 #include "widgets/saved_screen_guard.h"
+#include "widgets/setting_field.h"
 
 namespace rumo {
 namespace {
@@ -66,11 +66,9 @@ void DrawRows(Screen& screen, PointerCounts& counts) {
 }  // namespace
 
 std::optional<std::uint16_t> PointerCountOf(std::string_view text) {
-  std::uint16_t n = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, n);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return n;
+  const std::optional<std::uint32_t> n = DecimalInRange(text, 0, 0xFFFF);
+  if (!n) return std::nullopt;
+  return static_cast<std::uint16_t>(*n);
 }
 
 std::optional<PointerCounts> AskPointerCounts(Machine& machine) {

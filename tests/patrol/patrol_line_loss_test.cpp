@@ -12,14 +12,12 @@
 #include "host/host_data_file.h"
 #include "line/vanhost_call.h"
 #include "patrol/patrol_files.h"
-#include "patrol/run_menu.h"
+#include "patrol/stored_pattern_run.h"
 #include "patrol/structure_file.h"
 
 namespace rumo {
 namespace {
 
-constexpr std::string_view kDown = "\x1b[B";
-constexpr std::string_view kUp = "\x1b[A";
 // Well below the host's silence limit (3 min): a whole run ended by no wait's
 // time-out.
 constexpr Micros kNoHostWaitRanOut = Micros{120} * kSecond;
@@ -66,16 +64,7 @@ struct LossCall : CallFixture {
                           {kFirstServiceSlot + 3, 4}},
                          "DAILY"));
   }
-  // The user picks "巡回パターン実行", the first access point, the first
-  // pattern, and "回線 切断".
-  void RunStoredPattern() {
-    Micros at = clock.Now();
-    for (const std::string_view key : {kUp, std::string_view("\r"), std::string_view("\r"),
-                                       std::string_view("\r"), kDown, std::string_view("\r")}) {
-      keys.TypeAt(at += kSecond, key);
-    }
-    RunMenu(program);
-  }
+  void RunStoredPattern() { rumo::RunStoredPattern(program, keys, clock.Now()); }
   [[nodiscard]] std::vector<host::TranscriptEntry> HostLines() const {
     std::vector<host::TranscriptEntry> lines;
     for (const host::TranscriptEntry& entry : host.FindTranscript(1)->Entries()) {

@@ -12,13 +12,10 @@
 #include "host/host_data_file.h"
 #include "line/vanhost_call.h"
 #include "patrol/patrol_files.h"
-#include "patrol/run_menu.h"
+#include "patrol/stored_pattern_run.h"
 
 namespace rumo {
 namespace {
-
-constexpr std::string_view kDown = "\x1b[B";
-constexpr std::string_view kUp = "\x1b[A";
 
 struct DemoCall : CallFixture {
   DemoCall() {
@@ -32,16 +29,7 @@ struct DemoCall : CallFixture {
     std::filesystem::create_directories(dir.File("WALL"));
     CreatePatrolFiles(program, dir);
   }
-  // The user picks "巡回パターン実行", the first access point, the first
-  // pattern, and "回線 切断".
-  void RunStoredPattern() {
-    Micros at = clock.Now();
-    for (const std::string_view key : {kUp, std::string_view("\r"), std::string_view("\r"),
-                                       std::string_view("\r"), kDown, std::string_view("\r")}) {
-      keys.TypeAt(at += kSecond, key);
-    }
-    RunMenu(program);
-  }
+  void RunStoredPattern() { rumo::RunStoredPattern(program, keys, clock.Now()); }
   // Whether the caller's lines hold `wanted` in this order, other lines between.
   [[nodiscard]] bool CallerSentInOrder(const std::vector<std::string>& wanted) const {
     const std::vector<std::string> lines = CallerLines(host.FindTranscript(1));
