@@ -56,9 +56,8 @@ DownloadDialogue::Answer DownloadDialogue::OnLine(Session& session, const std::s
 }
 
 void DownloadDialogue::OnTransferEnded(Session& session, const HostTransfer& transfer) {
-  const bool completed = transfer.Ended()->reason == EndReason::kCompleted;
   session.Show("");
-  session.Show(Sjis(completed ? "　ダウンロードを終了しました。" : "　ダウンロードを中止しました。"));
+  session.Show(transfer.EndLine());
   step_ = Step::kAfter;
   session.Prompt(Sjis("リターンキーを押して下さい="));
 }

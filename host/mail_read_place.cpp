@@ -70,9 +70,8 @@ class MailReadingPlace final : public Place {
   }
 
   void OnTransferEnded(Session& session, const HostTransfer& transfer) override {
-    const bool completed = transfer.Ended()->reason == EndReason::kCompleted;
     session.Show("");
-    session.Show(Sjis(completed ? "　ダウンロードを終了しました。" : "　ダウンロードを中止しました。"));
+    session.Show(transfer.EndLine());
     step_ = Step::kCommand;
     AskCommand(session);
   }

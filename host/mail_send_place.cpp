@@ -72,7 +72,7 @@ class MailSendingPlace final : public Place {
       mail_.attachment = transfer.File();
       Deliver(session);
     } else {
-      session.Show(Sjis("　アップロードを中止しました。"));
+      session.Show(transfer.EndLine());
     }
     Finish(session);
   }
