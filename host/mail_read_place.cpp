@@ -152,7 +152,7 @@ class MailReadingPlace final : public Place {
 
   void OnProtocol(Session& session, const std::string& answer) {
     if (answer != kQuickVanProtocol) {
-      session.Show(Sjis("　このプロトコルは、ただ今準備中です。"));
+      session.Show(Sjis(kProtocolNotReady));
       return session.Prompt(Sjis("プロトコル="));
     }
     step_ = Step::kTransfer;
