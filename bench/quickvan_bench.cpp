@@ -267,7 +267,7 @@ void QuickVanDownload(benchmark::State& state) {
     test::TempDir dir;
     CountedHost line;
     Station station(dir, line.port);
-    if (!station.EnterDownloadLibrary() || !station.SendAndWaitFor("3", "ファイル番号=") ||
+    if (!station.EnterDownloadLibrary() || !station.SendAndWaitFor("3", "ファイル番号またはコマンド=") ||
         !station.SendAndWaitFor("1", "よろしいですか") || !station.SendAndWaitFor("Y", "プロトコル=") ||
         !station.SendAndWaitFor("2", "ファイル転送プログラムを起動して下さい。", true)) {
       state.SkipWithError("the host's download library was not reached");
