@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "config/record_file.h"
@@ -238,30 +239,46 @@ struct Station {
   Program program{machine};
 };
 
+// A Quick VAN transfer as the benchmarks time it: its rate over the file's
+// size and the bytes the line carried each way while it ran.
+struct Timed {
+  TransferResult result;
+  double rate = 0;
+  std::uint64_t fromHost = 0;
+  std::uint64_t toHost = 0;
+};
+
+template <typename Transfer>
+Timed TimeTransfer(benchmark::State& state, const CountedHost& line, Transfer&& transfer) {
+  const std::uint64_t fromHost = line.FromHost();
+  const std::uint64_t toHost = line.ToHost();
+  const auto start = Steady::now();
+  TransferResult result = transfer();
+  const double took = Seconds(Steady::now() - start);
+  state.SetIterationTime(took);
+  return Timed{.result = std::move(result),
+               .rate = static_cast<double>(File().size()) / took,
+               .fromHost = line.FromHost() - fromHost,
+               .toHost = line.ToHost() - toHost};
+}
+
 void QuickVanDownload(benchmark::State& state) {
   for (auto _ : state) {
     test::TempDir dir;
     CountedHost line;
     Station station(dir, line.port);
-    if (!station.EnterDownloadLibrary() || !station.SendAndWaitFor("3", "ファイル番号=") ||
+    if (!station.EnterDownloadLibrary() || !station.SendAndWaitFor("3", "ファイル番号またはコマンド=") ||
         !station.SendAndWaitFor("1", "よろしいですか") || !station.SendAndWaitFor("Y", "プロトコル=") ||
         !station.SendAndWaitFor("2", "ファイル転送プログラムを起動して下さい。", true)) {
       state.SkipWithError("the host's download library was not reached");
       return;
     }
-    const std::uint64_t fromHost = line.FromHost();
-    const std::uint64_t toHost = line.ToHost();
-    const auto start = Steady::now();
-    const TransferResult result = QuickVanReceive(station.program);
-    const Steady::duration took = Steady::now() - start;
-    state.SetIterationTime(Seconds(took));
-    if (!result.ok || !FileHolds(dir.File("DOWN/" + std::string(kFileName)), File())) {
+    const Timed timed = TimeTransfer(state, line, [&] { return QuickVanReceive(station.program); });
+    if (!timed.result.ok || !FileHolds(dir.File("DOWN/" + std::string(kFileName)), File())) {
       state.SkipWithError("the file did not arrive whole");
       return;
     }
-    gResults.download = Figures{.rate = static_cast<double>(File().size()) / Seconds(took),
-                                .sent = line.FromHost() - fromHost,
-                                .replies = line.ToHost() - toHost};
+    gResults.download = Figures{.rate = timed.rate, .sent = timed.fromHost, .replies = timed.toHost};
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(File().size() * state.iterations()));
 }
@@ -278,20 +295,13 @@ void QuickVanUpload(benchmark::State& state) {
       state.SkipWithError("the host's download library was not reached");
       return;
     }
-    const std::uint64_t fromHost = line.FromHost();
-    const std::uint64_t toHost = line.ToHost();
-    const auto start = Steady::now();
-    const TransferResult result = QuickVanSend(station.program, path);
-    const Steady::duration took = Steady::now() - start;
-    state.SetIterationTime(Seconds(took));
+    const Timed timed = TimeTransfer(state, line, [&] { return QuickVanSend(station.program, path); });
     // The host's own word that its receiver took the whole file.
-    if (!result.ok || !station.WaitFor("　アップロードを終了しました。", true)) {
+    if (!timed.result.ok || !station.WaitFor("　アップロードを終了しました。", true)) {
       state.SkipWithError("the host did not take the file whole");
       return;
     }
-    gResults.upload = Figures{.rate = static_cast<double>(File().size()) / Seconds(took),
-                              .sent = line.ToHost() - toHost,
-                              .replies = line.FromHost() - fromHost};
+    gResults.upload = Figures{.rate = timed.rate, .sent = timed.toHost, .replies = timed.fromHost};
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(File().size() * state.iterations()));
 }

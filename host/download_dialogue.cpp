@@ -3,6 +3,7 @@
 // one. A protocol the host does not run is refused and asked again.
 #include "host/download_dialogue.h"
 
+#include "host/host_texts.h"
 #include "host/host_transfer.h"
 #include "host/session.h"
 #include "platform/sjis_text.h"
@@ -40,7 +41,7 @@ DownloadDialogue::Answer DownloadDialogue::OnLine(Session& session, const std::s
       return Answer::kTaken;
     case Step::kProtocol:
       if (answer != menu_.quickVan) {
-        session.Show(Sjis("　このプロトコルは、ただ今準備中です。"));
+        session.Show(Sjis(kProtocolNotReady));
         session.Prompt(Sjis(kProtocolPrompt));
         return Answer::kTaken;
       }
@@ -56,9 +57,8 @@ DownloadDialogue::Answer DownloadDialogue::OnLine(Session& session, const std::s
 }
 
 void DownloadDialogue::OnTransferEnded(Session& session, const HostTransfer& transfer) {
-  const bool completed = transfer.Ended()->reason == EndReason::kCompleted;
   session.Show("");
-  session.Show(Sjis(completed ? "　ダウンロードを終了しました。" : "　ダウンロードを中止しました。"));
+  session.Show(transfer.EndLine());
   step_ = Step::kAfter;
   session.Prompt(Sjis("リターンキーを押して下さい="));
 }

@@ -50,9 +50,8 @@ class DownloadLibraryPlace final : public Place {
 
   void OnTransferEnded(Session& session, const HostTransfer& transfer) override {
     if (!transfer.IsUpload()) return download_.OnTransferEnded(session, transfer);
-    const bool completed = transfer.Ended()->reason == EndReason::kCompleted;
     session.Show("");
-    session.Show(Sjis(completed ? "　アップロードを終了しました。" : "　アップロードを中止しました。"));
+    session.Show(transfer.EndLine());
     step_ = Step::kMenu;
     AskCommand(session);
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/sjis_text.h"
 #include "quickvan/line_codes.h"
 #include "quickvan/soh_block.h"
 
@@ -149,6 +150,13 @@ bool HostTransfer::FaultHits(std::string_view unit) {
   if (!counted || ++blocksCounted_ < faultBlock_) return false;
   faultPlayed_ = true;
   return true;
+}
+
+std::string HostTransfer::EndLine() const {
+  const bool completed = ended_ && ended_->reason == EndReason::kCompleted;
+  if (IsUpload())
+    return Sjis(completed ? "　アップロードを終了しました。" : "　アップロードを中止しました。");
+  return Sjis(completed ? "　ダウンロードを終了しました。" : "　ダウンロードを中止しました。");
 }
 
 }  // namespace rumo::host

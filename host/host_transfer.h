@@ -38,6 +38,8 @@ class HostTransfer {
   [[nodiscard]] const DownloadFile& File() const { return file_; }
   // The fault has the host hang up (the transfer never ends).
   [[nodiscard]] bool DropsLine() const { return dropsLine_; }
+  // The line that tells the caller how the ended transfer went (Shift-JIS).
+  [[nodiscard]] std::string EndLine() const;
 
  private:
   void Apply(TransferStep step, Micros now, OutputQueue& out);

@@ -70,9 +70,8 @@ class MailReadingPlace final : public Place {
   }
 
   void OnTransferEnded(Session& session, const HostTransfer& transfer) override {
-    const bool completed = transfer.Ended()->reason == EndReason::kCompleted;
     session.Show("");
-    session.Show(Sjis(completed ? "　ダウンロードを終了しました。" : "　ダウンロードを中止しました。"));
+    session.Show(transfer.EndLine());
     step_ = Step::kCommand;
     AskCommand(session);
   }
@@ -153,7 +152,7 @@ class MailReadingPlace final : public Place {
 
   void OnProtocol(Session& session, const std::string& answer) {
     if (answer != kQuickVanProtocol) {
-      session.Show(Sjis("　このプロトコルは、ただ今準備中です。"));
+      session.Show(Sjis(kProtocolNotReady));
       return session.Prompt(Sjis("プロトコル="));
     }
     step_ = Step::kTransfer;

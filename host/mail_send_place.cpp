@@ -72,7 +72,7 @@ class MailSendingPlace final : public Place {
       mail_.attachment = transfer.File();
       Deliver(session);
     } else {
-      session.Show(Sjis("　アップロードを中止しました。"));
+      session.Show(transfer.EndLine());
     }
     Finish(session);
   }
@@ -96,7 +96,7 @@ class MailSendingPlace final : public Place {
     const bool extra = !recipients_.empty();
     if (command.empty()) {
       if (!extra) return session.Prompt(Sjis(kAddressPrompt));
-      session.Show(Sjis("行の先頭に「..」を入力すると、本文の入力を終わります。"));
+      session.Show(Sjis(kBodyEndNotice));
       step_ = Step::kTitle;
       return session.Prompt(Sjis(kTitlePrompt));
     }
@@ -158,7 +158,7 @@ class MailSendingPlace final : public Place {
   void OnProtocol(Session& session, const std::string& command) {
     if (AnswerHostCommand(session, command)) return;
     if (command != "2") {
-      session.Show(Sjis("　このプロトコルは、ただ今準備中です。"));
+      session.Show(Sjis(kProtocolNotReady));
       return AskCommand(session);
     }
     session.Show(Sjis("行の先頭に「..」を入力すると、送信を取り消します。"));

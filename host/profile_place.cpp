@@ -40,7 +40,7 @@ class ProfileWriting final : public Place {
   void Enter(Session& session) override {
     session.Show("");
     session.Show(Sjis("　プロフィールを入力して下さい。"));
-    session.Show(Sjis("行の先頭に「..」を入力すると、本文の入力を終わります。"));
+    session.Show(Sjis(kBodyEndNotice));
   }
 
   void OnLine(Session& session, std::string_view line) override {
@@ -69,7 +69,7 @@ class ProfileWriting final : public Place {
 
  private:
   static void AskConfirm(Session& session) {
-    session.Show(Sjis("　Ｇ：登録　　Ａ：取消"));
+    session.Show(Sjis(kStoreOrDrop));
     session.Prompt(Sjis("コマンド="));
   }
 

@@ -25,7 +25,7 @@ class WritingPlace final : public Place {
   void Enter(Session& session) override {
     session.Show("");
     session.Show(Sjis("　＜") + room_.name + Sjis("＞に書き込みます。"));
-    session.Show(Sjis("行の先頭に「..」を入力すると、本文の入力を終わります。"));
+    session.Show(Sjis(kBodyEndNotice));
     session.Prompt(Sjis("タイトル："));
   }
 
@@ -52,7 +52,7 @@ class WritingPlace final : public Place {
   enum class Step { kTitle, kBody, kConfirm };
 
   static void AskConfirm(Session& session) {
-    session.Show(Sjis("　Ｇ：登録　　Ａ：取消"));
+    session.Show(Sjis(kStoreOrDrop));
     session.Prompt(Sjis("コマンド="));
   }
 

@@ -25,17 +25,12 @@ constexpr std::string_view kConfirmPrompt = "コマンド=";
 // One caller logged in to the test world, its posts kept in posted.
 class PostingTest : public ::testing::Test {
  protected:
-  std::string Say(SessionCaller& caller, std::string_view command, std::string_view until = kPrompt) {
-    caller.Send(command);
-    return caller.WaitFor(until);
-  }
-
   // The title, the body lines and ".."; returns the question that follows.
   std::string Write(SessionCaller& caller, std::string_view title,
                     const std::vector<std::string_view>& body) {
     caller.Send(title);
     for (std::string_view line : body) caller.Send(line);
-    return Say(caller, "..", kConfirmPrompt);
+    return caller.Say("..", kConfirmPrompt);
   }
 
   std::unique_ptr<SessionCaller> Call() {
@@ -50,20 +45,20 @@ class PostingTest : public ::testing::Test {
 
 TEST_F(PostingTest, AForumRoomTakesAMessageThatItsReadersThenSee) {
   const auto caller = Call();
-  Say(*caller, "J SOFT");
-  Say(*caller, "1");
-  const std::string asked = Say(*caller, "W1", kTitlePrompt);
+  caller->Say("J SOFT");
+  caller->Say("1");
+  const std::string asked = caller->Say("W1", kTitlePrompt);
   EXPECT_THAT(asked, HasSubstr("　＜雑談＞に書き込みます。\r\n行の先頭に"))
       << "the sign that ends the program's wait";
   EXPECT_THAT(Write(*caller, "テスト", {"一行目", "", "三行目"}),
               EndsWith("　Ｇ：登録　　Ａ：取消\r\nコマンド="));
-  const std::string stored = Say(*caller, "G");
+  const std::string stored = caller->Say("G");
   EXPECT_THAT(stored,
               HasSubstr("G\r\n　メッセージ番号 6 で登録しました。\r\n\r\n　＝＝＝フォーラム＝＝＝\r\n"))
       << "the number after the newest, then the list again";
-  Say(*caller, "1");
-  EXPECT_THAT(Say(*caller, "SC"), HasSubstr("#0001/0006"));
-  const std::string body = Say(*caller, "RB6");
+  caller->Say("1");
+  EXPECT_THAT(caller->Say("SC"), HasSubstr("#0001/0006"));
+  const std::string body = caller->Say("RB6");
   EXPECT_THAT(body, HasSubstr("#0006/0006　"));
   EXPECT_THAT(body, HasSubstr(" USER0002 テスト\r\n一行目\r\n\r\n三行目\r\n"));
   EXPECT_EQ(caller->TakeRest(), "");
@@ -92,49 +87,49 @@ TEST_F(PostingTest, EveryBoardAndRoomIsWrittenFromWhereThePadCommandsStand) {
     SessionCaller caller(hostData, fresh);
     caller.LogIn("USER0002", "pw2");
     caller.Walk(c.reach, c.asks);
-    Say(caller, c.write, kTitlePrompt);
+    caller.Say(c.write, kTitlePrompt);
     Write(caller, "件名", {"本文"});
-    EXPECT_THAT(Say(caller, "G"),
+    EXPECT_THAT(caller.Say("G"),
                 HasSubstr("　メッセージ番号 " + std::to_string(c.number) + " で登録しました。\r\n"));
-    EXPECT_THAT(Say(caller, "M"), HasSubstr("\r\n番号またはコマンド=")) << "back in the service";
+    EXPECT_THAT(caller.Say("M"), HasSubstr("\r\n番号またはコマンド=")) << "back in the service";
   }
 }
 
 TEST_F(PostingTest, ADroppedWritingStoresNothingAndAWrongAnswerAsksAgain) {
   const auto caller = Call();
-  Say(*caller, "J BBS1");
-  Say(*caller, "W", kTitlePrompt);
+  caller->Say("J BBS1");
+  caller->Say("W", kTitlePrompt);
   Write(*caller, "件名", {"本文"});
-  EXPECT_THAT(Say(*caller, "X", kConfirmPrompt), HasSubstr("間違っています。訂正して下さい。\r\n　Ｇ：登録"));
-  EXPECT_THAT(Say(*caller, "A"), HasSubstr("　書き込みを取り消しました。\r\n"));
-  EXPECT_THAT(Say(*caller, "SC2"), HasSubstr("#0001/0001"));
+  EXPECT_THAT(caller->Say("X", kConfirmPrompt), HasSubstr("間違っています。訂正して下さい。\r\n　Ｇ：登録"));
+  EXPECT_THAT(caller->Say("A"), HasSubstr("　書き込みを取り消しました。\r\n"));
+  EXPECT_THAT(caller->Say("SC2"), HasSubstr("#0001/0001"));
 }
 
 TEST_F(PostingTest, ALaterCallReadsWhatAnEarlierOnePosted) {
   {
     const auto first = Call();
-    Say(*first, "J BBS1");
-    Say(*first, "4", kPrompt);  // the BBS menu has no "4": the writing is "W"
-    Say(*first, "W", kTitlePrompt);
+    first->Say("J BBS1");
+    first->Say("4", kPrompt);  // the BBS menu has no "4": the writing is "W"
+    first->Say("W", kTitlePrompt);
     Write(*first, "伝言", {"また明日。"});
-    Say(*first, "G");
-    Say(*first, "OFF", "またのご利用をお待ちしております。");
+    first->Say("G");
+    first->Say("OFF", "またのご利用をお待ちしております。");
   }
   const auto second = Call();
-  Say(*second, "J BBS1");
-  Say(*second, "SC2");
-  EXPECT_THAT(Say(*second, "RB2"), HasSubstr("伝言\r\nまた明日。\r\n"));
+  second->Say("J BBS1");
+  second->Say("SC2");
+  EXPECT_THAT(second->Say("RB2"), HasSubstr("伝言\r\nまた明日。\r\n"));
 }
 
 TEST_F(PostingTest, TitlesAndBodiesAreCutToTheirBounds) {
   const auto caller = Call();
-  Say(*caller, "J BBS1");
-  Say(*caller, "W", kTitlePrompt);
+  caller->Say("J BBS1");
+  caller->Say("W", kTitlePrompt);
   // 79 ASCII bytes and a double-byte character that would end at byte 81.
   caller->Send(std::string(79, 'T') + "題");
   for (int line = 0; line < 250; ++line) caller->Send("L" + std::to_string(line));
-  Say(*caller, "..", kConfirmPrompt);
-  Say(*caller, "G");
+  caller->Say("..", kConfirmPrompt);
+  caller->Say("G");
   const std::vector<Message> messages = stores.posted.In(hostData.services[3].board);
   ASSERT_EQ(messages.size(), 2U);
   EXPECT_EQ(messages.back().title, std::string(79, 'T')) << "never half a character";

@@ -17,57 +17,51 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::SessionCaller;
 
-constexpr std::string_view kPrompt = "番号またはコマンド=";
 constexpr std::string_view kIdPrompt = "ＩＤまたはコマンド=";
 
 class DemoCaller : public ::testing::Test {
  protected:
   DemoCaller() { caller.LogIn("RUM00002", "wakaba"); }
 
-  std::string Say(std::string_view command, std::string_view until = kPrompt) {
-    caller.Send(command);
-    return caller.WaitFor(until);
-  }
-
   HostData data = LoadHostData(VANHOST_DEMO_DATA);
   SessionCaller caller{data};
 };
 
 TEST_F(DemoCaller, AStoredProfileReplacesTheDataFilesAndOthersReadIt) {
-  Say("J USERS");
-  Say("2", kIdPrompt);
-  EXPECT_EQ(Say("RBrum00002", kIdPrompt),
+  caller.Say("J USERS");
+  caller.Say("2", kIdPrompt);
+  EXPECT_EQ(caller.Say("RBrum00002", kIdPrompt),
             "RBrum00002\r\n　ＩＤ：RUM00002\r\n　名前：若葉　次郎\r\n　趣味：鉄道写真、パソコン通信\r\n"
             "ＩＤまたはコマンド=");
-  EXPECT_EQ(Say("RB NOBODY", kIdPrompt),
+  EXPECT_EQ(caller.Say("RB NOBODY", kIdPrompt),
             "RB NOBODY\r\n　NOBODY のプロフィールは、登録されていません。\r\nＩＤまたはコマンド=");
-  EXPECT_THAT(Say("M"), HasSubstr("(USERS)"));
+  EXPECT_THAT(caller.Say("M"), HasSubstr("(USERS)"));
 
-  Say("1");
-  Say("4");
-  EXPECT_THAT(Say("1", "終わります。\r\n"),
+  caller.Say("1");
+  caller.Say("4");
+  EXPECT_THAT(caller.Say("1", "終わります。\r\n"),
               EndsWith("行の先頭に「..」を入力すると、本文の入力を終わります。\r\n"));
   caller.Send("　新しい自己紹介です。");
   caller.Send("");
   caller.Send("二行目");
-  Say("..", "コマンド=");
-  EXPECT_THAT(Say("G"), HasSubstr("　プロフィールを登録しました。\r\n"));
-  Say("M");
-  Say("2", kIdPrompt);
-  EXPECT_EQ(Say("RBRUM00002", kIdPrompt),
+  caller.Say("..", "コマンド=");
+  EXPECT_THAT(caller.Say("G"), HasSubstr("　プロフィールを登録しました。\r\n"));
+  caller.Say("M");
+  caller.Say("2", kIdPrompt);
+  EXPECT_EQ(caller.Say("RBRUM00002", kIdPrompt),
             "RBRUM00002\r\n　ＩＤ：RUM00002\r\n　新しい自己紹介です。\r\n\r\n二行目\r\nＩＤまたはコマンド=");
 }
 
 TEST_F(DemoCaller, ALibraryFileAndItsPartLeadToTheQuickVanMenu) {
-  Say("J PCSOFT");
-  Say("4");
-  Say("1");
-  EXPECT_THAT(Say("3", "ファイル番号またはコマンド="), EndsWith("3\r\nファイル番号またはコマンド="));
-  EXPECT_THAT(Say("41"), HasSubstr("　PADSAMP.PAD　PAD見本集\r\n　１．PADSAMP.PAD  "));
-  EXPECT_THAT(Say("", "よろしいですか="), HasSubstr("　ファイル名: PADSAMP.PAD  サイズ: "));
-  const std::string menu = Say("Y", "プロトコル=");
+  caller.Say("J PCSOFT");
+  caller.Say("4");
+  caller.Say("1");
+  EXPECT_THAT(caller.Say("3", "ファイル番号またはコマンド="), EndsWith("3\r\nファイル番号またはコマンド="));
+  EXPECT_THAT(caller.Say("41"), HasSubstr("　PADSAMP.PAD　PAD見本集\r\n　１．PADSAMP.PAD  "));
+  EXPECT_THAT(caller.Say("", "よろしいですか="), HasSubstr("　ファイル名: PADSAMP.PAD  サイズ: "));
+  const std::string menu = caller.Say("Y", "プロトコル=");
   EXPECT_THAT(menu, HasSubstr("\r\n　３．Ｑｕｉｃｋ－ＶＡＮ\r\n"));
-  EXPECT_THAT(Say("1", "プロトコル="), HasSubstr("ただ今準備中です。"));
+  EXPECT_THAT(caller.Say("1", "プロトコル="), HasSubstr("ただ今準備中です。"));
 }
 
 TEST_F(DemoCaller, AFileOrPartTheLibraryDoesNotOfferIsRefusedAtItsPrompt) {
@@ -81,17 +75,17 @@ TEST_F(DemoCaller, AFileOrPartTheLibraryDoesNotOfferIsRefusedAtItsPrompt) {
       {{"41", "2"}},  // no such part
       {{"41", "X"}},  // no number
   });
-  Say("J PCSOFT");
-  Say("4");
-  Say("1");
+  caller.Say("J PCSOFT");
+  caller.Say("4");
+  caller.Say("1");
   for (const Case& c : cases) {
-    Say("3", "ファイル番号またはコマンド=");
+    caller.Say("3", "ファイル番号またはコマンド=");
     std::string answer;
-    for (const std::string_view a : c.answers) answer = Say(a);
+    for (const std::string_view a : c.answers) answer = caller.Say(a);
     EXPECT_THAT(answer, HasSubstr("　そのファイルはありません。\r\n")) << c.answers.back();
     EXPECT_THAT(answer, Not(HasSubstr("よろしいですか")));
   }
-  EXPECT_THAT(Say("TL9999"), HasSubstr("番号　枚数　タイトル")) << "still at the library";
+  EXPECT_THAT(caller.Say("TL9999"), HasSubstr("番号　枚数　タイトル")) << "still at the library";
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ std::string ScriptedCaller::Walk(const std::vector<std::string_view>& commands,
   return answer;
 }
 
+std::string ScriptedCaller::Say(std::string_view command, std::string_view until) {
+  Send(command);
+  return WaitFor(until);
+}
+
 std::string ScriptedCaller::WaitFor(std::string_view utf8) {
   const std::string wanted = Sjis(utf8);
   for (;;) {

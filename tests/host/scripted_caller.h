@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host_server.h"
+#include "host/host_texts.h"
 #include "host/session.h"
 
 namespace rumo::host::testing {
@@ -22,6 +23,8 @@ class ScriptedCaller {
   // Reads until the host's text holds utf8 and returns the text up to and
   // including it; a host that never sends it fails the test.
   std::string WaitFor(std::string_view utf8);
+  // Sends command and waits for until (the command prompt unless told).
+  std::string Say(std::string_view command, std::string_view until = kCommandPrompt);
   // Sends each command and waits for the prompt of the same index; returns
   // the last answer.
   std::string Walk(const std::vector<std::string_view>& commands,
