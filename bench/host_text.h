@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/line.h"
-#include "platform/tcp_call.h"
-#include "platform/unique_fd.h"
-#include "platform/virtual_modem.h"
+#include "platform/line/line.h"
+#include "platform/line/tcp_call.h"
+#include "platform/line/virtual_modem.h"
+#include "platform/utilities/unique_fd.h"
 
 namespace rumo {
 namespace {

@@ -5,7 +5,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include "platform/unique_fd.h"
+#include "platform/utilities/unique_fd.h"
 
 namespace rumo {
 

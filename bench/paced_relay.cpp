@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/line_pacer.h"
-#include "platform/real_clock.h"
+#include "platform/line/line_pacer.h"
+#include "platform/machine/real_clock.h"
 
 namespace rumo {
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/unique_fd.h"
+#include "platform/utilities/unique_fd.h"
 
 namespace rumo {
 

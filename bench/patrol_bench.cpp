@@ -17,10 +17,10 @@
 #include "host/host_data_file.h"
 #include "host/in_process_host.h"
 #include "line/call_fixture.h"
-#include "patrol/patrol_files.h"
-#include "patrol/run_menu.h"
-#include "platform/line_backend.h"
-#include "platform/virtual_modem.h"
+#include "patrol/run/patrol_files.h"
+#include "patrol/run/run_menu.h"
+#include "platform/line/line_backend.h"
+#include "platform/line/virtual_modem.h"
 
 namespace rumo {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "loopback_listener.h"
-#include "platform/line_send.h"
-#include "platform/machine.h"
-#include "platform/real_clock.h"
-#include "platform/unique_fd.h"
-#include "platform/virtual_modem.h"
+#include "platform/line/virtual_modem.h"
+#include "platform/machine/line_send.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/real_clock.h"
+#include "platform/utilities/unique_fd.h"
 
 namespace rumo {
 namespace {

@@ -17,7 +17,7 @@
 #include "core/program.h"
 #include "dialogue/process_received_byte.h"
 #include "host_text.h"
-#include "platform/virtual_clock.h"
+#include "platform/machine/virtual_clock.h"
 #include "temp_dir.h"
 
 namespace rumo {

@@ -13,10 +13,10 @@
 #include <string>
 #include <thread>
 
-#include "platform/console.h"
-#include "platform/ncurses_display.h"
-#include "platform/screen_draw.h"
-#include "platform/sjis_text.h"
+#include "platform/screen/console.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/terminal/ncurses_display.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 namespace {

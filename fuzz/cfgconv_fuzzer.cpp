@@ -12,7 +12,7 @@
 #include "cfgconv/convert_config_file.h"
 #include "config/config_record.h"
 #include "config/record_file.h"
-#include "platform/console_output.h"
+#include "platform/utilities/console_output.h"
 #include "temp_dir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/screen.h"
+#include "platform/screen/console.h"
+#include "platform/screen/screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   rumo::Screen screen;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/hayes_command.h"
+#include "platform/line/hayes_command.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   rumo::HayesSettings settings = rumo::DefaultHayesSettings();

@@ -12,8 +12,8 @@
 #include "config/host_record.h"
 #include "config/load_configuration.h"
 #include "config/record_codec.h"
-#include "platform/console.h"
-#include "platform/screen.h"
+#include "platform/screen/console.h"
+#include "platform/screen/screen.h"
 #include "temp_dir.h"
 
 namespace {

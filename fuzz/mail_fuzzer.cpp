@@ -11,7 +11,7 @@
 
 #include "mail/address_list.h"
 #include "mail/mail_lines.h"
-#include "pad/pad_line_reader.h"
+#include "pad/script/pad_line_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "pad/pad_fuzz_entry.h"
+#include "pad/script/pad_fuzz_entry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   rumo::FuzzPadChecker(std::span(data, size));

@@ -9,12 +9,12 @@
 #include "dialogue/prompt_tests.h"
 #include "dialogue/secret_echo.h"
 #include "dialogue/status_line.h"
-#include "platform/display.h"
-#include "platform/key_source.h"
-#include "platform/line.h"
-#include "platform/machine.h"
-#include "platform/scripted_peer.h"
-#include "platform/virtual_clock.h"
+#include "platform/keys/key_source.h"
+#include "platform/line/line.h"
+#include "platform/line/scripted_peer.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/virtual_clock.h"
+#include "platform/screen/display.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "patrol/structure_fuzz_entry.h"
+#include "patrol/structure/structure_fuzz_entry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   rumo::FuzzStructureInput(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -21,8 +21,7 @@
 #include "config/record_file.h"
 #include "config/service_record.h"
 #include "line/password_scramble.h"
-#include "pad/dispose_pad.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace {
 

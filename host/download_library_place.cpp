@@ -12,7 +12,7 @@
 #include "host/main_menu.h"
 #include "host/menu_place.h"
 #include "host/session.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

@@ -17,7 +17,7 @@
 #include "host/host_texts.h"
 #include "host/json_lines.h"
 #include "host/mail_store.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

@@ -15,7 +15,7 @@
 #include <system_error>
 
 #include "host/loopback_address.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/sjis_chars.h"
+#include "platform/utilities/sjis_chars.h"
 
 namespace rumo::host {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/sjis_text.h"
-#include "quickvan/line_codes.h"
-#include "quickvan/soh_block.h"
+#include "platform/utilities/sjis_text.h"
+#include "quickvan/protocol/line_codes.h"
+#include "quickvan/protocol/soh_block.h"
 
 namespace rumo::host {
 namespace {

@@ -11,8 +11,8 @@
 #include "host/download_file.h"
 #include "host/fault_plan.h"
 #include "host/output_queue.h"
-#include "quickvan/quickvan_receiver.h"
-#include "quickvan/quickvan_sender.h"
+#include "quickvan/protocol/quickvan_receiver.h"
+#include "quickvan/protocol/quickvan_sender.h"
 
 namespace rumo::host {
 

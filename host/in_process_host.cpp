@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/dial_number.h"
+#include "platform/line/dial_number.h"
 
 namespace rumo::host {
 

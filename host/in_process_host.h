@@ -14,7 +14,7 @@
 #include "host/host_stores.h"
 #include "host/session.h"
 #include "host/transcript.h"
-#include "platform/modem_connection.h"
+#include "platform/line/modem_connection.h"
 
 namespace rumo::host {
 

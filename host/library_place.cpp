@@ -13,7 +13,7 @@
 #include "host/menu_place.h"
 #include "host/session.h"
 #include "host/title_listing.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

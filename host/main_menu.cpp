@@ -7,7 +7,7 @@
 #include "host/profile_place.h"
 #include "host/service_entry.h"
 #include "host/session.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

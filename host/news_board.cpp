@@ -2,7 +2,7 @@
 #include "host/news_board.h"
 
 #include "host/session.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 

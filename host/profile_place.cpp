@@ -12,7 +12,7 @@
 #include "host/menu_place.h"
 #include "host/session.h"
 #include "host/user_profiles.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

@@ -11,7 +11,7 @@
 #include "host/menu_place.h"
 #include "host/session.h"
 #include "host/writing_place.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

@@ -13,7 +13,7 @@
 #include "host/session.h"
 #include "host/title_listing.h"
 #include "host/writing_place.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

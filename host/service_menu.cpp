@@ -10,7 +10,7 @@
 #include "host/room_list.h"
 #include "host/session.h"
 #include "host/writing_place.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "host/login_place.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

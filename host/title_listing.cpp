@@ -3,7 +3,7 @@
 
 #include "host/host_texts.h"
 #include "host/session.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 

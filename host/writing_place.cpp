@@ -9,7 +9,7 @@
 #include "host/host_texts.h"
 #include "host/posted_messages.h"
 #include "host/session.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "config/config_record.h"
 #include "config/record_codec.h"
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

@@ -5,7 +5,7 @@
 #include "cfgconv/config_record_030.h"
 #include "cfgconv/replace_file.h"
 #include "config/record_file.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/console_output.h"
+#include "platform/utilities/console_output.h"
 
 namespace rumo {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "config/record_codec.h"
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 
@@ -34,5 +34,11 @@ constexpr void MapFields(Codec& c, Record& r) {
 static_assert(CheckedRecordSize<AptRecord>() == AptRecord::kSize);
 
 AptRecord DefaultAptRecord();
+
+// The highest step of the pattern; 0 for a pattern that runs nothing.
+[[nodiscard]] int LastStep(const AptRecord& pattern);
+
+// Whether the slot (1..100) has a step.
+[[nodiscard]] bool InRun(const AptRecord& pattern, int slot);
 
 }  // namespace rumo

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

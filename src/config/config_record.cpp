@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/blank_string.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 

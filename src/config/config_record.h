@@ -7,11 +7,14 @@
 #include <string_view>
 
 #include "config/record_codec.h"
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 
 inline constexpr int kSlots = 5;
+
+// padDisposal: 0 "変更して保存", 1 "削除", 2 "PAD.OLD に保存"; others keep PAD.
+enum class PadDisposalMethod : std::uint8_t { kRenumber = 0, kDelete = 1, kAppendToOld = 2 };
 
 struct ConfigRecord {
   static constexpr std::size_t kSize = 2340;
@@ -45,7 +48,7 @@ struct ConfigRecord {
   std::array<std::uint8_t, kSlots> outsideLine{};
   std::array<ShortString<20>, kSlots> outsideLineText;
   std::uint8_t hideHostText = 0;
-  std::uint8_t padDisposal = 0;
+  std::uint8_t padDisposal = 0;  // a PadDisposalMethod
   std::uint8_t transferOption = 0;
   std::uint8_t autoMailReceive = 0;
   std::uint8_t readAllUnread = 0;

@@ -7,7 +7,7 @@
 
 #include "config/config_record.h"
 #include "config/host_record.h"
-#include "platform/program_path.h"
+#include "platform/utilities/program_path.h"
 
 namespace rumo {
 

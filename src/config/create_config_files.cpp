@@ -6,7 +6,7 @@
 #include "config/forum_record.h"
 #include "config/record_file.h"
 #include "config/service_record.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 namespace {

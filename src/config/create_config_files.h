@@ -4,7 +4,7 @@
 #pragma once
 
 #include "config/config_state.h"
-#include "platform/console_output.h"
+#include "platform/utilities/console_output.h"
 
 namespace rumo {
 

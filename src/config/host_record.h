@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "config/record_codec.h"
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

@@ -5,8 +5,8 @@
 
 #include "config/create_config_files.h"
 #include "config/record_file.h"
-#include "platform/file_tests.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/file_tests.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 namespace {

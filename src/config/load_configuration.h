@@ -5,9 +5,9 @@
 #pragma once
 
 #include "config/config_state.h"
-#include "platform/console_output.h"
-#include "platform/machine_type.h"
-#include "platform/program_path.h"
+#include "platform/utilities/console_output.h"
+#include "platform/utilities/machine_type.h"
+#include "platform/utilities/program_path.h"
 
 namespace rumo {
 

@@ -10,7 +10,7 @@
 #include <span>
 
 #include "config/dos_date_time.h"
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/fatal_error.h"
+#include "platform/utilities/fatal_error.h"
 
 namespace rumo {
 

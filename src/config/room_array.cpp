@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/fatal_error.h"
+#include "platform/utilities/fatal_error.h"
 
 namespace rumo {
 

@@ -7,7 +7,7 @@
 #include "config/dos_date_time.h"
 #include "config/record_codec.h"
 #include "config/room_array.h"
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

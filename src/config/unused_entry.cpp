@@ -1,6 +1,6 @@
 #include "config/unused_entry.h"
 
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/dos_clock.h"
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/fatal_error.h"
+#include "platform/utilities/fatal_error.h"
 
 namespace rumo {
 namespace {

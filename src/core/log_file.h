@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

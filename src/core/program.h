@@ -12,7 +12,7 @@
 #include "core/reception_state.h"
 #include "core/scramble_key.h"
 #include "core/scroll_back.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace rumo {
 

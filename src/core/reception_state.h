@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

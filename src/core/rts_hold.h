@@ -2,7 +2,7 @@
 // works: every log write while the line is up goes through one.
 #pragma once
 
-#include "platform/line.h"
+#include "platform/line/line.h"
 
 namespace rumo {
 

@@ -3,7 +3,7 @@
 // in place at the start.
 #pragma once
 
-#include "platform/stop_key.h"
+#include "platform/keys/stop_key.h"
 
 namespace rumo {
 

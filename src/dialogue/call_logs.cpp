@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/dos_clock.h"
-#include "platform/number_text.h"
+#include "platform/utilities/number_text.h"
 
 namespace rumo {
 namespace {

@@ -1,7 +1,7 @@
 // The host's texts, written here once as they appear on its screen.
 #include "dialogue/host_texts.h"
 
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 namespace {

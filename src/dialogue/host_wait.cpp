@@ -7,7 +7,7 @@
 
 #include "dialogue/host_texts.h"
 #include "dialogue/process_received_byte.h"
-#include "platform/string_match.h"
+#include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {

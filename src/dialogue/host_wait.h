@@ -14,9 +14,9 @@
 #include "core/program.h"
 #include "dialogue/line_capture.h"
 #include "dialogue/wait_end.h"
-#include "platform/clock.h"
-#include "platform/function_ref.h"
-#include "platform/line_send.h"
+#include "platform/machine/line_send.h"
+#include "platform/utilities/clock.h"
+#include "platform/utilities/function_ref.h"
 
 namespace rumo {
 

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "dialogue/host_texts.h"
-#include "platform/sjis_chars.h"
-#include "platform/string_match.h"
+#include "platform/utilities/sjis_chars.h"
+#include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/dos_clock.h"
-#include "platform/calendar.h"
-#include "platform/number_text.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/calendar.h"
+#include "platform/utilities/number_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 namespace {

@@ -2,8 +2,8 @@
 // "1995 年 03 月 04 日 (土)  09:05:07".
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/short_string.h"
+#include "platform/utilities/clock.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

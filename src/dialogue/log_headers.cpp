@@ -4,7 +4,7 @@
 
 #include "core/rts_hold.h"
 #include "dialogue/log_date_text.h"
-#include "platform/string_match.h"
+#include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {

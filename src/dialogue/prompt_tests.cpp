@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogue/host_texts.h"
-#include "platform/string_match.h"
+#include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {

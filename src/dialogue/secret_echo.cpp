@@ -2,7 +2,7 @@
 // Shift-JIS pair is never taken for part of it.
 #include "dialogue/secret_echo.h"
 
-#include "platform/sjis_chars.h"
+#include "platform/utilities/sjis_chars.h"
 
 namespace rumo {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/program.h"
-#include "platform/receive_ring.h"
+#include "platform/line/receive_ring.h"
 
 namespace rumo {
 

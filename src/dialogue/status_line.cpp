@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/sjis_chars.h"
+#include "platform/utilities/sjis_chars.h"
 
 namespace rumo {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dialogue/host_wait.h"
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

@@ -5,7 +5,7 @@
 #include "dialogue/host_texts.h"
 #include "dialogue/prompt_tests.h"
 #include "dialogue/status_line.h"
-#include "platform/string_match.h"
+#include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {

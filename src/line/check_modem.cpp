@@ -1,9 +1,9 @@
 #include "line/check_modem.h"
 
 #include "dialogue/host_wait.h"
-#include "platform/key_wait.h"
-#include "platform/screen_draw.h"
-#include "platform/sjis_text.h"
+#include "platform/machine/key_wait.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_text.h"
 #include "widgets/saved_screen_guard.h"
 
 namespace rumo {

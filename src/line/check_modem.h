@@ -2,7 +2,7 @@
 // user's wait for it.
 #pragma once
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace rumo {
 

@@ -10,9 +10,9 @@
 #include "dialogue/host_wait.h"
 #include "dialogue/line_capture.h"
 #include "dialogue/secret_echo.h"
-#include "platform/number_text.h"
-#include "platform/sjis_text.h"
-#include "platform/string_match.h"
+#include "platform/utilities/number_text.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
 #include "widgets/message_box.h"
 #include "widgets/status_row.h"
 

@@ -3,9 +3,9 @@
 #include "line/init_modem.h"
 
 #include "dialogue/host_wait.h"
-#include "platform/line_send.h"
-#include "platform/sjis_text.h"
-#include "platform/string_match.h"
+#include "platform/machine/line_send.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
 #include "widgets/message_box.h"
 
 namespace rumo {

@@ -16,8 +16,8 @@
 #include "dialogue/wait_prompt.h"
 #include "line/access_point_slots.h"
 #include "line/password_scramble.h"
-#include "platform/sjis_text.h"
-#include "platform/string_match.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
 #include "widgets/message_box.h"
 #include "widgets/status_row.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/scramble_key.h"
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "pad/pad_file.h"
-#include "pad/pad_line_reader.h"
+#include "pad/script/pad_file.h"
+#include "pad/script/pad_line_reader.h"
 #include "widgets/char_bounds.h"
 
 namespace rumo {

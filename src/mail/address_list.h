@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pad/pad_line_reader.h"
-#include "platform/short_string.h"
+#include "pad/script/pad_line_reader.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/calendar.h"
-#include "platform/number_text.h"
-#include "platform/sjis_text.h"
-#include "platform/string_match.h"
+#include "platform/utilities/calendar.h"
+#include "platform/utilities/number_text.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {

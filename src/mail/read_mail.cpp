@@ -16,9 +16,9 @@
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "mail/mail_lines.h"
-#include "platform/sjis_text.h"
-#include "platform/string_match.h"
-#include "startup/quick_van_choice.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
+#include "programs/quick_van_choice.h"
 #include "widgets/status_row.h"
 
 namespace rumo {

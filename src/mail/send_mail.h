@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/program.h"
-#include "platform/function_ref.h"
-#include "platform/short_string.h"
+#include "platform/utilities/function_ref.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

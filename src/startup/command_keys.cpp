@@ -5,13 +5,12 @@
 
 #include "line/check_modem.h"
 #include "line/logout.h"
-#include "patrol/log_viewer.h"
-#include "patrol/online_run_menu.h"
-#include "patrol/run_menu.h"
-#include "patrol/settings_menu.h"
-#include "platform/keyboard.h"
-#include "platform/sjis_text.h"
-#include "platform/stop_key.h"
+#include "patrol/run/online_run_menu.h"
+#include "patrol/run/run_menu.h"
+#include "platform/keys/stop_key.h"
+#include "platform/machine/keyboard.h"
+#include "platform/utilities/sjis_text.h"
+#include "settings/settings_menu.h"
 #include "startup/dos_shell.h"
 #include "startup/edit_pad.h"
 #include "startup/external_commands.h"
@@ -20,6 +19,7 @@
 #include "startup/run_tool.h"
 #include "startup/send_mail_menu.h"
 #include "startup/transfer_menu.h"
+#include "viewer/log_viewer.h"
 #include "widgets/message_box.h"
 
 namespace rumo {

@@ -1,6 +1,6 @@
 #include "startup/dos_shell.h"
 
-#include "startup/console_handover.h"
+#include "programs/console_handover.h"
 
 namespace rumo {
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/fatal_error.h"
-#include "platform/file_tests.h"
-#include "startup/console_handover.h"
-#include "startup/run_interpreter.h"
+#include "platform/utilities/fatal_error.h"
+#include "platform/utilities/file_tests.h"
+#include "programs/console_handover.h"
+#include "programs/run_interpreter.h"
 
 namespace rumo {
 namespace {

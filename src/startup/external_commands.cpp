@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/number_text.h"
-#include "platform/screen_draw.h"
-#include "platform/string_match.h"
-#include "startup/console_handover.h"
-#include "startup/run_interpreter.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/number_text.h"
+#include "platform/utilities/string_match.h"
+#include "programs/console_handover.h"
+#include "programs/run_interpreter.h"
 #include "widgets/char_bounds.h"
 #include "widgets/menu_cursor.h"
 #include "widgets/saved_screen_guard.h"

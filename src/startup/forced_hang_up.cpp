@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/line_send.h"
-#include "platform/sjis_text.h"
+#include "platform/machine/line_send.h"
+#include "platform/utilities/sjis_text.h"
 #include "widgets/message_box.h"
 
 namespace rumo {

@@ -1,7 +1,7 @@
 // F1: the forced hang-up, asked first.
 #pragma once
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace rumo {
 

@@ -1,8 +1,8 @@
 #include "startup/keys_during_reception.h"
 
-#include "patrol/f9_label.h"
-#include "platform/key_wait.h"
-#include "platform/keyboard.h"
+#include "patrol/run/f9_label.h"
+#include "platform/machine/key_wait.h"
+#include "platform/machine/keyboard.h"
 #include "startup/scroll_back_view.h"
 
 namespace rumo {

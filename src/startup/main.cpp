@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/exclusive_use.h"
-#include "platform/make_line_backend.h"
-#include "platform/real_clock.h"
-#include "platform/terminal.h"
+#include "platform/line/exclusive_use.h"
+#include "platform/line/make_line_backend.h"
+#include "platform/machine/real_clock.h"
+#include "platform/terminal/terminal.h"
 #include "startup/fork_exec_spawner.h"
 #include "startup/startup.h"
 

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/sjis_chars.h"
-#include "platform/sjis_text.h"
-#include "platform/unique_fd.h"
+#include "platform/utilities/sjis_chars.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/unique_fd.h"
 #include "widgets/char_bounds.h"
 
 namespace rumo {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 #include "widgets/message_box.h"
 
 namespace rumo {

@@ -1,7 +1,7 @@
 // The quit question of F10 with the line down.
 #pragma once
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace rumo {
 

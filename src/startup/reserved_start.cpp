@@ -6,14 +6,14 @@
 #include "config/record_file.h"
 #include "core/dos_clock.h"
 #include "line/end_of_call.h"
-#include "patrol/f9_label.h"
-#include "patrol/patrol.h"
-#include "patrol/run_over_access_point.h"
-#include "platform/key_wait.h"
-#include "platform/number_text.h"
-#include "platform/screen_draw.h"
-#include "platform/sjis_text.h"
-#include "platform/string_match.h"
+#include "patrol/run/f9_label.h"
+#include "patrol/run/patrol.h"
+#include "patrol/run/run_over_access_point.h"
+#include "platform/machine/key_wait.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/number_text.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/program.h"
-#include "platform/clock.h"
+#include "platform/utilities/clock.h"
 #include "startup/reservation.h"
 
 namespace rumo {

@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "core/spawner.h"
-#include "startup/console_handover.h"
+#include "programs/console_handover.h"
+#include "programs/run_interpreter.h"
 #include "startup/pager_copy.h"
-#include "startup/run_interpreter.h"
 
 namespace rumo {
 namespace {

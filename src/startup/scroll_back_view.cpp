@@ -1,8 +1,8 @@
 #include "startup/scroll_back_view.h"
 
-#include "platform/key_wait.h"
-#include "platform/screen_draw.h"
-#include "platform/sjis_chars.h"
+#include "platform/machine/key_wait.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_chars.h"
 
 namespace rumo {
 namespace {

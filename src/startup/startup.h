@@ -7,9 +7,9 @@
 
 #include "core/program.h"
 #include "line/password_scramble.h"
-#include "platform/console_output.h"
-#include "platform/machine_type.h"
-#include "platform/program_path.h"
+#include "platform/utilities/console_output.h"
+#include "platform/utilities/machine_type.h"
+#include "platform/utilities/program_path.h"
 
 namespace rumo {
 

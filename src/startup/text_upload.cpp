@@ -4,10 +4,10 @@
 
 #include "dialogue/host_wait.h"
 #include "dialogue/send_command.h"
-#include "platform/line_send.h"
-#include "platform/screen_draw.h"
-#include "platform/sjis_text.h"
-#include "platform/stop_key.h"
+#include "platform/keys/stop_key.h"
+#include "platform/machine/line_send.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_text.h"
 #include "widgets/file_selector.h"
 #include "widgets/message_box.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/rts_hold.h"
-#include "platform/key_wait.h"
-#include "platform/screen_draw.h"
-#include "platform/sjis_text.h"
-#include "startup/quick_van_program.h"
+#include "platform/machine/key_wait.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_text.h"
+#include "programs/quick_van_program.h"
 #include "startup/text_upload.h"
 #include "widgets/file_selector.h"
 #include "widgets/menu_cursor.h"

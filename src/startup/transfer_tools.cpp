@@ -1,7 +1,7 @@
 #include "startup/transfer_tools.h"
 
-#include "quickvan/quickvan_receive.h"
-#include "quickvan/quickvan_send.h"
+#include "quickvan/transfer/quickvan_receive.h"
+#include "quickvan/transfer/quickvan_send.h"
 
 namespace rumo {
 namespace {

@@ -1,7 +1,7 @@
 // Character starts found by walking Shift-JIS text from its first byte.
 #include "widgets/char_bounds.h"
 
-#include "platform/sjis_chars.h"
+#include "platform/utilities/sjis_chars.h"
 
 namespace rumo {
 

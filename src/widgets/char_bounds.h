@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/sjis_chars.h"
+#include "platform/utilities/sjis_chars.h"
 
 namespace rumo {
 

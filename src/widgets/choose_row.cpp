@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/screen_draw.h"
-#include "platform/sjis_text.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_text.h"
 #include "widgets/menu_cursor.h"
 #include "widgets/menu_text.h"
 #include "widgets/saved_screen_guard.h"

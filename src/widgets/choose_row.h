@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace rumo {
 

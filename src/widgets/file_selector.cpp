@@ -7,10 +7,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/key_wait.h"
-#include "platform/machine.h"
-#include "platform/screen_draw.h"
-#include "platform/sjis_text.h"
+#include "platform/machine/key_wait.h"
+#include "platform/machine/machine.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_text.h"
 #include "widgets/message_box.h"
 #include "widgets/saved_screen_guard.h"
 #include "widgets/shown_file_name.h"

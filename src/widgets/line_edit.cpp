@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/key_wait.h"
-#include "platform/machine.h"
-#include "platform/screen_draw.h"
-#include "platform/sjis_chars.h"
-#include "platform/string_match.h"
+#include "platform/machine/key_wait.h"
+#include "platform/machine/machine.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_chars.h"
+#include "platform/utilities/string_match.h"
 #include "widgets/char_bounds.h"
 
 namespace rumo {

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "platform/keyboard.h"
-#include "platform/short_string.h"
+#include "platform/machine/keyboard.h"
+#include "platform/utilities/short_string.h"
 
 namespace rumo {
 

@@ -1,9 +1,9 @@
 // The marked-row key read and the cursor-key steps of menus and lists.
 #include "widgets/menu_cursor.h"
 
-#include "platform/key_wait.h"
-#include "platform/machine.h"
-#include "platform/screen_draw.h"
+#include "platform/machine/key_wait.h"
+#include "platform/machine/machine.h"
+#include "platform/screen/screen_draw.h"
 
 namespace rumo {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/number_text.h"
-#include "platform/screen.h"
-#include "platform/screen_draw.h"
+#include "platform/screen/screen.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/number_text.h"
 #include "widgets/char_bounds.h"
 
 namespace rumo {

@@ -1,9 +1,9 @@
 #include "widgets/message_box.h"
 
-#include "platform/key_wait.h"
-#include "platform/machine.h"
-#include "platform/screen_draw.h"
-#include "platform/timer.h"
+#include "platform/machine/key_wait.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/timer.h"
+#include "platform/screen/screen_draw.h"
 #include "widgets/saved_screen_guard.h"
 
 namespace rumo {

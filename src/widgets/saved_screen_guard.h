@@ -2,8 +2,8 @@
 // a chooser leaves the screen as it found it on every way out.
 #pragma once
 
-#include "platform/screen.h"
-#include "platform/screen_draw.h"
+#include "platform/screen/screen.h"
+#include "platform/screen/screen_draw.h"
 
 namespace rumo {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/short_string.h"
+#include "platform/utilities/short_string.h"
 #include "widgets/char_bounds.h"
 
 namespace rumo {

@@ -6,11 +6,11 @@
 #include <charconv>
 #include <vector>
 
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/screen_draw.h"
-#include "platform/sjis_text.h"
-#include "platform/string_match.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
 #include "widgets/choose_row.h"
 #include "widgets/line_edit.h"
 #include "widgets/menu_cursor.h"

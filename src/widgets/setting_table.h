@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/function_ref.h"
+#include "platform/utilities/function_ref.h"
 #include "widgets/setting_field.h"
 
 namespace rumo {

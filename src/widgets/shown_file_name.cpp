@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/sjis_chars.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_chars.h"
+#include "platform/utilities/sjis_text.h"
 #include "widgets/char_bounds.h"
 
 namespace rumo {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/screen_draw.h"
-#include "platform/sjis_text.h"
-#include "platform/string_match.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {

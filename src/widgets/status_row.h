@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace rumo {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/key_wait.h"
-#include "platform/keyboard.h"
-#include "platform/pump.h"
-#include "platform/screen_draw.h"
-#include "platform/sjis_text.h"
+#include "platform/machine/key_wait.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/pump.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_text.h"
 #include "widgets/saved_screen_guard.h"
 
 namespace rumo {

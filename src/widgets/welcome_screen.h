@@ -2,7 +2,7 @@
 // the user presses ESC.
 #pragma once
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace rumo {
 

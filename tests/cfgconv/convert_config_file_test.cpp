@@ -11,7 +11,7 @@
 
 #include "cfgconv/config_record_030.h"
 #include "config/records.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 #include "temp_dir.h"
 
 namespace rumo {

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "config/records.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 #include "temp_dir.h"
 
 namespace rumo {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/fatal_error.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/fatal_error.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "platform/fatal_error.h"
+#include "platform/utilities/fatal_error.h"
 #include "temp_dir.h"
 
 namespace rumo {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scripted_peer.h"
+#include "platform/line/scripted_peer.h"
 
 namespace rumo {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "call_day.h"
+#include "dialogue/dialogue_fixture.h"
 #include "dialogue/log_date_text.h"
-#include "dialogue_fixture.h"
-#include "platform/fatal_error.h"
+#include "platform/utilities/fatal_error.h"
 
 namespace rumo {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "core/program.h"
 #include "dialogue/process_received_byte.h"
-#include "platform/sjis_text.h"
-#include "platform/stop_key.h"
-#include "platform/test_machine.h"
+#include "platform/keys/stop_key.h"
+#include "platform/machine/test_machine.h"
+#include "platform/utilities/sjis_text.h"
 #include "temp_dir.h"
 
 namespace rumo {

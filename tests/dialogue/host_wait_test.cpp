@@ -9,10 +9,10 @@
 #include <functional>
 #include <vector>
 
+#include "dialogue/dialogue_fixture.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "dialogue/wait_status.h"
-#include "dialogue_fixture.h"
 
 namespace rumo {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "dialogue/call_logs.h"
+#include "dialogue/dialogue_fixture.h"
 #include "dialogue/log_date_text.h"
-#include "dialogue_fixture.h"
 
 namespace rumo {
 namespace {

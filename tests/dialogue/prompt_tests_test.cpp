@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue_fixture.h"
+#include "dialogue/dialogue_fixture.h"
 
 namespace rumo {
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/dialogue_fixture.h"
 #include "dialogue/line_capture.h"
 #include "dialogue/process_received_byte.h"
 #include "dialogue/secret_echo.h"
-#include "dialogue_fixture.h"
-#include "platform/fatal_error.h"
-#include "platform/machine_takeover.h"
-#include "platform/way_out.h"
+#include "platform/machine/machine_takeover.h"
+#include "platform/utilities/fatal_error.h"
+#include "platform/utilities/way_out.h"
 
 namespace rumo {
 namespace {

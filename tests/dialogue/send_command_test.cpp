@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogue/dialogue_fixture.h"
 #include "dialogue/wait_prompt.h"
-#include "dialogue_fixture.h"
 
 namespace rumo {
 namespace {

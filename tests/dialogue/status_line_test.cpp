@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "dialogue_fixture.h"
+#include "dialogue/dialogue_fixture.h"
 
 namespace rumo {
 namespace {

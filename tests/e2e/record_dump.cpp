@@ -14,7 +14,7 @@
 #include "config/config_state.h"
 #include "config/records.h"
 #include "line/password_scramble.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 namespace {

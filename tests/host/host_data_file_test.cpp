@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <thread>
 
-#include "scripted_caller.h"
-#include "test_host_data.h"
+#include "host/scripted_caller.h"
+#include "host/test_host_data.h"
 
 namespace rumo::host {
 namespace {

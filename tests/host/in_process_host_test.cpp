@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/sjis_text.h"
-#include "platform/virtual_clock.h"
-#include "platform/virtual_modem.h"
-#include "test_host_data.h"
+#include "host/test_host_data.h"
+#include "platform/line/virtual_modem.h"
+#include "platform/machine/virtual_clock.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

@@ -7,8 +7,8 @@
 #include <array>
 
 #include "host/posted_messages.h"
-#include "scripted_caller.h"
-#include "test_host_data.h"
+#include "host/scripted_caller.h"
+#include "host/test_host_data.h"
 
 namespace rumo::host {
 namespace {

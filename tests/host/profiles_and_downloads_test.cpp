@@ -7,7 +7,7 @@
 #include <array>
 
 #include "host/host_data_file.h"
-#include "scripted_caller.h"
+#include "host/scripted_caller.h"
 
 namespace rumo::host {
 namespace {

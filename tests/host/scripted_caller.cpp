@@ -1,6 +1,6 @@
 // The callers' reading loops. Over TCP a deadline of real time is only a
 // safety net for a broken host; nothing waits on it when the host works.
-#include "scripted_caller.h"
+#include "host/scripted_caller.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -11,7 +11,7 @@
 #include <chrono>
 
 #include "host/loopback_address.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host::testing {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#include "host/scripted_caller.h"
 #include "host/session.h"
-#include "platform/sjis_text.h"
-#include "scripted_caller.h"
-#include "test_host_data.h"
+#include "host/test_host_data.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

@@ -7,9 +7,9 @@
 #include <array>
 
 #include "host/login_place.h"
-#include "platform/sjis_text.h"
-#include "scripted_caller.h"
-#include "test_host_data.h"
+#include "host/scripted_caller.h"
+#include "host/test_host_data.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host {
 namespace {

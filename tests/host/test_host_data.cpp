@@ -1,8 +1,8 @@
 // Users and notices of the test host.
-#include "test_host_data.h"
+#include "host/test_host_data.h"
 
 #include "host/host_data_file.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo::host::testing {
 

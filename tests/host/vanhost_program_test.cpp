@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "scripted_caller.h"
+#include "host/scripted_caller.h"
 
 namespace rumo::host {
 namespace {

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "call_fixture.h"
+#include "line/call_fixture.h"
 #include "line/dial_access_point.h"
-#include "platform/key_wait.h"
+#include "platform/machine/key_wait.h"
 
 namespace rumo {
 namespace {

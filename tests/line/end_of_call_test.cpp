@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "call_fixture.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/process_received_byte.h"
 #include "dialogue/wait_prompt.h"
+#include "line/call_fixture.h"
 
 namespace rumo {
 namespace {

@@ -11,7 +11,7 @@
 #include "dialogue/call_logs.h"
 #include "dialogue/line_capture.h"
 #include "line/dial_access_point.h"
-#include "vanhost_call.h"
+#include "line/vanhost_call.h"
 
 namespace rumo {
 namespace {

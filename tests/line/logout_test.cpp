@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "call_fixture.h"
+#include "line/call_fixture.h"
 
 namespace rumo {
 namespace {

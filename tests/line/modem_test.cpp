@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "call_fixture.h"
 #include "dialogue/host_wait.h"
+#include "line/call_fixture.h"
 #include "line/check_modem.h"
 #include "line/init_modem.h"
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <utility>
 
-#include "call_fixture.h"
 #include "dialogue/process_received_byte.h"
+#include "line/call_fixture.h"
 #include "line/end_of_call.h"
-#include "vanhost_line.h"
+#include "line/vanhost_line.h"
 
 namespace rumo {
 

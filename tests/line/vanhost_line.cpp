@@ -1,7 +1,7 @@
 // The call tests' host data, and what a caller said in a call.
-#include "vanhost_line.h"
+#include "line/vanhost_line.h"
 
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 

@@ -11,7 +11,7 @@
 #include "host/host_data.h"
 #include "host/in_process_host.h"
 #include "host/transcript.h"
-#include "platform/virtual_modem.h"
+#include "platform/line/virtual_modem.h"
 
 namespace rumo {
 

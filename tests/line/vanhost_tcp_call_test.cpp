@@ -12,7 +12,7 @@
 #include "line/dial_access_point.h"
 #include "line/login.h"
 #include "line/logout.h"
-#include "vanhost_call.h"
+#include "line/vanhost_call.h"
 
 namespace rumo {
 namespace {

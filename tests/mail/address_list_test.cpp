@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 #include "temp_dir.h"
 
 namespace rumo {

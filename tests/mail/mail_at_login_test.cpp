@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "mail_call.h"
-#include "patrol/run_over_access_point.h"
+#include "mail/mail_call.h"
+#include "patrol/run/run_over_access_point.h"
 
 namespace rumo {
 namespace {

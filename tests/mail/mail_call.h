@@ -20,7 +20,7 @@
 namespace rumo {
 
 inline host::HostData DemoData() {
-  host::HostData data = host::LoadHostData(VANHOST_DEMO_DATA);
+  host::HostData data = host::LoadHostData(RUMO_DEMO_DATA);
   data.host.pageLines = 200;
   return data;
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "pad_world.h"
+#include "pad/run/pad_world.h"
 
 namespace rumo {
 

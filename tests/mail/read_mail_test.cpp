@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "mail_call.h"
+#include "mail/mail_call.h"
 
 namespace rumo {
 namespace {

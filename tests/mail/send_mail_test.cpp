@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mail_world.h"
+#include "mail/mail_world.h"
 #include "startup/recording_spawner.h"
 
 namespace rumo {

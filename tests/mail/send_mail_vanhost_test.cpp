@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "line/logout.h"
+#include "mail/mail_call.h"
 #include "mail/send_mail.h"
-#include "mail_call.h"
-#include "pad/pad_interpreter.h"
+#include "pad/run/pad_interpreter.h"
 
 namespace rumo {
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_wait.h"
-#include "platform/sjis_text.h"
+#include "platform/machine/key_wait.h"
+#include "platform/utilities/sjis_text.h"
 #include "startup/dos_shell.h"
 #include "startup/edit_pad.h"
 #include "startup/fork_exec_spawner.h"
-#include "terminal_fixture.h"
+#include "startup/terminal_fixture.h"
 
 namespace rumo {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 #include "startup/pager_copy.h"
-#include "terminal_fixture.h"
+#include "startup/terminal_fixture.h"
 
 namespace rumo {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_wait.h"
-#include "platform/sjis_text.h"
+#include "platform/machine/key_wait.h"
+#include "platform/utilities/sjis_text.h"
 #include "startup/keys_during_reception.h"
 #include "startup/scroll_back_view.h"
-#include "terminal_fixture.h"
+#include "startup/terminal_fixture.h"
 
 namespace rumo {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 #include "startup/command_keys.h"
-#include "terminal_fixture.h"
+#include "startup/terminal_fixture.h"
 
 namespace rumo {
 namespace {

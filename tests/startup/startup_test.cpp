@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_draw.h"
-#include "platform/sjis_text.h"
-#include "platform/test_machine.h"
+#include "platform/machine/test_machine.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_text.h"
 #include "startup/init_reception.h"
 #include "temp_dir.h"
 

@@ -11,9 +11,9 @@
 
 #include "core/program.h"
 #include "dialogue/process_received_byte.h"
-#include "platform/screen_draw.h"
-#include "platform/stop_key.h"
-#include "platform/test_machine.h"
+#include "platform/keys/stop_key.h"
+#include "platform/machine/test_machine.h"
+#include "platform/screen/screen_draw.h"
 #include "startup/keys_during_reception.h"
 #include "startup/recording_spawner.h"
 #include "temp_dir.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_wait.h"
-#include "platform/sjis_text.h"
+#include "platform/machine/key_wait.h"
+#include "platform/utilities/sjis_text.h"
 #include "startup/command_keys.h"
-#include "terminal_fixture.h"
+#include "startup/terminal_fixture.h"
 
 namespace rumo {
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "dialogue/host_wait.h"
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
+#include "programs/quick_van_program.h"
 #include "startup/command_keys.h"
 #include "startup/fork_exec_spawner.h"
-#include "startup/quick_van_program.h"
+#include "startup/terminal_fixture.h"
 #include "startup/text_upload.h"
-#include "terminal_fixture.h"
 
 namespace rumo {
 namespace {

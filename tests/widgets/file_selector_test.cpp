@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/sjis_text.h"
+#include "platform/utilities/sjis_text.h"
 #include "temp_dir.h"
-#include "widget_fixture.h"
 #include "widgets/shown_file_name.h"
+#include "widgets/widget_fixture.h"
 
 namespace rumo {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key_wait.h"
-#include "platform/sjis_text.h"
-#include "platform/string_match.h"
-#include "widget_fixture.h"
+#include "platform/machine/key_wait.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
+#include "widgets/widget_fixture.h"
 
 namespace rumo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "widget_fixture.h"
+#include "widgets/widget_fixture.h"
 
 namespace rumo {
 namespace {

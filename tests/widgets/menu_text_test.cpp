@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sjis_text.h"
-#include "widget_fixture.h"
+#include "platform/utilities/sjis_text.h"
+#include "widgets/widget_fixture.h"
 
 namespace rumo {
 namespace {

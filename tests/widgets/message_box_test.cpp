@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_draw.h"
-#include "platform/test_machine.h"
+#include "platform/machine/test_machine.h"
+#include "platform/screen/screen_draw.h"
 
 namespace rumo {
 namespace {

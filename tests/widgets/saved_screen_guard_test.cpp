@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/screen_cells.h"
+#include "platform/screen/screen_cells.h"
 
 namespace rumo {
 namespace {

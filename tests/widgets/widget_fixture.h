@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/display.h"
-#include "platform/screen_draw.h"
-#include "platform/test_machine.h"
+#include "platform/machine/test_machine.h"
+#include "platform/screen/display.h"
+#include "platform/screen/screen_draw.h"
 
 namespace rumo {
 

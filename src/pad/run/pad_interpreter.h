@@ -1,0 +1,30 @@
+// The PAD interpreter: a PAD file's lines sent to the host as they stand,
+// sent with a wait for the next prompt, or carried out as "#" commands.
+#pragma once
+
+#include <string_view>
+
+#include "core/program.h"
+#include "pad/script/pad_line_reader.h"
+
+namespace rumo {
+
+// Runs the lines to the end of the file, to a "#LOGOUT" (then the program
+// logs out) or to a stop, which ends the run where it is: a line beginning
+// with "*" is sent with SendAndWaitPrompt, a line beginning with none of
+// "#", "*" and "/" (an empty one included) with SendCommand, and a "#"
+// command of the table is carried out. An empty file sends one lone CR.
+// Both status fields are cleared at the end, except when a circle or club
+// ended the run at once. True when the run reached the file's end or its
+// "#LOGOUT": false when a stop, a lost line or a refusing circle or club
+// left lines of it undone.
+bool InterpretPad(Program& program, PadLineReader& lines);
+
+// padFile empty: "START.PAD" of the UP directory when it exists, then
+// "PAD" there; otherwise padFile alone. A PAD file that cannot be opened is
+// shown in a red box. padLogOpen starts cleared; a PAD log the files leave
+// open is closed at the end. PAD is not run once the stop is raised. True
+// when PAD (or padFile) was opened and run to its end.
+bool RunPad(Program& program, std::string_view padFile);
+
+}  // namespace rumo

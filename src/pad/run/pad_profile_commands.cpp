@@ -1,0 +1,85 @@
+// Both commands leave "PROFILE" as the current service, so that a following
+// "#POST" sends its "J" command. The capture flags they change are guarded:
+// a stop or a lost line on the way puts them back as well.
+#include "pad/run/pad_profile_commands.h"
+
+#include <string>
+
+#include "core/rts_hold.h"
+#include "core/scoped_flag.h"
+#include "dialogue/call_logs.h"
+#include "dialogue/host_wait.h"
+#include "dialogue/log_headers.h"
+#include "dialogue/send_command.h"
+#include "dialogue/wait_prompt.h"
+#include "pad/run/pad_log_target.h"
+#include "pad/script/pad_command_table.h"
+#include "pad/script/pad_recipients.h"
+#include "platform/utilities/string_match.h"
+#include "widgets/status_row.h"
+
+namespace rumo {
+namespace {
+
+constexpr std::string_view kProfileService = "PROFILE";
+const std::string_view kIdLine = BlockLinePrefix(PadBlockLine::kId);
+
+void Send(Program& program, std::string_view text) { static_cast<void>(SendAndWaitPrompt(program, text)); }
+
+void EnterProfiles(PadRun& run) {
+  run.state.currentService = kProfileService;
+  StatusRight(run.program.machine, kProfileService);
+  Send(run.program, "J USERS");
+}
+
+}  // namespace
+
+void ProfSetCommand(PadRun& run, std::string_view /*line*/) {
+  Program& program = run.program;
+  EnterProfiles(run);
+  Send(program, "1");
+  Send(program, "4");
+  Send(program, "1");
+  {
+    const ScopedFlag notInGlobalLog(program.reception.globalCapture, false);
+    while (const std::optional<String255> text = run.NextLine()) {
+      if (text->View() == "#END" || text->View() == "..") break;
+      static_cast<void>(SendCommand(program, *text));
+    }
+    Send(program, "..");
+    Send(program, "G");
+  }
+  StatusRight(program.machine, "");
+}
+
+void ProfCommand(PadRun& run, std::string_view /*line*/) {
+  Program& program = run.program;
+  PadRecipients ids;
+  while (const std::optional<String255> text = run.NextLine()) {
+    if (text->View() == "#END") break;
+    if (text->View().starts_with(kIdLine)) ids.Add(text->View().substr(kIdLine.size()));
+  }
+  EnterProfiles(run);
+  Send(program, "2");
+  {
+    const RtsHold held(program.machine.line);
+    OpenProfLog(program.config.config, program.logs.prof);
+  }
+  {
+    ReceptionState& r = program.reception;
+    const ScopedFlag notInGlobalLog(r.globalCapture, false);
+    const ScopedFlag profileLog(r.profileCapture, false);
+    for (const ShortString<80>& asked : ids.Ids()) {
+      if (LineGoneOrStopped(program)) break;
+      const String255 id = UpperCase(asked.View());
+      WriteProfHeader(program, id.View());
+      r.profileCapture = true;
+      Send(program, "RB" + id.Str());
+    }
+  }
+  CloseLogTarget(program, program.logs.prof);
+  StatusRight(program.machine, "");
+  Send(program, "M");
+}
+
+}  // namespace rumo

@@ -1,0 +1,42 @@
+// Splitting PAD bytes into lines through a fixed buffer, so that a file of
+// any length is read in constant memory.
+#include "pad/script/pad_line_reader.h"
+
+#include <algorithm>
+
+namespace rumo {
+
+std::size_t PadBytes::Read(std::span<std::uint8_t> room) {
+  const std::size_t n = std::min(room.size(), bytes.size());
+  std::copy_n(bytes.begin(), n, room.begin());
+  bytes = bytes.subspan(n);
+  return n;
+}
+
+int PadLineReader::Peek() {
+  if (position_ == filled_ && !ended_) {
+    filled_ = std::min(source_(buffer_), buffer_.size());
+    position_ = 0;
+    ended_ = filled_ == 0;
+  }
+  return position_ < filled_ ? buffer_[position_] : -1;
+}
+
+bool PadLineReader::AtEnd() { return Peek() < 0; }
+
+String255 PadLineReader::ReadLine(std::size_t capacity) {
+  capacity = std::min<std::size_t>(capacity, String255::kCapacity);
+  String255 line;
+  for (int c = Peek(); c >= 0; c = Peek()) {
+    ++position_;
+    if (c == '\n') break;
+    if (c == '\r') {
+      if (Peek() == '\n') ++position_;
+      break;
+    }
+    if (line.Length() < capacity) line.Append(static_cast<char>(c));
+  }
+  return line;
+}
+
+}  // namespace rumo

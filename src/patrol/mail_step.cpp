@@ -1,9 +1,0 @@
-#include "patrol/mail_step.h"
-
-#include "mail/read_mail.h"
-
-namespace rumo {
-
-void ReadMailStep(Program& program) { ReadMail(program); }
-
-}  // namespace rumo

@@ -1,0 +1,97 @@
+// A visit clears the stop it ends, so a stop during a visit skips the rest of
+// that service only; a stop during the PAD, MAIL or BILL step, or between
+// steps, is still pending at the step's end and ends the patrol.
+#include "patrol/run/patrol.h"
+
+#include <string>
+
+#include "core/scoped_flag.h"
+#include "dialogue/host_wait.h"
+#include "line/logout.h"
+#include "pad/script/check_pad.h"
+#include "patrol/run/collect_billing.h"
+#include "patrol/run/mail_step.h"
+#include "patrol/service/current_service.h"
+#include "patrol/visit/service_visit.h"
+#include "platform/keys/stop_key.h"
+#include "platform/utilities/sjis_text.h"
+#include "widgets/message_box.h"
+
+namespace rumo {
+namespace {
+
+constexpr std::uint8_t kBel = 7;
+
+bool HasStep(const AptRecord& pattern, int slot, int step) {
+  return pattern.position[static_cast<std::size_t>(slot - 1)] == step;
+}
+
+// The first service slot with the step is visited; the others with the same
+// step are not.
+void VisitServiceOfStep(Program& program, CurrentService& current, const AptRecord& pattern, int step) {
+  for (int slot = kFirstServiceSlot; slot <= kPatternSlots && !gAbortRequested; ++slot) {
+    if (!HasStep(pattern, slot, step)) continue;
+    program.machine.console.Put(kBel);
+    ServiceVisit(program, current, slot - kFirstServiceSlot);
+    return;
+  }
+}
+
+void RunStep(Program& program, PatrolPlan& plan, CurrentService& current, int step) {
+  const AptRecord& pattern = plan.pattern;
+  if (HasStep(pattern, kPadSlot, step) && plan.padCheckedOk) {
+    if (program.padStep != nullptr) program.padStep(program);
+    plan.padCheckedOk = false;
+  }
+  if (HasStep(pattern, kMailSlot, step) && !gAbortRequested) ReadMailStep(program);
+  if (HasStep(pattern, kBillSlot, step) && !gAbortRequested) CollectBilling(program);
+  VisitServiceOfStep(program, current, pattern, step);
+}
+
+// Start-up's routing of received lines: the global log only.
+void ResetCaptureFlags(ReceptionState& r) {
+  r.globalCapture = true;
+  r.serviceCapture = false;
+  r.serviceLogOpen = false;
+  r.titleListMode = false;
+  r.padLogOpen = false;
+  r.profileCapture = false;
+  r.newsCapture = false;
+  r.mailCapture = false;
+}
+
+}  // namespace
+
+void Patrol(Program& program, PatrolPlan& plan) {
+  static const std::string stopped = Sjis(" 巡回を中断しました ");
+  static const std::string ended = Sjis(" 巡回が終了しました ");
+  CurrentService current;
+  const int last = LastStep(plan.pattern);
+  for (int step = 1; step <= last; ++step) {
+    RunStep(program, plan, current, step);
+    if (gAbortRequested) {
+      ClearStop(program);
+      MessageBox(program.machine, stopped, kRed);
+      program.run.logoutAfterPatrol = false;
+      return;
+    }
+  }
+  MessageBox(program.machine, ended, kRed);
+}
+
+void CheckPadBeforeRun(Program& program, PatrolPlan& plan) {
+  plan.padCheckedOk =
+      InRun(plan.pattern, kPadSlot) && CheckPad(program, program.config.config.upDir.View(), false);
+}
+
+void RunPatrol(Program& program, PatrolPlan& plan) {
+  {
+    const ScopedFlag running(program.run.patrolRunning, true);
+    Patrol(program, plan);
+  }
+  if (!program.run.logoutAfterPatrol) return;
+  static_cast<void>(Logout(program));
+  ResetCaptureFlags(program.reception);
+}
+
+}  // namespace rumo

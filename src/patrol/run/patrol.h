@@ -1,0 +1,26 @@
+// The patrol loop over a pattern's steps, and the run that wraps it: the
+// flag that enables F9's toggle and the log-out when the patrol ends.
+#pragma once
+
+#include "core/program.h"
+#include "patrol/run/patrol_plan.h"
+
+namespace rumo {
+
+// Steps 1 to the pattern's highest, each running what has that step, in the
+// order PAD (when its check passed), MAIL, BILL, then the first service slot
+// with that step (a bell, then its visit). A stop still pending at the end
+// of a step ends the patrol with " 巡回を中断しました ", clears the stop and
+// clears logoutAfterPatrol (the line stays up); otherwise the patrol ends
+// with " 巡回が終了しました ".
+void Patrol(Program& program, PatrolPlan& plan);
+
+// padCheckedOk: the PAD check of the UP directory when the PAD slot has a
+// step; false otherwise.
+void CheckPadBeforeRun(Program& program, PatrolPlan& plan);
+
+// patrolRunning around Patrol; then, when logoutAfterPatrol, the log-out and
+// the capture flags back to their start-up values.
+void RunPatrol(Program& program, PatrolPlan& plan);
+
+}  // namespace rumo

@@ -1,0 +1,30 @@
+// A line is complete right after its CR: then lastLine holds it, until the
+// next byte hands it to the logs.
+#include "patrol/service/prompt_lines.h"
+
+#include "dialogue/prompt_tests.h"
+
+namespace rumo {
+namespace {
+
+constexpr std::uint8_t kCarriageReturn = 13;
+
+}  // namespace
+
+WaitEnd WaitPromptLines(Program& program, LineTest eachLine, WaitTest eachByte) {
+  const auto afterByte = [&](Program& p) -> std::optional<WaitEnd> {
+    const ReceptionState& r = p.reception;
+    if (r.previousByte == kCarriageReturn && !r.lastLine.Empty()) {
+      if (const std::optional<WaitEnd> end = eachLine(r.lastLine.View())) return end;
+    }
+    if (eachByte) return eachByte(p);
+    return std::nullopt;
+  };
+  const auto atPrompt = [](Program& p) -> std::optional<WaitEnd> {
+    if (AtCommandPrompt(p.reception.currentLine.View())) return WaitEnd::kMatched;
+    return std::nullopt;
+  };
+  return WaitHost(program, {.afterByte = afterByte, .afterBurst = atPrompt, .answerPaging = true});
+}
+
+}  // namespace rumo

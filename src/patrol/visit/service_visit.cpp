@@ -1,0 +1,77 @@
+// The visit's steps in order; the kind table says how the service is entered
+// and which readers follow.
+#include "patrol/visit/service_visit.h"
+
+#include "config/dos_date_time.h"
+#include "dialogue/host_wait.h"
+#include "patrol/service/board_entry.h"
+#include "patrol/service/service_entry.h"
+#include "patrol/service/structure_capture.h"
+#include "patrol/visit/service_kinds.h"
+#include "patrol/visit/zero_pointer_guard.h"
+#include "platform/utilities/file_tests.h"
+#include "platform/utilities/sjis_text.h"
+#include "widgets/message_box.h"
+#include "widgets/status_row.h"
+
+namespace rumo {
+namespace {
+
+// Entered as the kind says; whether its readers are to run.
+bool Enter(Program& program, CurrentService& current, const ServiceKindEntry& kind) {
+  switch (kind.entry) {
+    case ServiceEntry::kCircle: return EnterCircle(program, current);
+    case ServiceEntry::kClub: return EnterClub(program, current);
+    case ServiceEntry::kByCode: break;
+  }
+  EntryLines mainMenu;
+  if (!EnterService(program, current, mainMenu)) return false;
+  if (kind.capturesMainMenu && !FileExists(ServiceStructurePath(program, current))) {
+    CaptureSigStructure(program, current.service.code.View(), mainMenu);
+  }
+  return true;
+}
+
+void TakeToday(Program& program, CurrentService& current) {
+  current.today = ReadDosClock(*program.machine.clock).date;
+  const DosDate& d = current.today;
+  current.service.lastVisit.date = PackDosDateTime(d.year, d.month, d.day, 0, 0, 0).date;
+}
+
+void RunReaders(Program& program, CurrentService& current, const ServiceKindEntry& kind) {
+  for (const ServiceReader reader : kind.readers) {
+    if (reader == nullptr || gAbortRequested) return;
+    reader(program, current);
+  }
+}
+
+}  // namespace
+
+void ShowPatrolStop(Machine& machine) {
+  static const std::string text = Sjis("巡回を中断します");
+  MessageBox(machine, text, kRed);
+}
+
+void ServiceVisit(Program& program, CurrentService& current, int recordNumber) {
+  ClearStop(program);
+  LoadCurrentService(program, current, recordNumber);
+  StatusRight(program.machine, current.service.code.View());
+  if (PointerSum(current.forum) == 0 && program.run.latestCount == 0 && !ZeroPointerGuard(program)) return;
+  const ServiceKindEntry* kind = ServiceKindOf(current.service.kind);
+  if (kind == nullptr) return;  // a record of no known kind is not visited
+
+  const bool byCode = kind->entry == ServiceEntry::kByCode;
+  const bool read = Enter(program, current, *kind);
+  if (byCode && !read) {
+    ClearStop(program);
+    ShowPatrolStop(program.machine);
+    return;
+  }
+  LoadServiceStructure(program, current);
+  TakeToday(program, current);
+  if (read) RunReaders(program, current, *kind);
+  StoreCurrentService(program, current);
+  ClearStop(program);
+}
+
+}  // namespace rumo

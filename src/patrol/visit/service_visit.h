@@ -1,0 +1,23 @@
+// One service visit of the patrol: the service entered, what it shows on
+// entry logged, its structure file made sure of, the readers of its kind
+// run, and its records written back.
+#pragma once
+
+#include "core/program.h"
+#include "patrol/service/current_service.h"
+
+namespace rumo {
+
+// Visits service record recordNumber (0..99) as `current`. A service none of
+// whose pointers is set, with latestCount 0, asks first (ZeroPointerGuard);
+// unless told to read the latest messages there, nothing is sent and no
+// record written. A code the host rejects, or a stop while entering, ends
+// the visit with ShowPatrolStop and writes no record. Otherwise both records
+// are written back, the date of the visit in the service's, and the stop is
+// cleared for the patrol's next step.
+void ServiceVisit(Program& program, CurrentService& current, int recordNumber);
+
+// "巡回を中断します" in a red message box.
+void ShowPatrolStop(Machine& machine);
+
+}  // namespace rumo

@@ -1,0 +1,42 @@
+// The line seam: what stands behind the RS-232C operations (the built-in
+// modem, a real serial port, or a scripted far end in tests).
+#pragma once
+
+#include <poll.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/utilities/clock.h"
+
+namespace rumo {
+
+class LineBackend {
+ public:
+  virtual ~LineBackend() = default;
+
+  virtual void SetSpeed(std::uint32_t bitsPerSecond) = 0;
+  virtual void SetDtr(bool on) = 0;
+  // RTS off holds the far end: the backend then delivers nothing.
+  virtual void SetRts(bool on) = 0;
+  [[nodiscard]] virtual bool ClearToSend() = 0;
+  [[nodiscard]] virtual bool CarrierDetect() = 0;
+
+  // The transmitter can take a byte now (pacing may say no for a while).
+  [[nodiscard]] virtual bool TxReady(Micros now) = 0;
+  virtual void Transmit(std::uint8_t byte, Micros now) = 0;
+  // Moves at most room.size() received bytes into room; never blocks.
+  virtual std::size_t Receive(std::span<std::uint8_t> room, Micros now) = 0;
+
+  // Before the pump blocks: the descriptors to watch and the backend's next
+  // own deadline (a dial time-out, the next paced byte); kForever for none.
+  // With receive false the receiver has no room: nothing is to be watched
+  // for incoming bytes, so that a full ring does not wake the pump at once.
+  virtual Micros PrepareWait(std::vector<pollfd>& fds, bool receive, Micros now) = 0;
+  // After the pump woke: lets the backend act on readiness and time.
+  virtual void Service(std::span<const pollfd> fds, Micros now) = 0;
+};
+
+}  // namespace rumo

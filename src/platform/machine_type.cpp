@@ -1,7 +1,0 @@
-#include "platform/machine_type.h"
-
-namespace rumo {
-
-int ClockType(const MachineSettings& settings) { return settings.clockType; }
-
-}  // namespace rumo

@@ -1,0 +1,59 @@
+#include "platform/utilities/program_path.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace rumo {
+namespace {
+
+bool IsExecutableFile(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+
+std::string Join(std::string_view dir, std::string_view name) {
+  std::string path(dir.empty() ? "." : dir);
+  if (path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+}  // namespace
+
+ProgramPath LocateProgram(std::string_view argv0, std::string_view searchPath, std::string_view currentDir) {
+  std::string path(argv0);
+  if (path.find('/') == std::string::npos) {
+    std::string_view rest = searchPath;
+    while (true) {
+      const auto colon = rest.find(':');
+      const std::string candidate = Join(rest.substr(0, colon), argv0);
+      if (IsExecutableFile(candidate)) {
+        path = candidate;
+        break;
+      }
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  if (path.empty() || path.front() != '/') path = Join(currentDir, path);
+
+  const auto slash = path.rfind('/');
+  ProgramPath result;
+  result.directory = path.substr(0, slash + 1);
+  std::string name = path.substr(slash + 1);
+  if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  result.baseName = name;
+  return result;
+}
+
+ProgramPath LocateThisProgram(const char* argv0) {
+  const char* searchPath = std::getenv("PATH");
+  std::array<char, 4096> cwd{};
+  const std::string currentDir = ::getcwd(cwd.data(), cwd.size()) != nullptr ? cwd.data() : "/";
+  return LocateProgram(argv0 != nullptr ? argv0 : "rumo", searchPath != nullptr ? searchPath : "",
+                       currentDir);
+}
+
+}  // namespace rumo

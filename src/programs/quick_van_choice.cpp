@@ -1,0 +1,25 @@
+#include "programs/quick_van_choice.h"
+
+#include "programs/quick_van_program.h"
+#include "quickvan/transfer/quickvan_receive.h"
+#include "quickvan/transfer/quickvan_send.h"
+
+namespace rumo {
+
+bool ReceiveByQuickVan(Program& program) {
+  const ConfigRecord& config = program.config.config;
+  if (config.internalQuickVan != 0) return QuickVanReceive(program).ok;
+  RunQvReceive(program, config.qvReceiveOptions.View());
+  return true;
+}
+
+void SendByQuickVan(Program& program, const std::string& path) {
+  const ConfigRecord& config = program.config.config;
+  if (config.internalQuickVan != 0) {
+    static_cast<void>(QuickVanSend(program, path));
+  } else {
+    RunQvSend(program, path, config.qvSendOptions.View());
+  }
+}
+
+}  // namespace rumo

@@ -1,0 +1,26 @@
+// The timers, tries and sizes both sides of a transfer keep to.
+#pragma once
+
+#include "platform/utilities/clock.h"
+
+namespace rumo {
+
+// Each wait of the receiver; its data-phase silence brings the last
+// acknowledgement again.
+inline constexpr Micros kReplyWait = 10'000'000;
+// NAK and RINIT are sent at most this often; the receiver gives up one wait
+// after the last. The same number of rounds without the missing blocks ends
+// a transfer that came to its end short.
+inline constexpr int kMaxSends = 9;
+// Nothing of the protocol (no whole block, reply or protocol byte) from the
+// far end for this long ends a transfer as a STOP would;
+// the driver may pass its own host-silence limit instead.
+inline constexpr Micros kTransferSilenceLimit = 3 * 60 * 1'000'000LL;
+// Records gathered before a disk write (receiver) or read (sender).
+inline constexpr int kChunkRecords = 20;
+// The window the sender proposes and the largest each side takes.
+inline constexpr int kProposedWindow = 20;
+inline constexpr int kReceiverMaxWindow = 20;
+inline constexpr int kSenderMaxWindow = 99;
+
+}  // namespace rumo

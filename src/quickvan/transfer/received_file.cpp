@@ -1,0 +1,67 @@
+// The temporary file of a reception and its move into place.
+#include "quickvan/transfer/received_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "platform/utilities/fatal_error.h"
+
+namespace rumo {
+
+ReceivedFile::~ReceivedFile() { Discard(); }
+
+bool ReceivedFile::Create(const std::string& dir) {
+  Discard();
+  std::string path = dir + "QVRECV.XXXXXX";
+  std::vector<char> name(path.begin(), path.end());
+  name.push_back('\0');
+  const int fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  fd_ = fd;
+  tempPath_.assign(name.data());
+  return true;
+}
+
+void ReceivedFile::Append(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) FatalIoErrorFromErrno(IoOperation::kWrite, tempPath_);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void ReceivedFile::Cut(std::uint64_t length) {
+  if (ftruncate(fd_, static_cast<off_t>(length)) != 0) FatalIoErrorFromErrno(IoOperation::kWrite, tempPath_);
+}
+
+bool ReceivedFile::Keep(const std::string& dir, const std::string& name) {
+  // The file is the user's, as any file they make: the umask's mode, not the
+  // temporary's owner-only one.
+  const mode_t mask = umask(0);
+  umask(mask);
+  if (fchmod(fd_, 0666 & ~mask) != 0) FatalIoErrorFromErrno(IoOperation::kWrite, tempPath_);
+  if (close(std::exchange(fd_, -1)) != 0) FatalIoErrorFromErrno(IoOperation::kClose, tempPath_);
+  const std::string path = dir + name;
+  if (std::rename(tempPath_.c_str(), path.c_str()) != 0) {
+    Discard();
+    return false;
+  }
+  tempPath_.clear();
+  return true;
+}
+
+void ReceivedFile::Discard() {
+  if (fd_ >= 0) close(std::exchange(fd_, -1));
+  if (!tempPath_.empty()) unlink(tempPath_.c_str());
+  tempPath_.clear();
+}
+
+}  // namespace rumo

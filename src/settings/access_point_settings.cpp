@@ -1,0 +1,152 @@
+// The access point list and its field table; the user and modem slots are
+// chosen from the names of the ConfigRecord's slots.
+#include "settings/access_point_settings.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/config_state.h"
+#include "config/record_file.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
+#include "widgets/choose_row.h"
+#include "widgets/menu_cursor.h"
+#include "widgets/menu_text.h"
+#include "widgets/message_box.h"
+#include "widgets/setting_table.h"
+
+namespace rumo {
+namespace {
+
+enum HostRow { kName, kUser, kModem, kPhone, kRedialCount, kRedialInterval, kFee };
+
+constexpr std::array<SettingRow, 7> kRows = {{
+    {.label = "ＡＰ名    :", .editX = 24, .editY = 17, .editWidth = 22},
+    {.label = "使用 ID   :", .editor = RowEditor::kAction},
+    {.label = "使用モデム:", .editor = RowEditor::kAction},
+    {.label = "Tel       :", .editX = 24, .editY = 17, .editWidth = 22},
+    {.label = "ﾘﾀﾞｲﾔﾙ回数:", .editor = RowEditor::kNumber, .editX = 24, .editY = 17, .editWidth = 22},
+    {.label = "ﾘﾀﾞｲﾔﾙ間隔:", .editor = RowEditor::kNumber, .editX = 24, .editY = 17, .editWidth = 22},
+    {.label = " 3分電話代:", .editor = RowEditor::kNumber, .editX = 24, .editY = 17, .editWidth = 22},
+}};
+
+constexpr SettingLayout kLayout{.x = 25, .y = 10, .barWidth = 31, .valueWidth = 20};
+constexpr int kListTop = 10;
+constexpr std::uint8_t kReturn = '\r';
+
+// A slot number from the file may lie outside the five slots.
+template <std::size_t N>
+std::string SlotText(const std::array<ShortString<N>, kSlots>& names, std::uint8_t slot) {
+  return slot < kSlots ? names[slot].Str() : std::string();
+}
+
+// The slot chooser is left only with Return: an access point always names
+// a slot.
+std::uint8_t ChooseSlot(Machine& machine, int x, std::string_view prefix, std::span<const std::string> names,
+                        std::uint8_t current) {
+  std::vector<std::string> rows;
+  for (std::size_t n = 0; n < names.size(); ++n) {
+    rows.push_back(Sjis(prefix) + std::to_string(n + 1) + "]:" + names[n]);
+  }
+  int chosen = -1;
+  while (chosen < 0) chosen = ChooseRow(machine, x, 15, rows, current);
+  return static_cast<std::uint8_t>(chosen);
+}
+
+template <std::size_t N>
+std::vector<std::string> Names(const std::array<ShortString<N>, kSlots>& names) {
+  std::vector<std::string> out;
+  out.reserve(names.size());
+  for (const auto& name : names) out.push_back(name.Str());
+  return out;
+}
+
+void EditHost(Machine& machine, ConfigState& state, std::size_t index) {
+  Screen& screen = machine.screen;
+  HostRecord& host = state.hosts[index];
+  const ConfigRecord& config = state.config;
+  ShowHelpLine(screen, "");
+  DrawFrame(screen, 24, 9, 8, 32, 5);
+  const auto field = [&](int row) -> SettingField {
+    switch (row) {
+      case kName: return TextField(host.apName);
+      case kPhone: return TextField(host.phone);
+      case kRedialCount: return &host.redialCount;
+      case kRedialInterval: return &host.redialInterval;
+      case kFee: return &host.feePer3Min;
+      case kUser: return &host.userSlot;
+      default: return &host.modemSlot;
+    }
+  };
+  const auto shownInstead = [&](int row) -> std::optional<std::string> {
+    if (row == kUser) return SlotText(config.userId, host.userSlot);
+    if (row == kModem) return SlotText(config.modemName, host.modemSlot);
+    return std::nullopt;
+  };
+  const auto action = [&](int row) {
+    if (row == kUser) {
+      host.userSlot = ChooseSlot(machine, 42, "ID[", Names(config.userId), host.userSlot);
+    } else {
+      host.modemSlot = ChooseSlot(machine, 42, "モデム[", Names(config.modemName), host.modemSlot);
+    }
+    return true;
+  };
+  const auto changed = [&](int /*row*/) { WriteRecordAt(state.files.hos, index, host); };
+  RunSettingTable(machine, kLayout, kRows,
+                  {.field = field, .shownInstead = shownInstead, .action = action, .changed = changed});
+  DrawFrame(screen, 24, 9, 8, 32, 0);
+}
+
+// The empty access point; its call counter survives.
+void DeleteHost(ConfigState& state, std::size_t index) {
+  HostRecord& host = state.hosts[index];
+  const std::uint32_t calls = host.callCount;
+  host = DefaultHostRecord();
+  host.callCount = calls;
+  WriteRecordAt(state.files.hos, index, host);
+}
+
+}  // namespace
+
+bool AccessPointSettings(Machine& machine, ConfigState& state) {
+  std::optional<RecordFile> hos = RecordFile::Open(state.files.hos, RecordFile::Access::kRead);
+  std::optional<RecordFile> cfg = RecordFile::Open(state.files.cfg, RecordFile::Access::kRead);
+  if (!hos || !cfg) return false;
+  state.config = cfg->ReadRecord<ConfigRecord>(0);
+  for (std::size_t i = 0; i < state.hosts.size(); ++i) state.hosts[i] = hos->ReadRecord<HostRecord>(i);
+  cfg->Close();
+  hos->Close();
+
+  static const std::string help = Sjis(kSelectHelp);
+  static const std::string askDelete = Sjis(" 削除しますか？([Yes]/No) ");
+  Screen& screen = machine.screen;
+  DrawFrame(screen, 1, 9, 11, 21, 5);
+  int row = 0;
+  std::uint8_t key = 0;
+  do {
+    ShowHelpLine(screen, help);
+    for (std::size_t i = 0; i < state.hosts.size(); ++i) {
+      WriteText(screen, 2, kListTop + static_cast<int>(i), PadRight(state.hosts[i].apName.View(), 20).View(),
+                kWhite);
+    }
+    key = ReadKeyOnBar(machine, 2, kListTop + row, 19);
+    const auto index = static_cast<std::size_t>(row);
+    if ((key == 'D' || key == 'd') && AskYesNo(machine, askDelete)) DeleteHost(state, index);
+    if (key == kReturn) {
+      ReverseBar(screen, 2, kListTop + row, 19, 6);
+      EditHost(machine, state, index);
+    }
+    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, kAccessPoints - 1);
+    ClearKeyFlags(machine);
+  } while (key != kEscape);
+  ShowHelpLine(screen, "");
+  DrawFrame(screen, 1, 9, 11, 21, 0);
+  return true;
+}
+
+}  // namespace rumo

@@ -1,0 +1,83 @@
+// The directory rows as a table of label and ConfigRecord field.
+#include "settings/directory_settings.h"
+
+#include <array>
+#include <string>
+
+#include "config/config_state.h"
+#include "platform/machine/machine.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/file_tests.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
+#include "widgets/char_bounds.h"
+#include "widgets/line_edit.h"
+#include "widgets/menu_cursor.h"
+#include "widgets/message_box.h"
+
+namespace rumo {
+namespace {
+
+using DirectoryField = ShortString<80> ConfigRecord::*;
+
+struct DirectoryRow {
+  std::string_view label;  // UTF-8
+  DirectoryField field;
+};
+
+constexpr std::array<DirectoryRow, 6> kRows = {{
+    {"LOG ﾃﾞｨﾚｸﾄﾘ:", &ConfigRecord::logDir},
+    {"DOWNﾃﾞｨﾚｸﾄﾘ:", &ConfigRecord::downDir},
+    {" UP ﾃﾞｨﾚｸﾄﾘ:", &ConfigRecord::upDir},
+    {"TEL ﾃﾞｨﾚｸﾄﾘ:", &ConfigRecord::telDir},
+    {"WALLﾃﾞｨﾚｸﾄﾘ:", &ConfigRecord::wallDir},
+    {"Addin PAD  :", &ConfigRecord::addinPadDir},
+}};
+
+constexpr int kFirstRow = 10;
+constexpr int kShownBytes = 19;
+constexpr int kCyan = 5;
+constexpr int kYellow = 6;
+constexpr std::uint8_t kReturn = '\r';
+
+void DrawRows(Screen& screen, const ConfigRecord& config) {
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    const std::string_view dir = (config.*kRows[i].field).View();
+    const std::string_view shown = dir.substr(0, CharStart(dir, kShownBytes));
+    WriteText(screen, 2, kFirstRow + static_cast<int>(i),
+              Sjis(kRows[i].label) + PadRight(shown, kShownBytes).Str(), kWhite);
+  }
+}
+
+void EditRow(Machine& machine, ConfigState& state, const DirectoryRow& row, int y) {
+  ReverseBar(machine.screen, 2, y, 31, kYellow);
+  ShortString<80>& field = state.config.*row.field;
+  const std::string dir = AddBackslash(BoxedLineEdit(machine, 1, 17, 77, field.View()).View());
+  // A longer path cut to the field would name another directory.
+  if (dir.size() > ShortString<80>::kCapacity || !DirWritable(dir)) {
+    MessageBox(machine, Sjis("ディレクトリ設定が出来ません"), kRed);
+    return;
+  }
+  if (field.View() == dir) return;
+  field = dir;
+  WriteConfigRecord(state);
+}
+
+}  // namespace
+
+void DirectorySettings(Machine& machine, ConfigState& state) {
+  Screen& screen = machine.screen;
+  DrawFrame(screen, 1, 9, 7, 33, kCyan);
+  int row = 0;
+  std::uint8_t key = 0;
+  do {
+    DrawRows(screen, state.config);
+    key = ReadKeyOnBar(machine, 2, row + kFirstRow, 31);
+    if (key == kReturn) EditRow(machine, state, kRows[static_cast<std::size_t>(row)], row + kFirstRow);
+    row = StepRow(machine.keyboard.flags, row, 0, static_cast<int>(kRows.size()) - 1);
+    ClearKeyFlags(machine);
+  } while (key != kEscape);
+  DrawFrame(screen, 1, 9, 7, 33, 0);
+}
+
+}  // namespace rumo

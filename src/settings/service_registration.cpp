@@ -1,0 +1,179 @@
+// Registration edits code, kind and password only; reading intervals,
+// actions and unread pointers stay with their service, also when it moves.
+#include "settings/service_registration.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/apt_record.h"
+#include "config/forum_record.h"
+#include "config/record_file.h"
+#include "config/service_record.h"
+#include "config/unused_entry.h"
+#include "core/program.h"
+#include "platform/machine/keyboard.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
+#include "settings/paged_cursor.h"
+#include "widgets/char_bounds.h"
+#include "widgets/choose_row.h"
+#include "widgets/line_edit.h"
+#include "widgets/menu_cursor.h"
+#include "widgets/menu_text.h"
+#include "widgets/message_box.h"
+
+namespace rumo {
+namespace {
+
+constexpr std::uint8_t kReturn = '\r';
+constexpr int kFrameColour = 5;
+constexpr int kMarkColour = 6;
+constexpr int kPageRows = 20;
+constexpr int kPages = kServiceRecords / kPageRows;
+constexpr int kTop = 2;
+constexpr int kCodeWidth = 19;
+constexpr std::size_t kCodeBytes = 20;
+constexpr std::size_t kPasswordBytes = 40;
+// By kind; a VAP has no name of its own here.
+constexpr std::array<std::string_view, 6> kKindLabels = {"ＳＩＧ  ", "",         "サークル",
+                                                         "クラブ  ", "掲示板  ", "ＣＵＧ  "};
+
+using Codes = std::array<std::string, kServiceRecords>;
+
+struct Files {
+  const ConfigFileNames& names;
+  Codes codes;
+};
+
+void ShowCodes(Screen& screen, const Codes& codes, int x, const PagedCursor& cursor) {
+  for (int i = 0; i < kPageRows; ++i) {
+    const std::size_t n = EntryOnPage(cursor, kPageRows, i);
+    WriteText(screen, x, kTop + i, PadRight(codes[n], kCodeWidth).View(), kWhite);
+  }
+}
+
+std::string Cut(std::string_view text, std::size_t bytes) {
+  return std::string(text.substr(0, CharStart(text, bytes)));
+}
+
+// Typed blind: the password is not shown, and ESC keeps the one stored.
+void EditPassword(Machine& machine, ServiceRecord& service) {
+  Screen& screen = machine.screen;
+  DrawFrame(screen, 39, 12, 2, 21, kFrameColour);
+  WriteText(screen, 45, 12, "[PassWord]", kFrameColour);
+  const LineEditResult typed = SecretLineEdit(machine, 40, 13, 20);
+  DrawFrame(screen, 39, 12, 2, 21, 0);
+  if (!typed.escaped) service.servicePassword = Cut(typed.text.View(), kPasswordBytes);
+}
+
+void Register(Machine& machine, Files& files, std::size_t n) {
+  auto service = ReadRecordAt<ServiceRecord>(files.names.sev, n);
+  const std::string_view code = service.code.View();
+  const String255 typed = BoxedLineEdit(machine, 39, 1, 21, StartsWith(code, UnusedEntryName()) ? "" : code);
+  if (typed.Empty()) return;
+  std::vector<std::string> kinds;
+  kinds.reserve(kKindLabels.size());
+  for (const std::string_view label : kKindLabels) kinds.push_back(Sjis(label));
+  const int first = service.kind < kinds.size() ? service.kind : 0;
+  const int kind = ChooseRow(machine, 40, 5, kinds, first);
+  if (kind < 0) return;
+  if (kind == kCircle || kind == kCug) EditPassword(machine, service);
+  service.code = Cut(UpperCase(typed.View()).View(), kCodeBytes);
+  service.kind = static_cast<std::uint8_t>(kind);
+  files.codes[n] = service.code.Str();
+  WriteRecordAt(files.names.sev, n, service);
+}
+
+void Delete(Machine& machine, Files& files, std::size_t n) {
+  if (!AskYesNo(machine, Sjis(" 削除しますか？([Yes]/No) "))) return;
+  const ServiceRecord empty = DefaultServiceRecord();
+  WriteRecordAt(files.names.sev, n, empty);
+  WriteRecordAt(files.names.frm, n, ForumRecord{});
+  files.codes[n] = empty.code.Str();
+}
+
+// Services n and m change places, and so do their slots in every pattern;
+// a service past the last slot has none to give.
+void Exchange(Files& files, std::size_t n, std::size_t m) {
+  const ConfigFileNames& names = files.names;
+  const auto serviceM = ReadRecordAt<ServiceRecord>(names.sev, m);
+  const auto forumM = ReadRecordAt<ForumRecord>(names.frm, m);
+  const auto serviceN = ReadRecordAt<ServiceRecord>(names.sev, n);
+  const auto forumN = ReadRecordAt<ForumRecord>(names.frm, n);
+  WriteRecordAt(names.sev, m, serviceN);
+  WriteRecordAt(names.frm, m, forumN);
+  WriteRecordAt(names.sev, n, serviceM);
+  WriteRecordAt(names.frm, n, forumM);
+  std::swap(files.codes[n], files.codes[m]);
+  const std::size_t slotN = n + kFirstServiceSlot - 1;
+  const std::size_t slotM = m + kFirstServiceSlot - 1;
+  if (slotN >= kPatternSlots || slotM >= kPatternSlots) return;
+  RecordFile apt = OpenRecordFile(names.apt, RecordFile::Access::kReadWrite);
+  for (std::size_t p = 0; p < kRunPatterns; ++p) {
+    auto pattern = apt.ReadRecord<AptRecord>(p);
+    std::swap(pattern.position[slotN], pattern.position[slotM]);
+    apt.WriteRecord(p, pattern);
+  }
+  apt.Close();
+}
+
+// The second list, from where the first one stands; the chosen record or
+// none for ESC.
+std::optional<std::size_t> ChoosePartner(Machine& machine, const Codes& codes, PagedCursor cursor) {
+  Screen& screen = machine.screen;
+  DrawFrame(screen, 39, 1, 21, 21, kFrameColour);
+  std::uint8_t key = 0;
+  do {
+    ShowCodes(screen, codes, 40, cursor);
+    key = ReadKeyOnBar(machine, 40, kTop + cursor.row, kCodeWidth);
+    if (key == kProgramKey) StepPagedCursor(machine.keyboard.flags, cursor, kPages, kPageRows);
+    ClearKeyFlags(machine);
+  } while (key != kReturn && key != kEscape);
+  DrawFrame(screen, 39, 1, 21, 21, 0);
+  if (key == kEscape) return std::nullopt;
+  return EntryAt(cursor, kPageRows);
+}
+
+}  // namespace
+
+void ServiceRegistration(Program& program) {
+  Machine& machine = program.machine;
+  Screen& screen = machine.screen;
+  const ConfigFileNames& names = program.config.files;
+  std::optional<RecordFile> frm = RecordFile::Open(names.frm, RecordFile::Access::kRead);
+  std::optional<RecordFile> sev = RecordFile::Open(names.sev, RecordFile::Access::kRead);
+  if (!frm || !sev) return;
+  Files files{.names = names, .codes = {}};
+  for (std::size_t n = 0; n < files.codes.size(); ++n)
+    files.codes[n] = sev->ReadRecord<ServiceRecord>(n).code.Str();
+  ShowHelpLine(screen, Sjis("↑↓で選択  ←→でページ切り替え  Return 決定  ESC キャンセル"));
+  DrawFrame(screen, 16, 1, 21, 21, kFrameColour);
+  PagedCursor cursor;
+  std::uint8_t key = 0;
+  do {
+    ShowPageNumber(screen, 35, 22, kFrameColour, static_cast<std::uint8_t>(cursor.page + 1));
+    ShowCodes(screen, files.codes, 17, cursor);
+    key = ReadKeyOnBar(machine, 17, kTop + cursor.row, kCodeWidth);
+    const std::size_t n = EntryAt(cursor, kPageRows);
+    if (key == kReturn || key == 'X' || key == 'x')
+      ReverseBar(screen, 17, kTop + cursor.row, kCodeWidth, kMarkColour);
+    if (key == kReturn) Register(machine, files, n);
+    if (key == 'D' || key == 'd') Delete(machine, files, n);
+    if (key == 'X' || key == 'x') {
+      if (const auto m = ChoosePartner(machine, files.codes, cursor)) Exchange(files, n, *m);
+    }
+    if (key == kProgramKey) StepPagedCursor(machine.keyboard.flags, cursor, kPages, kPageRows);
+    ClearKeyFlags(machine);
+  } while (key != kEscape);
+  ShowHelpLine(screen, "");
+  PlainBar(screen, 17, kTop + cursor.row, kCodeWidth);
+  DrawFrame(screen, 16, 1, 21, 21, 0);
+  frm->Close();
+  sev->Close();
+}
+
+}  // namespace rumo

@@ -1,0 +1,90 @@
+// A whole unattended patrol against the demo host in process: the run menu's
+// stored pattern, the dial and log-in, billing and a service visit in the
+// pattern's steps, the log-out and the end of the call.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "host/host_data_file.h"
+#include "line/vanhost_call.h"
+#include "patrol/run/patrol_files.h"
+#include "patrol/run/stored_pattern_run.h"
+
+namespace rumo {
+namespace {
+
+struct DemoCall : CallFixture {
+  DemoCall() {
+    machine.line.backend = &modem;
+    OpenLine(machine.line);
+    ConfigRecord& config = program.config.config;
+    config.globalLogName = "G$M$D$H.LOG";
+    config.telfeeSpeed = 1;
+    config.sigRecording = 0;
+    config.wallDir = dir.Dir() + "WALL/";
+    std::filesystem::create_directories(dir.File("WALL"));
+    CreatePatrolFiles(program, dir);
+  }
+  void RunStoredPattern() { rumo::RunStoredPattern(program, keys, clock.Now()); }
+  // Whether the caller's lines hold `wanted` in this order, other lines between.
+  [[nodiscard]] bool CallerSentInOrder(const std::vector<std::string>& wanted) const {
+    const std::vector<std::string> lines = CallerLines(host.FindTranscript(1));
+    auto at = lines.begin();
+    for (const std::string& line : wanted) {
+      at = std::find(at, lines.end(), line);
+      if (at == lines.end()) return false;
+      ++at;
+    }
+    return true;
+  }
+  [[nodiscard]] bool CallerSent(const std::string& line) const {
+    const std::vector<std::string> lines = CallerLines(host.FindTranscript(1));
+    return std::ranges::find(lines, line) != lines.end();
+  }
+
+  host::InProcessHost host{host::LoadHostData(RUMO_DEMO_DATA), Ap().phone.View()};
+  VirtualModem modem{host, false};
+};
+
+TEST(UnattendedPatrol, DialsLogsInRunsThePatternsStepsAndLogsOut) {
+  // Billing at step 1, nothing at step 2, TETSUDO at step 3 and DENGON at
+  // step 3 too: the lower slot only.
+  DemoCall world;
+  AddService(world.program, 1, "TETSUDO", 1);
+  AddService(world.program, 2, "DENGON", 4);
+  StorePattern(world.program, 1,
+               Pattern({{kBillSlot, 1}, {kFirstServiceSlot + 1, 3}, {kFirstServiceSlot + 2, 3}}, "DAILY"));
+  world.RunStoredPattern();
+
+  EXPECT_TRUE(world.CallerSentInOrder({"PCVAN", "RUM00001", "<hidden>", "J RYOKIN", "2", "J TETSUDO", "Q"}));
+  EXPECT_FALSE(world.CallerSent("J DENGON"));
+  EXPECT_TRUE(world.screens.ShowedMessage(S(" 巡回が終了しました ")));
+  EXPECT_GE(world.screens.FirstShown(63, ScrollBottom(world.machine.screen) + 1, S(" 切断 ")), 0);
+  EXPECT_FALSE(world.program.run.patrolRunning);
+  ASSERT_TRUE(TerminalUntilLineLoss(world));
+
+  const std::string bill = world.FileText("LOG/BILL");
+  EXPECT_TRUE(bill.starts_with("---/ BILL /--------------------------/ 1995 "));
+  EXPECT_NE(bill.find(S("番号　　年/月　　　接続時間　　　ご利用料金\r\n")), std::string::npos);
+  for (const char* row : {"　 1　　93/01", "　12　　93/12", "　24　　94/12"}) {
+    EXPECT_NE(bill.find(S(row)), std::string::npos) << row << ": every page's rows";
+  }
+  EXPECT_EQ(bill.find(S("当月、前月")), std::string::npos);
+  EXPECT_EQ(bill.find("\r\n\r\n"), std::string::npos) << "no empty lines";
+
+  const auto tetsudo = ReadRecordAt<ServiceRecord>(world.program.config.files.sev, 1);
+  EXPECT_NE(tetsudo.lastVisit.date, 0) << "the visit wrote its record back";
+  EXPECT_EQ(ReadRecordAt<ServiceRecord>(world.program.config.files.sev, 2).lastVisit.date, 0);
+  EXPECT_TRUE(
+      std::regex_match(world.FileText("TEL/TELFEE.TEL"),
+                       std::regex(R"(1995/03/04 09:05:\d\d 00:\d\d:\d\d +\d+  : PC-VAN 9600     \r\n)")));
+  EXPECT_FALSE(world.program.call.carrierPresent);
+  EXPECT_EQ(world.PlacesHolding(kPassword), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace rumo

@@ -1,0 +1,113 @@
+// A visit to each kind of service of the demo host's world, in process on
+// the virtual clock: each is entered, captures its structure once where its
+// kind has one, and writes its records back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/host_data_file.h"
+#include "line/dial_access_point.h"
+#include "line/login.h"
+#include "line/vanhost_line.h"
+#include "patrol/service/service_log.h"
+#include "patrol/structure/structure_file.h"
+#include "patrol/visit/service_visit.h"
+#include "patrol/visit/visit_world.h"
+
+namespace rumo {
+namespace {
+
+struct DemoService {
+  const char* code;
+  std::uint8_t kind;
+  const char* password;
+  bool capturesStructure;  // a BBS gets its file from the pointer setting, a CUG never
+};
+
+const std::vector<DemoService>& DemoServices() {
+  static const std::vector<DemoService> services = {
+      {"PCSOFT", kSig, "", true},  {"TETSUDO", kVap, "", true},      {"WAKABA", kCug, "midori", false},
+      {"DENGON", kBbs, "", false}, {"C0001", kCircle, "maru", true}, {"K0001", kClub, "shashin", true},
+  };
+  return services;
+}
+
+struct DemoWorld : ::testing::Test, VisitWorld {
+  DemoWorld() {
+    machine.line.backend = &line.modem;
+    OpenLine(machine.line);
+    program.call.carrierPresent = false;
+    program.config.config.userId[0] = "RUM00002";
+    program.config.config.logDir = dir.Dir() + "LOG/";
+    for (std::size_t n = 0; n < DemoServices().size(); ++n) {
+      const DemoService& s = DemoServices()[n];
+      AddService(static_cast<int>(n), s.code, s.kind, true, 1, s.password);
+    }
+  }
+  [[nodiscard]] std::string StructurePath(const DemoService& s) const {
+    return StructureFilePath(program.config.config.wallDir.View(), s.code);
+  }
+
+  VanhostLine line{Ap().phone.View(), host::LoadHostData(RUMO_DEMO_DATA)};
+};
+
+TEST_F(DemoWorld, EveryKindIsEnteredCapturesItsStructureOnceAndWritesItsRecords) {
+  ASSERT_TRUE(DialAccessPoint(program, 1));
+  ASSERT_EQ(Login(program), WaitEnd::kMatched);
+  ASSERT_FALSE(program.call.loginFailed);
+
+  for (std::size_t n = 0; n < DemoServices().size(); ++n) {
+    const DemoService& s = DemoServices()[n];
+    SCOPED_TRACE(s.code);
+    current = CurrentService{};
+    ServiceVisit(program, current, static_cast<int>(n));
+    EXPECT_FALSE(gAbortRequested);
+    EXPECT_TRUE(program.call.carrierPresent);
+    EXPECT_NE(StoredService(static_cast<int>(n)).lastVisit.date, 0) << "the records are written back";
+    EXPECT_EQ(std::filesystem::exists(StructurePath(s)), s.capturesStructure);
+  }
+  // The SIG's file, line by line as the host showed its menus (two items a
+  // line, the second at byte 41).
+  const std::string sig =
+      FileText("WALL/" + std::filesystem::path(StructurePath(DemoServices()[0])).filename().string());
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < sig.size();) {
+    const std::size_t end = sig.find("\r\n", at);
+    lines.push_back(sig.substr(at, end - at));
+    at = end == std::string::npos ? sig.size() : end + 2;
+  }
+  const auto packed = [](std::string_view first, std::string_view second) {
+    std::string text = S(first);
+    text.resize(40, ' ');
+    return text + S(second);
+  };
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines[0].starts_with("[@NAME=") && lines[0].find("(PCSOFT)") != std::string::npos) << lines[0];
+  const std::vector<std::string> expected = {
+      "[@SERVICE=1,2,3,4,5]",
+      S("[@ﾌｫｰﾗﾑ]"),
+      packed("　１．自動巡回ソフト", "　２．通信全般"),
+      S("　３．機種別"),
+      S("[@ﾌｫｰﾗﾑ-3]"),
+      packed("　１．ＰＣ－９８０１", "　２．ＤＯＳ／Ｖ"),
+      S("[@電子会議室]"),
+      packed("　１．定例会議", "　２．新人歓迎室"),
+      "[@OSL]",
+      packed("　１．ソフト紹介", "　２．催し物案内"),
+      S("[@ﾗｲﾌﾞﾗﾘ]"),
+      packed("　１．通信ソフト", "　２．ユーティリティ"),
+  };
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expected);
+
+  // The second visit navigates by the file: nothing is captured again.
+  const auto before = std::filesystem::last_write_time(StructurePath(DemoServices()[0]));
+  CurrentService again;
+  ServiceVisit(program, again, 0);
+  EXPECT_EQ(std::filesystem::last_write_time(StructurePath(DemoServices()[0])), before);
+  EXPECT_EQ(again.structure.List(SubService::kForum).topCount, 3);
+}
+
+}  // namespace
+}  // namespace rumo

@@ -1,0 +1,275 @@
+// Quick VAN over the line to the demo host in process: downloads from its
+// download library and uploads into it, byte for byte, with the host's line
+// faults, STOP in the middle, and the UPDOWN.LOG lines.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dialogue/send_command.h"
+#include "dialogue/wait_prompt.h"
+#include "line/dial_access_point.h"
+#include "line/login.h"
+#include "line/vanhost_call.h"
+#include "platform/keys/stop_key.h"
+#include "platform/utilities/string_match.h"
+#include "quickvan/protocol/transfer_link.h"
+#include "quickvan/transfer/quickvan_receive.h"
+#include "quickvan/transfer/quickvan_send.h"
+#include "quickvan/transfer/updown_log.h"
+
+namespace rumo {
+namespace {
+
+String255 Text(std::string_view text) {
+  String255 s;
+  s = text;
+  return s;
+}
+
+host::HostData DownloadsData(std::size_t size, host::TransferFault fault = host::TransferFault::kNone) {
+  host::HostData data = CallHostData();
+  data.downloads = {{"DATA.BIN", test::PatternFile(size)}};
+  data.host.faults.transferFault = fault;
+  return data;
+}
+
+struct DownloadLibraryCall : VanhostCall {
+  explicit DownloadLibraryCall(host::HostData data) : VanhostCall("RUM00001", std::move(data)) {
+    std::filesystem::create_directories(dir.File("DOWN"));
+    program.config.config.downDir = dir.Dir() + "DOWN/";
+  }
+
+  void EnterDownloadLibrary() {
+    ASSERT_TRUE(DialAccessPoint(program, 1));
+    ASSERT_EQ(Login(program), WaitEnd::kMatched);
+    ASSERT_EQ(SendAndWaitPrompt(program, Text("LIB")), WaitEnd::kMatched);
+  }
+
+  // Sends text, then waits for the host's line or prompt that begins with utf8.
+  void SendAndWaitFor(std::string_view text, std::string_view utf8, bool completedLine = false) {
+    ASSERT_EQ(SendCommand(program, Text(text)), WaitEnd::kMatched);
+    WaitFor(utf8, completedLine);
+  }
+  void WaitFor(std::string_view utf8, bool completedLine = false) {
+    const std::string expected = S(utf8);
+    const auto seen = [&](Program& p) -> std::optional<WaitEnd> {
+      const ReceptionState& r = p.reception;
+      if (StartsWith(completedLine ? r.lastLine.View() : r.currentLine.View(), expected))
+        return WaitEnd::kMatched;
+      return std::nullopt;
+    };
+    ASSERT_EQ(WaitHost(program, {.afterByte = seen}), WaitEnd::kMatched) << utf8;
+  }
+
+  TransferResult Download() {
+    SendAndWaitFor("3", "ファイル番号またはコマンド=");
+    SendAndWaitFor("1", "よろしいですか");
+    SendAndWaitFor("Y", "プロトコル=");
+    SendAndWaitFor("2", "ファイル転送プログラムを起動して下さい。", true);
+    return QuickVanReceive(program);
+  }
+  TransferResult Upload(const std::string& path) {
+    SendAndWaitFor("2", "よろしいですか");
+    SendAndWaitFor("Y", "ファイル転送プログラムを起動して下さい。", true);
+    return QuickVanSend(program, path);
+  }
+
+  [[nodiscard]] std::string Down(const std::string& name) const { return FileText("DOWN/" + name); }
+  [[nodiscard]] std::vector<std::string> DownFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.File("DOWN")))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+  [[nodiscard]] std::vector<std::string> LogLines() const {
+    std::vector<std::string> lines;
+    if (!std::filesystem::exists(dir.File("LOG/UPDOWN.LOG"))) return lines;
+    const std::string text = FileText("LOG/UPDOWN.LOG");
+    for (std::size_t from = 0; from < text.size();) {
+      const std::size_t end = text.find("\r\n", from);
+      lines.push_back(text.substr(from, end - from));
+      from = end + 2;
+    }
+    return lines;
+  }
+};
+
+TEST(QuickVanOverTheLine, EverySizeGoesDownAndBackUpByteForByte) {
+  for (const std::size_t size : {0, 1, 127, 128, 129, 2560, 2561, 256 * 128 + 5}) {
+    SCOPED_TRACE(size);
+    DownloadLibraryCall call(DownloadsData(size));
+    call.EnterDownloadLibrary();
+    const TransferResult down = call.Download();
+    EXPECT_TRUE(down.ok) << SjisToUtf8(down.statusText);
+    EXPECT_EQ(down.bytes, size);
+    EXPECT_EQ(call.Down("DATA.BIN"), test::PatternFile(size));
+    EXPECT_EQ(call.DownFiles(), std::vector<std::string>{"DATA.BIN"}) << "no temporary file is left";
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat st {};
+    ASSERT_EQ(stat(call.dir.File("DOWN/DATA.BIN").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << "the user's mode, not the temporary's";
+    call.WaitFor("リターンキーを押して下さい=");
+    ASSERT_EQ(SendAndWaitPrompt(call.program, Text("")), WaitEnd::kMatched);
+
+    const TransferResult up = call.Upload(call.dir.File("DOWN/DATA.BIN"));
+    EXPECT_TRUE(up.ok) << SjisToUtf8(up.statusText);
+    ASSERT_EQ(call.host.host.Uploads().size(), 1U);
+    EXPECT_EQ(call.host.host.Uploads()[0].name, "DATA.BIN");
+    EXPECT_EQ(call.host.host.Uploads()[0].bytes, test::PatternFile(size));
+    call.WaitFor("番号またはコマンド");
+
+    const std::vector<std::string> log = call.LogLines();
+    ASSERT_EQ(log.size(), 2U);
+    // The in-process line is unpaced: both take under a second, logged as one.
+    const std::string speed = std::to_string(std::min<std::size_t>(size * 8, 0xFFFF) / 10);
+    EXPECT_EQ(log[0].substr(0, 9), "95.03.04 ");
+    EXPECT_EQ(log[0].substr(17, 30),
+              " DL[00:01] DATA    .BIN (" + std::string(4 - speed.size(), ' ') + speed + ".");
+    EXPECT_EQ(log[1].substr(17, 24), " UP[00:01] DATA    .BIN ");
+  }
+}
+
+TEST(QuickVanOverTheLine, EachHostFaultEndsWithTheRightFileOrNothingLeftBehind) {
+  using host::TransferFault;
+  struct Case {
+    TransferFault fault;
+    bool mended;  // the file arrives whole; otherwise the old file stays as it was
+  };
+  const std::vector<Case> cases = {
+      {TransferFault::kLoseBlock, true},        {TransferFault::kRepeatBlock, true},
+      {TransferFault::kCorruptBlock, true},     {TransferFault::kCorruptControl, true},
+      {TransferFault::kNoiseBeforeBlock, true}, {TransferFault::kLateChecksum, true},
+      {TransferFault::kEscapingName, true},     {TransferFault::kSilence, false},
+      {TransferFault::kWrongSize, false},
+  };
+  const std::string file = test::PatternFile(2561);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.fault));
+    DownloadLibraryCall call(DownloadsData(file.size(), c.fault));
+    { std::ofstream(call.dir.File("DOWN/DATA.BIN")) << "old"; }
+    call.EnterDownloadLibrary();
+    const TransferResult down = call.Download();
+    EXPECT_EQ(down.ok, c.mended) << SjisToUtf8(down.statusText);
+    EXPECT_EQ(call.Down("DATA.BIN"), c.mended ? file : "old");
+    EXPECT_EQ(call.DownFiles(), std::vector<std::string>{"DATA.BIN"}) << "nothing else, inside or above";
+    EXPECT_FALSE(std::filesystem::exists(call.dir.File("DATA.BIN")));
+  }
+}
+
+TEST(QuickVanOverTheLine, AnUploadSurvivesTheHostsFaultsOnItsReplies) {
+  using host::TransferFault;
+  const std::string file = test::PatternFile(2561);
+  for (const TransferFault fault :
+       {TransferFault::kLoseBlock, TransferFault::kRepeatBlock, TransferFault::kCorruptBlock,
+        TransferFault::kCorruptControl, TransferFault::kNoiseBeforeBlock}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    DownloadLibraryCall call(DownloadsData(0, fault));
+    { std::ofstream(call.dir.File("UP.BIN")) << file; }
+    call.EnterDownloadLibrary();
+    const TransferResult up = call.Upload(call.dir.File("UP.BIN"));
+    EXPECT_TRUE(up.ok) << SjisToUtf8(up.statusText);
+    ASSERT_EQ(call.host.host.Uploads().size(), 1U);
+    EXPECT_EQ(call.host.host.Uploads()[0].bytes, file);
+  }
+}
+
+TEST(QuickVanOverTheLine, ASilentHostEndsAnUploadWithoutALoggedSuccess) {
+  DownloadLibraryCall call(DownloadsData(0, host::TransferFault::kSilence));
+  { std::ofstream(call.dir.File("UP.BIN")) << test::PatternFile(2561); }
+  call.EnterDownloadLibrary();
+  const TransferResult up = call.Upload(call.dir.File("UP.BIN"));
+  EXPECT_FALSE(up.ok);
+  EXPECT_TRUE(call.host.host.Uploads().empty());
+}
+
+// Raises STOP the first time the transfer window's bar shows progress.
+class StopOnProgress final : public Display {
+ public:
+  void Render(const Screen& screen) override {
+    if (!raised && (screen.text[21 * kScreenColumns + 16] & 0xFF) == 'O') {
+      raised = true;
+      gAbortRequested = true;
+    }
+  }
+  void Bell() override {}
+  void Suspend() override {}
+  void Resume() override {}
+  bool raised = false;
+};
+
+TEST(QuickVanOverTheLine, StopEndsADownloadWithNoPartialFileAndAnUploadWithTheStopKept) {
+  const std::string file = test::PatternFile(std::size_t{20} * 2560);
+  host::HostData data = DownloadsData(file.size());
+  data.host.faults.bytesPerSecond = 960;  // 9600 bps, so that the window is drawn on the way
+  DownloadLibraryCall call(std::move(data));
+  StopOnProgress stop;
+  call.machine.display = &stop;
+  { std::ofstream(call.dir.File("UP.BIN")) << file; }
+  call.EnterDownloadLibrary();
+
+  const TransferResult down = call.Download();
+  EXPECT_TRUE(stop.raised);
+  EXPECT_FALSE(down.ok);
+  EXPECT_FALSE(gAbortRequested) << "the receiver's stop ends with it";
+  EXPECT_TRUE(call.DownFiles().empty());
+  call.WaitFor("リターンキーを押して下さい=");
+  ASSERT_EQ(SendAndWaitPrompt(call.program, Text("")), WaitEnd::kMatched);
+
+  stop.raised = false;
+  const TransferResult up = call.Upload(call.dir.File("UP.BIN"));
+  EXPECT_TRUE(stop.raised);
+  EXPECT_FALSE(up.ok);
+  EXPECT_TRUE(gAbortRequested) << "a stop of the data phase stays for the caller";
+  ClearStop(call.program);
+  EXPECT_TRUE(call.host.host.Uploads().empty());
+
+  const std::vector<std::string> log = call.LogLines();
+  ASSERT_EQ(log.size(), 2U) << "a transfer stopped in its data phase is logged";
+  EXPECT_EQ(log[0].substr(17, 4), " DL[");
+  EXPECT_EQ(log[1].substr(17, 4), " UP[");
+}
+
+TEST(QuickVanOverTheLine, AFileThatCannotBeOpenedIsReportedAndNothingIsSent) {
+  DownloadLibraryCall call(DownloadsData(0));
+  call.EnterDownloadLibrary();
+  const std::size_t before = call.host.host.FindTranscript(1)->Entries().size();
+  const TransferResult up = QuickVanSend(call.program, call.dir.File("MISSING.BIN"));
+  EXPECT_FALSE(up.ok);
+  EXPECT_EQ(up.statusText, S("ファイルがありません"));
+  EXPECT_TRUE(call.screens.ShowedMessage(S("ファイルがありません")));
+  EXPECT_EQ(call.host.host.FindTranscript(1)->Entries().size(), before);
+  EXPECT_TRUE(call.LogLines().empty());
+}
+
+TEST(UpDownLog, TheLineKeepsItsFieldsInTheirWidths) {
+  const DosDateAndTime at{{1995, 3, 20}, {21, 5, 9}};
+  constexpr Micros kSecond = 1'000'000;
+  struct Case {
+    TransferDirection direction;
+    Micros elapsed;
+    std::uint64_t size;
+    const char* name;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {TransferDirection::kDownload, 10 * kSecond, 12800, "DATA.BIN",
+       "95.03.20 21:05:09 DL[00:10] DATA    .BIN (1024.0 b/s)[Quick VAN] PC-VAN"},
+      {TransferDirection::kUpload, kSecond / 2, 100, "/up/README",
+       "95.03.20 21:05:09 UP[00:01] README  .    (  80.0 b/s)[Quick VAN] PC-VAN"},
+      {TransferDirection::kUpload, 6001 * kSecond, 1, "LONGNAME.TEXT",
+       "95.03.20 21:05:09 UP[100:01] LONGNAME.TEXT (   0.0 b/s)[Quick VAN] PC-VAN"},
+      {TransferDirection::kDownload, kSecond, 1'000'000, "BIG.LZH",
+       "95.03.20 21:05:09 DL[00:01] BIG     .LZH (6553.5 b/s)[Quick VAN] PC-VAN"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UpDownLogLine(at, c.direction, c.elapsed, c.size, c.name), c.line);
+  }
+}
+
+}  // namespace
+}  // namespace rumo
