@@ -26,7 +26,7 @@ TEST(Startup, WithoutRumoVariableTheTwoLinesAndNothingTouched) {
     CapturedConsole console;
     EXPECT_FALSE(CheckRumoVariable(input, console));
     EXPECT_EQ(console.text, Sjis("環境変数 RUMO が設定されていません。") + "\r\n" +
-                                Sjis(" RUMO.EXE のディレクトリを設定して下さい") + "\r\n");
+                                Sjis(" rumo のあるフォルダを設定して下さい") + "\r\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir.Dir()));
   }
 }
