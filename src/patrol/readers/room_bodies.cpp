@@ -35,7 +35,8 @@ Batch SendBatch(const RoomReading& r, const std::string& command) {
   Program& program = r.program;
   program.dialogue.firstNumber = static_cast<std::int16_t>(r.Pointer());
   static_cast<void>(SendCommand(program, command));
-  // From here on the batches are captured, up to the end of the reading.
+  // Captured from here on, the next batch's command too, until ReadBodies
+  // puts the route before back.
   program.reception.route = RoomReadingRoute(program, false);
   const StatusWait status = WaitStatus(program);
   return {status, static_cast<std::uint16_t>(program.dialogue.firstNumber)};

@@ -41,7 +41,7 @@ void OpenBillCapture(Program& program) {
 }
 
 // Every line up to the table's end, empty ones left out; the route before
-// comes back with the log closed, so the filter reaches no later capture.
+// comes back at the end, so the filter reaches no later capture.
 void CaptureBill(Program& program) {
   CaptureRoute& route = program.reception.route;
   const ScopedRoute bill(route);
