@@ -45,6 +45,8 @@ int RunProgram(Program& program, const StartupInput& input) {
   program.keysDuringReception = &KeysDuringReception;
   program.padStep = &RunPadStep;
   LoadConfiguration(program.config, input.program, machine.settings, machine.console);
+  // The first modem slot's speed and local mode, until a dial picks the access point's.
+  machine.line.slotLocal = LocalLine(program.config.config, 0);
   TakeTimerAndLine(machine, program.config.config.speedIndex[0]);
   ClearScrollBack(program.scrollBack);
   ShowTitle(machine);
