@@ -1,13 +1,17 @@
 // Serial reception on the real clock: a writer floods 32 MiB of host text into
 // a pseudo-terminal's master side, and the program takes it from the slave
-// through SerialPort the terminal loop's way (ProcessReceivedRun and Pump,
-// the keys looked at, the echo to the screen model and the global log on).
-// Beside it, in the same run, picocom reads the same flood from a pty of its
-// own into a file (skipped where picocom is not installed).
+// through SerialPort the terminal loop's way (ProcessReceivedRun, the
+// line-loss check that asks for CD, Pump; the keys looked at, the echo to
+// the screen model and the global log on), with modem lines that say CS and
+// CD are on and count how often they are read (on a USB adapter each read is
+// a transfer of its own). Beside it, in the same run, picocom reads the same
+// flood from a pty of its own into a file (skipped where picocom is not
+// installed: it is the Debian package picocom).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +31,8 @@
 #include "dialogue/line_capture.h"
 #include "dialogue/process_received_byte.h"
 #include "host_text.h"
+#include "line/end_of_call.h"
+#include "platform/line/modem_lines.h"
 #include "platform/line/serial_port.h"
 #include "platform/machine/key_wait.h"
 #include "platform/machine/real_clock.h"
@@ -113,14 +119,31 @@ bool HoldsFlood(const std::string& path) {
   return file.find(Flood()) != std::string::npos;
 }
 
-// The program in the terminal with a call up on the serial port in local
-// mode (a pseudo-terminal has no modem-control lines).
+// A modem's lines with CS and CD on, counting the reads; each read may take
+// the time a USB adapter's control transfer takes.
+class CountingLines final : public ModemLines {
+ public:
+  explicit CountingLines(std::chrono::microseconds cost) : cost_(cost) {}
+  bool Read(int& bits) noexcept override {
+    ++reads;
+    for (const auto end = Steady::now() + cost_; Steady::now() < end;) {
+    }
+    bits = TIOCM_CTS | TIOCM_CAR | TIOCM_DSR;
+    return true;
+  }
+  void Switch(int /*bits*/, bool /*on*/) noexcept override {}
+  std::size_t reads = 0;
+
+ private:
+  std::chrono::microseconds cost_;
+};
+
+// The program in the terminal with a call up on the serial port.
 struct Station {
   Station(int keyFd, LineBackend& port) : keys(keyFd) {
     machine.display = &display;
     machine.keys = &keys;
     machine.line.backend = &port;
-    machine.line.alwaysLocal = true;
     InitReception(program);
     program.keysDuringReception = &KeysDuringReception;
     OpenLine(machine.line);
@@ -137,7 +160,7 @@ struct Station {
     while (Steady::now() < limit) {
       static_cast<void>(KeyWaiting(machine));
       ProcessReceivedRun(program);
-      static_cast<void>(CarrierDetect(machine.line));
+      if (CheckLineLoss(program)) return false;
       if (received >= Flood().size() && ring.Empty()) return true;
       if (!KeyWaiting(machine) && ring.Empty()) Pump(machine);
     }
@@ -165,7 +188,6 @@ class CountingPort final : public LineBackend {
   std::size_t Receive(std::span<std::uint8_t> room, Micros now) override {
     const std::size_t n = inner_.Receive(room, now);
     received += n;
-    ++calls;
     if (n > 0) ++reads;
     return n;
   }
@@ -175,8 +197,7 @@ class CountingPort final : public LineBackend {
   void Service(std::span<const pollfd> fds, Micros now) override { inner_.Service(fds, now); }
 
   std::size_t received = 0;
-  std::size_t calls = 0;
-  std::size_t reads = 0;
+  std::size_t reads = 0;  // that brought bytes
 
  private:
   LineBackend& inner_;
@@ -194,8 +215,9 @@ void RumoSerial(benchmark::State& state) {
   Steady::duration elapsed{};
   for (auto _ : state) {
     PtyFlood pty;
+    CountingLines lines{std::chrono::microseconds(state.range(0))};
     std::string error;
-    std::unique_ptr<SerialPort> port = pty.Ready() ? SerialPort::Open(pty.Slave(), error) : nullptr;
+    std::unique_ptr<SerialPort> port = pty.Ready() ? SerialPort::Open(pty.Slave(), error, &lines) : nullptr;
     if (!port) {
       state.SkipWithError(("no pseudo-terminal: " + error).c_str());
       return;
@@ -215,16 +237,19 @@ void RumoSerial(benchmark::State& state) {
     elapsed += took;
     state.SetIterationTime(std::chrono::duration<double>(took).count());
     EndGlobalCapture(program);
-    std::fprintf(stderr, "calls %zu reads %zu avg %zu\n", counting.calls, counting.reads, counting.received / std::max<std::size_t>(counting.reads, 1));
+    state.counters["device_reads"] = static_cast<double>(counting.reads);
+    state.counters["line_reads"] = static_cast<double>(lines.reads);
     if (!whole || !HoldsFlood(log)) {
       state.SkipWithError("the global log does not hold the flood");
       return;
     }
   }
-  gRates.rumo = MebibytesPerSecond(Flood().size() * state.iterations(), elapsed);
+  if (state.range(0) == 0) gRates.rumo = MebibytesPerSecond(Flood().size() * state.iterations(), elapsed);
   state.SetBytesProcessed(static_cast<std::int64_t>(Flood().size() * state.iterations()));
 }
-BENCHMARK(RumoSerial)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// The argument: microseconds each read of the modem lines takes (0, and 200
+// as on a USB adapter).
+BENCHMARK(RumoSerial)->Arg(0)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // picocom on the slave, its output into a file; the clock stops when the
 // file holds the whole flood.
@@ -245,11 +270,16 @@ void PicocomIntoFile(benchmark::State& state) {
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
     const std::string idle = std::to_string(kPicocomIdleMs);
     std::string slave = pty.Slave();
-    std::vector<char*> argv = {const_cast<char*>("picocom"),   const_cast<char*>("-q"),
-                               const_cast<char*>("-b"),        const_cast<char*>("38400"),
-                               const_cast<char*>("--noreset"), const_cast<char*>("--nolock"),
-                               const_cast<char*>("-x"),        const_cast<char*>(idle.c_str()),
-                               slave.data(),                   nullptr};
+    std::vector<char*> argv = {const_cast<char*>("picocom"),
+                               const_cast<char*>("-q"),
+                               const_cast<char*>("-b"),
+                               const_cast<char*>("38400"),
+                               const_cast<char*>("--noreset"),
+                               const_cast<char*>("--nolock"),
+                               const_cast<char*>("-x"),
+                               const_cast<char*>(idle.c_str()),
+                               slave.data(),
+                               nullptr};
     // A group of its own: picocom's way out signals its whole group.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -271,7 +301,7 @@ void PicocomIntoFile(benchmark::State& state) {
     bool whole = false;
     Steady::duration took{};
     while (Steady::now() - start < kFloodTimeLimit) {
-      struct stat st{};
+      struct stat st {};
       if (stat(out.c_str(), &st) == 0 && static_cast<std::size_t>(st.st_size) >= Flood().size()) {
         took = Steady::now() - start;
         whole = true;

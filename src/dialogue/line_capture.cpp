@@ -142,7 +142,8 @@ void WriteDeferredLines(Program& program) {
 }
 
 void CaptureProgramLine(Program& program, std::string_view line) {
-  if (program.config.config.globalRecording != 0 && program.logs.global.IsOpen()) HoldForGlobalLog(program, line);
+  if (program.config.config.globalRecording != 0 && program.logs.global.IsOpen())
+    HoldForGlobalLog(program, line);
 }
 
 void EndGlobalCapture(Program& program) {

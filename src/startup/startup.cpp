@@ -1,5 +1,6 @@
 #include "startup/startup.h"
 
+#include "config/config_record.h"
 #include "config/load_configuration.h"
 #include "dialogue/line_capture.h"
 #include "pad/run/pad_step.h"

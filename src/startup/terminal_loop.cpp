@@ -48,7 +48,8 @@ LineEditResult EditLine(Machine& machine, std::string_view first) {
 // With CS off nothing goes out: one line on the terminal says so, and where
 // to look, instead of the line vanishing without a word.
 void SayClearToSendOff(Machine& machine) {
-  static const std::string notice = Sjis("*** CS がオフで送信できません: モデムの電源とケーブル、F2 の CS/CD 信号を確認");
+  static const std::string notice =
+      Sjis("*** CS がオフで送信できません: モデムの電源とケーブル、F2 の CS/CD 信号を確認");
   if (CursorX(machine.screen) != 0) PrintLine(machine.console, "");
   PrintLine(machine.console, notice);
 }

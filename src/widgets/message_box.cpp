@@ -33,7 +33,8 @@ void MessageBoxRows(Machine& machine, std::span<const std::string_view> rows, in
   }
   Screen& screen = machine.screen;
   const SavedScreenGuard saved(screen);
-  DrawFrame(screen, (kScreenColumns - widest) / 2 - 1, 11, static_cast<int>(rows.size()) + 1, widest + 1, colour);
+  DrawFrame(screen, (kScreenColumns - widest) / 2 - 1, 11, static_cast<int>(rows.size()) + 1, widest + 1,
+            colour);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string_view text = rows[i].substr(0, kMaxMessage);
     WriteText(screen, (kScreenColumns - static_cast<int>(text.size())) / 2, 12 + static_cast<int>(i), text,

@@ -96,8 +96,9 @@ TEST(SerialLine, TheHostHangingUpEndsTheCallWithCdDroppedHeldOnOrAbsent) {
     bool cdHeldOn;
     bool threeWire;  // and local mode
   };
-  for (const Case& c : {Case{"CD drops", false, false}, Case{"CD held on (AT&C0): NO CARRIER ends it", true, false},
-                        Case{"no CTS and no CD, local mode", false, true}}) {
+  for (const Case& c :
+       {Case{"CD drops", false, false}, Case{"CD held on (AT&C0): NO CARRIER ends it", true, false},
+        Case{"no CTS and no CD, local mode", false, true}}) {
     SCOPED_TRACE(c.what);
     host::InProcessHost host(CallHostData(), "0355550001");
     SerialCall world(host, "RUM00012");  // the host hangs up at its command prompt
@@ -136,9 +137,9 @@ TEST(SerialLine, AModemThatIgnoresDtrIsHungUpByTheEscapeAndAth) {
     bool local;
     HangUpWay way;
   };
-  for (const Case& c : {Case{"DTR", false, false, HangUpWay::kDtr},
-                        Case{"&D0", true, false, HangUpWay::kEscapeAndAth},
-                        Case{"&D0 in local mode", true, true, HangUpWay::kEscapeAndAth}}) {
+  for (const Case& c :
+       {Case{"DTR", false, false, HangUpWay::kDtr}, Case{"&D0", true, false, HangUpWay::kEscapeAndAth},
+        Case{"&D0 in local mode", true, true, HangUpWay::kEscapeAndAth}}) {
     SCOPED_TRACE(c.what);
     host::InProcessHost host(CallHostData(), "0355550001");
     HeldLine line(host);

@@ -54,7 +54,9 @@ void RtsOff(Line& line) { WriteCommand(line, line.commandShadow & ~kCommandRts);
 
 bool LocalMode(const Line& line) { return line.alwaysLocal || line.slotLocal; }
 
-bool ClearToSend(Line& line) { return line.backend != nullptr && (LocalMode(line) || line.backend->ClearToSend()); }
+bool ClearToSend(Line& line) {
+  return line.backend != nullptr && (LocalMode(line) || line.backend->ClearToSend());
+}
 
 bool CarrierDetect(Line& line) {
   using Carrier = ModemResults::Carrier;

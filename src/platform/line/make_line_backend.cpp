@@ -34,7 +34,8 @@ LineBackendChoice MakeLineBackend(std::string_view setting, std::string phoneboo
     choice.device = std::string(setting);
     choice.backend = SerialPort::Open(choice.device, choice.error);
   } else {
-    choice.error = "RUMO_LINE=" + whole + ": expected modem or a device path, with ,local (and ,pace for the modem)";
+    choice.error =
+        "RUMO_LINE=" + whole + ": expected modem or a device path, with ,local (and ,pace for the modem)";
   }
   return choice;
 }

@@ -48,7 +48,8 @@ struct DemoPatrol : CallFixture {
     std::map<std::string, std::string> files;
     for (const char* folder : {"LOG", "WALL"}) {
       for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.File(folder))) {
-        if (entry.is_regular_file()) files[entry.path().lexically_relative(dir.Dir())] = FileText(entry.path());
+        if (entry.is_regular_file())
+          files[entry.path().lexically_relative(dir.Dir())] = FileText(entry.path());
       }
     }
     for (const char* records : {"RUMO.SEV", "RUMO.FRM"}) files[records] = FileText(dir.File(records));
