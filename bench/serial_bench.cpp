@@ -30,7 +30,7 @@
 #include "core/program.h"
 #include "dialogue/line_capture.h"
 #include "dialogue/process_received_byte.h"
-#include "host_text.h"
+#include "flood.h"
 #include "line/end_of_call.h"
 #include "platform/line/modem_lines.h"
 #include "platform/line/serial_port.h"
@@ -45,19 +45,12 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr std::size_t kFloodBytes = std::size_t{32} * 1024 * 1024;
-constexpr double kMebibyte = 1024.0 * 1024.0;
 constexpr auto kFloodTimeLimit = std::chrono::seconds(120);
 // picocom ends after this long without a byte; the time is not counted.
 constexpr int kPicocomIdleMs = 3000;
 constexpr int kWriterPatienceMs = 5000;
 
 extern "C" char** environ;
-
-const std::string& Flood() {
-  static const std::string text = MakeHostText(kFloodBytes);
-  return text;
-}
 
 // A pseudo-terminal whose master side a thread floods once started.
 class PtyFlood {
@@ -108,17 +101,6 @@ struct Rates {
 };
 Rates gRates;
 
-double MebibytesPerSecond(std::size_t bytes, Steady::duration elapsed) {
-  return static_cast<double>(bytes) / kMebibyte / std::chrono::duration<double>(elapsed).count();
-}
-
-bool HoldsFlood(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string file(std::filesystem::file_size(path), '\0');
-  in.read(file.data(), static_cast<std::streamsize>(file.size()));
-  return file.find(Flood()) != std::string::npos;
-}
-
 // A modem's lines with CS and CD on, counting the reads; each read may take
 // the time a USB adapter's control transfer takes.
 class CountingLines final : public ModemLines {
@@ -153,12 +135,15 @@ struct Station {
     machine.timer.clockShown = true;
   }
 
-  // The terminal loop's reception until the whole flood has been taken.
-  bool ReceiveAll(const std::size_t& received) {
+  // The terminal loop's reception until the whole flood has been taken:
+  // every byte passes through the ring, which each turn empties.
+  bool ReceiveAll() {
     const ReceiveRing& ring = machine.line.ring;
     const auto limit = Steady::now() + kFloodTimeLimit;
+    std::size_t received = 0;
     while (Steady::now() < limit) {
       static_cast<void>(KeyWaiting(machine));
+      received += ring.Fill();
       ProcessReceivedRun(program);
       if (CheckLineLoss(program)) return false;
       if (received >= Flood().size() && ring.Empty()) return true;
@@ -172,35 +157,6 @@ struct Station {
   NullDisplay display;
   TtyKeySource keys;
   Program program{machine};
-};
-
-// The port, counting what it hands the program.
-class CountingPort final : public LineBackend {
- public:
-  explicit CountingPort(LineBackend& inner) : inner_(inner) {}
-  void SetSpeed(std::uint32_t bitsPerSecond) override { inner_.SetSpeed(bitsPerSecond); }
-  void SetDtr(bool on) override { inner_.SetDtr(on); }
-  void SetRts(bool on) override { inner_.SetRts(on); }
-  [[nodiscard]] bool ClearToSend() override { return inner_.ClearToSend(); }
-  [[nodiscard]] bool CarrierDetect() override { return inner_.CarrierDetect(); }
-  [[nodiscard]] bool TxReady(Micros now) override { return inner_.TxReady(now); }
-  void Transmit(std::uint8_t byte, Micros now) override { inner_.Transmit(byte, now); }
-  std::size_t Receive(std::span<std::uint8_t> room, Micros now) override {
-    const std::size_t n = inner_.Receive(room, now);
-    received += n;
-    if (n > 0) ++reads;
-    return n;
-  }
-  Micros PrepareWait(std::vector<pollfd>& fds, bool receive, Micros now) override {
-    return inner_.PrepareWait(fds, receive, now);
-  }
-  void Service(std::span<const pollfd> fds, Micros now) override { inner_.Service(fds, now); }
-
-  std::size_t received = 0;
-  std::size_t reads = 0;  // that brought bytes
-
- private:
-  LineBackend& inner_;
 };
 
 void RumoSerial(benchmark::State& state) {
@@ -223,8 +179,7 @@ void RumoSerial(benchmark::State& state) {
       return;
     }
     port->SetSpeed(38400);
-    CountingPort counting(*port);
-    Station station(keysIn.Get(), counting);
+    Station station(keysIn.Get(), *port);
     Program& program = station.program;
     program.config.config.globalRecording = 1;
     const std::string log = dir.File("GLOBAL.LOG");
@@ -232,12 +187,11 @@ void RumoSerial(benchmark::State& state) {
     program.logs.global.OpenAppend(log);
     const auto start = Steady::now();
     pty.Start();
-    const bool whole = station.ReceiveAll(counting.received);
+    const bool whole = station.ReceiveAll();
     const Steady::duration took = Steady::now() - start;
     elapsed += took;
     state.SetIterationTime(std::chrono::duration<double>(took).count());
     EndGlobalCapture(program);
-    state.counters["device_reads"] = static_cast<double>(counting.reads);
     state.counters["line_reads"] = static_cast<double>(lines.reads);
     if (!whole || !HoldsFlood(log)) {
       state.SkipWithError("the global log does not hold the flood");

@@ -28,14 +28,7 @@ struct DemoPatrol : CallFixture {
     config.wallDir = dir.Dir() + "WALL/";
     std::filesystem::create_directories(dir.File("WALL"));
     CreatePatrolFiles(program, dir);
-    AddService(program, 1, "PCSOFT", kSig);
-    AddService(program, 2, "TETSUDO", kVap);
-    AddService(program, 3, "DENGON", kBbs);
-    StorePattern(program, 1,
-                 Pattern({{kBillSlot, 1},
-                          {kFirstServiceSlot + 1, 2},
-                          {kFirstServiceSlot + 2, 3},
-                          {kFirstServiceSlot + 3, 4}}));
+    StoreDemoPatrol(program);
   }
 
   // Runs the pattern and the end of the call; every file the run left in
