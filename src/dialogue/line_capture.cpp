@@ -55,17 +55,23 @@ void DeferLines(Program& program, LogFile& log, std::span<const String255> lines
   }
 }
 
+// Into the block for the global log, written out when it is full.
+void HoldForGlobalLog(Program& program, std::string_view line) {
+  ReceptionState& r = program.reception;
+  r.captureLines[static_cast<std::size_t>(r.captureCount)] = line;
+  if (++r.captureCount < kCaptureLines) return;
+  r.captureCount = 0;
+  DeferLines(program, program.logs.global, r.captureLines);
+}
+
 // Into the block for the global log, and the PAD log, which only ever gets
 // what the global log gets.
 void CaptureForGlobalLog(Program& program) {
   ReceptionState& r = program.reception;
   if (!r.route.global || program.config.config.globalRecording == 0) return;
-  r.captureLines[static_cast<std::size_t>(r.captureCount)] = r.lastLine;
   LogFile& pad = program.logs.pad;
   if (pad.IsOpen() && !BeginsWithPrompt(r.lastLine.View(), true)) WriteLastLine(program, pad);
-  if (++r.captureCount < kCaptureLines) return;
-  r.captureCount = 0;
-  DeferLines(program, program.logs.global, r.captureLines);
+  HoldForGlobalLog(program, r.lastLine.View());
 }
 
 void CaptureGeneral(Program& program) {
@@ -134,6 +140,11 @@ void CapturePendingLine(Program& program, CaptureRule rule) {
 void WriteDeferredLines(Program& program) {
   FlushDeferred(program, program.logs.global);
   FlushDeferred(program, program.logs.service);
+}
+
+void CaptureProgramLine(Program& program, std::string_view line) {
+  if (program.config.config.globalRecording != 0 && program.logs.global.IsOpen())
+    HoldForGlobalLog(program, line);
 }
 
 void EndGlobalCapture(Program& program) {

@@ -52,7 +52,7 @@ void CommandKeys(Program& program) {
   const KeyFlags pressed = machine.keyboard.flags;
   ClearKeyFlags(machine);
   const ConfigRecord& config = program.config.config;
-  if (pressed.f1) ForcedHangUp(machine);
+  if (pressed.f1) ForcedHangUp(program);
   if (pressed.f2) SettingsMenu(program);
   if (pressed.f3) ExternalCommands(program);
   if (pressed.f4) {

@@ -9,7 +9,9 @@
 #include "platform/machine/key_wait.h"
 #include "platform/machine/line_send.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/console_output.h"
 #include "platform/utilities/sjis_chars.h"
+#include "platform/utilities/sjis_text.h"
 #include "startup/command_keys.h"
 #include "startup/scroll_back_view.h"
 #include "widgets/char_bounds.h"
@@ -43,8 +45,17 @@ LineEditResult EditLine(Machine& machine, std::string_view first) {
   return edit;
 }
 
+// With CS off nothing goes out: one line on the terminal says so, and where
+// to look, instead of the line vanishing without a word.
+void SayClearToSendOff(Machine& machine) {
+  static const std::string notice =
+      Sjis("*** CS がオフで送信できません: モデムの電源とケーブル、F2 の CS/CD 信号を確認");
+  if (CursorX(machine.screen) != 0) PrintLine(machine.console, "");
+  PrintLine(machine.console, notice);
+}
+
 // An ordinary key starts a line in the line editor where the cursor is; the
-// line goes out with CR when CS is on, and nothing else is said when not.
+// line goes out with CR when CS is on, and a notice says so when not.
 // Return as the first key is the whole line: a lone CR, at once. ESC
 // cancels the line: a half-typed command must never reach the host.
 void SendTypedLine(Program& program, std::uint8_t key) {
@@ -66,7 +77,11 @@ void SendTypedLine(Program& program, std::uint8_t key) {
     }
     text = edit.text;
   }
-  if (ClearToSend(machine.line)) SendLine(machine, text);
+  if (ClearToSend(machine.line)) {
+    SendLine(machine, text);
+  } else {
+    SayClearToSendOff(machine);
+  }
 }
 
 // Host text is held back while the screen is rebuilt.
@@ -103,7 +118,7 @@ void TerminalLoop(Program& program) {
   while (!program.run.quitRequested) {
     while (!program.run.quitRequested && KeyWaiting(machine)) TakeKey(program);
     ProcessReceivedRun(program);
-    if (program.call.carrierPresent && !CarrierDetect(machine.line)) EndOfCall(program);
+    static_cast<void>(CheckLineLoss(program));
     if (!program.run.quitRequested && !KeyWaiting(machine) && ring.Empty()) Pump(machine);
   }
 }

@@ -43,6 +43,7 @@ TEST(TerminalLoop, TypedLinesGoOutWithCr) {
        "x\r"},
       {"ESC right after the first key", {"Q", std::string(kKeyEsc)}, true, ""},
       {"nothing while CS is off", {"a", "\r"}, false, ""},
+      {"not even Return alone", {"\r"}, false, ""},
   };
   for (const TypedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,6 +54,8 @@ TEST(TerminalLoop, TypedLinesGoOutWithCr) {
     t.Type("y");
     TerminalLoop(t.program);
     EXPECT_EQ(t.peer.Transmitted(), c.sent);
+    // Nothing vanishes without a word: CS off is said on the terminal.
+    EXPECT_EQ(t.frames.EverShown(0, 1, "*** CS ", kWhite), !c.clearToSend);
     // The editor's underline went with the saved screen.
     EXPECT_EQ(t.machine.screen.attributes[kScreenColumns] & kAttrUnderline, 0);
   }
