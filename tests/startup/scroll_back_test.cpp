@@ -17,8 +17,9 @@ class ScrollBackTest : public TerminalFixture, public ::testing::Test {
   // The key as the terminal loop takes it: read, then the scroll keys.
   void Press(std::string_view key) {
     keys.Type(key);
-    ASSERT_EQ(ReadKey(machine), kProgramKey);
-    ScrollBackKeys(program);
+    const Key read = ReadKey(machine);
+    ASSERT_TRUE(read.IsProgramKey());
+    ScrollBackKeys(program, read);
   }
 
   [[nodiscard]] bool Underlined(int x, int y) const {
@@ -189,7 +190,6 @@ TEST_F(ScrollBackTest, F9DuringAPatrolFlipsTheLogoutChoice) {
       EXPECT_EQ(machine.screen.text[i], expected.text[i]) << "column " << x;
       EXPECT_EQ(machine.screen.attributes[i], ColourAttribute(5) | kAttrReverse) << "column " << x;
     }
-    EXPECT_FALSE(machine.keyboard.flags.f9);
   }
   // Outside a patrol F9 changes nothing.
   program.run.patrolRunning = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_chars.h"
 
 namespace rumo {
@@ -120,15 +121,15 @@ void Console::Apply(ConsoleEvent event) {
     Action action;
   };
   static constexpr auto kControls = std::to_array<Entry>({
-      {0x07, &Console::Bell},
-      {0x08, &Console::Backspace},
-      {0x09, &Console::Tab},
-      {0x0A, &Console::LineFeed},
-      {0x0B, &Console::CursorUpOne},
-      {0x0C, &Console::CursorRightOne},
-      {0x0D, &Console::CarriageReturn},
-      {0x1A, &Console::Clear},
-      {0x1E, &Console::Home},
+      {kBel, &Console::Bell},
+      {kBs, &Console::Backspace},
+      {kTab, &Console::Tab},
+      {kLf, &Console::LineFeed},
+      {kVt, &Console::CursorUpOne},
+      {kFf, &Console::CursorRightOne},
+      {kCr, &Console::CarriageReturn},
+      {kSub, &Console::Clear},
+      {kRs, &Console::Home},
   });
   static constexpr auto kEscapes = std::to_array<Entry>({
       {'*', &Console::Clear},
