@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/machine/key_print.h"
 #include "platform/machine/key_wait.h"
 #include "platform/utilities/sjis_text.h"
 #include "startup/keys_during_reception.h"
@@ -169,6 +170,23 @@ TEST_F(ScrollBackTest, EscHeldWhileTextArrivesLeavesBrowsing) {
   EXPECT_EQ(machine.screen.scrollTop, 1);
   EXPECT_FALSE(Underlined(0, 17));
   EXPECT_EQ(StoredRow(1), "line 78");
+}
+
+// A cursor key that a menu read before is that menu's: an ESC held while
+// text arrives afterwards does not take it for a scroll key.
+TEST_F(ScrollBackTest, EscWhileTextArrivesLeavesAKeyReadBeforeAlone) {
+  StoreLines(100);
+  keys.Type(kKeyUp);
+  ASSERT_EQ(ReadKey(machine), ProgramKey::kUp);
+  keys.Type(kKeyEsc);
+  Pump(machine, 0);
+  clock.Advance(kSecond / 10);
+  Pump(machine, 0);
+  machine.line.ring.Put('z');
+  ProcessReceivedRun(program);
+  EXPECT_FALSE(program.run.scrollBackMode);
+  EXPECT_FALSE(Underlined(0, 17));
+  EXPECT_EQ(machine.screen.scrollTop, 1);
 }
 
 TEST_F(ScrollBackTest, F9DuringAPatrolFlipsTheLogoutChoice) {

@@ -40,8 +40,8 @@ struct Key {
   [[nodiscard]] constexpr bool IsProgramKey() const { return program != ProgramKey::kNone; }
   friend constexpr bool operator==(const Key&, const Key&) = default;
   // The program key itself, not its SHIFT form.
-  friend constexpr bool operator==(const Key& key, ProgramKey program) {
-    return key.program == program && !key.shift;
+  friend constexpr bool operator==(const Key& key, ProgramKey named) {
+    return key.program == named && !key.shift;
   }
 };
 

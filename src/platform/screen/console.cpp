@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/screen/palette.h"
 #include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_chars.h"
 
@@ -15,8 +16,10 @@ constexpr std::uint8_t kKeyLabelAttribute = kBlankAttribute | kAttrReverse;
 
 // SGR colour numbers to text colours: 30..37 (and 40..47, which the PC-9801
 // shows reversed) in ANSI order, 16..23 in the PC-9801 console's own order.
-constexpr std::array<std::uint8_t, 8> kAnsiColours = {0, 2, 4, 6, 1, 3, 5, 7};
-constexpr std::array<std::uint8_t, 8> kPc98Colours = {0, 2, 1, 3, 4, 6, 5, 7};
+constexpr std::array<std::uint8_t, 8> kAnsiColours = {kBlack, kRed,     kGreen, kYellow,
+                                                      kBlue,  kMagenta, kCyan,  kWhite};
+constexpr std::array<std::uint8_t, 8> kPc98Colours = {kBlack, kRed,    kBlue, kMagenta,
+                                                      kGreen, kYellow, kCyan, kWhite};
 
 // Whether the cursor's row has room for width cells from the cursor; the
 // row end and a cursor out of place are left to Console::Show.

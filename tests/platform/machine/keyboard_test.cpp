@@ -19,7 +19,7 @@ namespace {
 // The program keys with the code letters of their definitions, written out
 // as the key table gives them.
 struct CodedKey {
-  char code;
+  char code = 0;
   Key key;
 };
 constexpr std::array<CodedKey, 30> kCodedKeys = {{
