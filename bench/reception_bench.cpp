@@ -59,7 +59,7 @@ void Reception(benchmark::State& state) {
   program.config.config.globalRecording = 1;
   ReceptionState& r = program.reception;
   r.showHostText = echo;
-  r.globalCapture = r.serviceCapture = r.serviceLogOpen = capture;
+  r.route.global = r.route.service = capture;
   program.logs.global.OpenAppend(dir.File("GLOBAL.LOG"));
   program.logs.service.OpenAppend(dir.File("SERVICE.LOG"));
   ReceiveRing& ring = machine.line.ring;

@@ -49,18 +49,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rumo::OpenLine(machine.line);
   rumo::Program program{machine};
 
-  // The first byte: which flags route the lines; the second: which capture rule reads.
+  // The first byte: the route of the lines and which logs are open; the
+  // second: which capture rule reads.
   const std::uint8_t flags = data[0];
   rumo::ReceptionState& r = program.reception;
   r.showHostText = (flags & 0x01) != 0;
   program.call.carrierPresent = (flags & 0x02) != 0;
-  r.serviceCapture = r.serviceLogOpen = (flags & 0x04) != 0;
-  r.titleListMode = (flags & 0x08) != 0;
-  r.profileCapture = r.padLogOpen = (flags & 0x10) != 0;
-  r.newsCapture = r.mailCapture = (flags & 0x20) != 0;
+  r.route.service = (flags & 0x04) != 0;
+  r.route.titleList = (flags & 0x08) != 0;
+  r.route.profile = (flags & 0x10) != 0;
+  r.route.news = r.route.mail = (flags & 0x20) != 0;
   if ((flags & 0x40) != 0) rumo::ExpectSecretEcho(r, "wakaba", 0);
   program.config.config.globalRecording = 1;
   OpenLogs(program.logs);
+  if ((flags & 0x10) == 0) program.logs.pad.Close();
   constexpr rumo::CaptureRule kRules[] = {rumo::CaptureRule::kGeneral, rumo::CaptureRule::kLogin,
                                           rumo::CaptureRule::kMail};
   const rumo::CaptureRule rule = kRules[data[1] % 3];

@@ -26,7 +26,6 @@ struct RunFlags {
   bool patrolRunning = false;
   bool logoutAfterPatrol = false;
   std::uint16_t latestCount = 0;  // newest messages to read where no pointer is set
-  bool clubLibraryCapture = false;
 };
 
 // Where reception reaches up into the terminal: the scroll keys and the F9

@@ -1,11 +1,12 @@
 // The received-text state: the line being received, the line just
-// completed, the block of lines held for the global log, and the flags that
-// route completed lines into the logs.
+// completed, the block of lines held for the global log, and the route of
+// completed lines into the logs.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "core/capture_route.h"
 #include "platform/utilities/short_string.h"
 
 namespace rumo {
@@ -29,14 +30,9 @@ struct ReceptionState {
   int captureCount = 0;           // lines held in captureLines, 0..20
   std::uint8_t previousByte = 0;  // the byte taken before the current one
   bool flowStopped = false;       // RTS dropped because the ring is nearly full
-  bool globalCapture = true;
-  bool serviceCapture = false;
-  bool serviceLogOpen = false;
-  bool titleListMode = false;
-  bool padLogOpen = false;
-  bool profileCapture = false;
-  bool newsCapture = false;
-  bool mailCapture = false;
+  CaptureRoute route = kStartupRoute;
+  // Received bytes echoed to the screen and lines kept in the scroll-back:
+  // the call's display, set from hideHostText when the carrier comes.
   bool showHostText = false;
   // The host's echo of a password, awaited: its bytes are neither shown nor
   // kept in the line (secret_echo.h).

@@ -1,5 +1,5 @@
 // A flag set for a scope and put back as it was at its end, however the
-// scope is left: a capture or a hidden echo never outlives its dialogue.
+// scope is left.
 #pragma once
 
 namespace rumo {

@@ -59,9 +59,10 @@ void DeferLines(Program& program, LogFile& log, std::span<const String255> lines
 // what the global log gets.
 void CaptureForGlobalLog(Program& program) {
   ReceptionState& r = program.reception;
-  if (!r.globalCapture || program.config.config.globalRecording == 0) return;
+  if (!r.route.global || program.config.config.globalRecording == 0) return;
   r.captureLines[static_cast<std::size_t>(r.captureCount)] = r.lastLine;
-  if (r.padLogOpen && !BeginsWithPrompt(r.lastLine.View(), true)) WriteLastLine(program, program.logs.pad);
+  LogFile& pad = program.logs.pad;
+  if (pad.IsOpen() && !BeginsWithPrompt(r.lastLine.View(), true)) WriteLastLine(program, pad);
   if (++r.captureCount < kCaptureLines) return;
   r.captureCount = 0;
   DeferLines(program, program.logs.global, r.captureLines);
@@ -69,24 +70,24 @@ void CaptureForGlobalLog(Program& program) {
 
 void CaptureGeneral(Program& program) {
   const ReceptionState& r = program.reception;
-  if (r.serviceCapture && r.serviceLogOpen && !(r.titleListMode && r.lastLine[0] == kCr)) {
+  if (r.route.service && !(r.route.titleList && r.lastLine[0] == kCr)) {
     DeferLines(program, program.logs.service, std::span(&r.lastLine, 1));
   }
-  if (r.profileCapture && !StartsWith(r.lastLine.View(), HostText().idPromptWithEquals)) {
+  if (r.route.profile && !StartsWith(r.lastLine.View(), HostText().idPromptWithEquals)) {
     WriteLastLine(program, program.logs.prof);
   }
 }
 
 void CaptureLogin(Program& program) {
   const ReceptionState& r = program.reception;
-  if (r.newsCapture && r.lastLine[0] != kCr) WriteLastLine(program, program.logs.news);
+  if (r.route.news && r.lastLine[0] != kCr) WriteLastLine(program, program.logs.news);
 }
 
 void CaptureMail(Program& program) {
   const ReceptionState& r = program.reception;
   const std::string_view line = r.lastLine.View();
   // The sender, recipient and "#" lines go into the mail's own header instead.
-  if (r.mailCapture && !StartsWith(line, HostText().senderLine) &&
+  if (r.route.mail && !StartsWith(line, HostText().senderLine) &&
       !StartsWith(line, HostText().recipientLine) && !CarriesMailNumber(line)) {
     WriteLastLine(program, program.logs.mail);
   }
@@ -143,7 +144,7 @@ void EndGlobalCapture(Program& program) {
   if (global.IsOpen()) global.Close();
   // Left standing, the held lines would go out again with the next call's first block.
   r.captureCount = 0;
-  r.globalCapture = false;
+  r.route.global = false;
 }
 
 }  // namespace rumo

@@ -1,5 +1,5 @@
 // Completed lines into the logs: the pending lastLine goes to every open log
-// whose flags ask for it, the global log in blocks of 21 lines, each write
+// the route asks for, the global log in blocks of 21 lines, each write
 // with RTS off so that the modem holds the host while the disk works.
 #pragma once
 
@@ -17,7 +17,7 @@ enum class CaptureRule {
   kMail,     // the MAIL log
 };
 
-// Writes lastLine where the flags say and empties it. Lines for the global
+// Writes lastLine where the route says and empties it. Lines for the global
 // and service logs may be deferred: WriteDeferredLines sends them, RTS off
 // around each write.
 void CapturePendingLine(Program& program, CaptureRule rule);

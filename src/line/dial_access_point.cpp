@@ -172,11 +172,9 @@ bool DialAccessPoint(Program& program, int n) {
   SaveScreen(machine.screen);
   program.call.carrierPresent = false;
   machine.timer.clockShown = false;
-  reception.mailCapture = false;
-  reception.newsCapture = false;
+  reception.route = kStartupRoute;
   reception.showHostText = false;
   gAbortRequested = false;
-  reception.globalCapture = true;
   program.call.accessPointIndex = n;
 
   const ConfigRecord& config = program.config.config;

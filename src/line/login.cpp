@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scoped_route.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/log_headers.h"
@@ -128,24 +129,24 @@ void FollowHost(Program& program, LoginProgress& progress) {
     // The host's own line behind the echo of the answer.
     if (SendCommand(program, "N") == WaitEnd::kMatched) static_cast<void>(WaitEcho(program));
     progress.newsHeaderDue = true;
-    r.globalCapture = false;
+    r.route.global = false;
     OpenNewsLog(config, program.logs.news);
   }
   if (StartsWith(current(), t.noticesPrompt)) {
-    r.newsCapture = false;
+    r.route.news = false;
     static_cast<void>(SendCommand(program, "N"));
     program.logs.news.Close();
-    r.globalCapture = true;
+    r.route.global = true;
     progress.newsHeaderDue = false;
   }
   if (!last().empty() && last()[0] != '\r' && progress.newsHeaderDue) {
     WriteNewsHeader(program);
     progress.newsHeaderDue = false;
-    r.newsCapture = true;
+    r.route.news = true;
   }
   if (StartsWith(current(), t.mainMenuTitle)) {
-    r.newsCapture = false;
-    r.globalCapture = true;
+    r.route.news = false;
+    r.route.global = true;
     StatusRight(machine, t.statusTop);
     StatusLeft(machine, "");
   }
@@ -165,7 +166,9 @@ WaitEnd Login(Program& program) {
   StatusLeft(machine, Texts().statusAutoLogin);
   Delay(machine, kBeforeGreeting);
 
-  r.serviceCapture = false;
+  // The notices turn the global log off and the NEWS log on on the way; every
+  // way out puts back the route the call started with.
+  const ScopedRoute route(r.route, kStartupRoute);
   call.loginFailed = false;
   call.mailArrived = false;
   LoginProgress progress;
@@ -199,7 +202,6 @@ WaitEnd Login(Program& program) {
   // Notices without their closing question leave the NEWS log open.
   program.logs.news.Close();
   StatusLeft(machine, "");
-  r.globalCapture = true;
   ClearStop(program);
   return end;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/rts_hold.h"
+#include "core/scoped_route.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/host_texts.h"
 #include "dialogue/host_wait.h"
@@ -136,7 +137,9 @@ void WriteMailRecord(Program& program, const String255& numberLine, const String
 WaitEnd ReadTextMail(Program& program, const String255& range) {
   ReceptionState& r = program.reception;
   StatusLeft(program.machine, Sjis("テキストメール読みだし"));
-  r.mailCapture = false;
+  // Each mail's text goes in from its recipient line on, under its header.
+  const ScopedRoute mailLog(r.route);
+  r.route.mail = false;
   OpenMailLog(program.config.config, program.logs.mail);
   String255 numberLine;
   String255 senderLine;
@@ -146,7 +149,7 @@ WaitEnd ReadTextMail(Program& program, const String255& range) {
     if (StartsWith(last, HostText().senderLine)) senderLine = last;
     if (StartsWith(last, HostText().recipientLine)) {
       WriteMailRecord(p, numberLine, senderLine, last);
-      p.reception.mailCapture = true;
+      p.reception.route.mail = true;
     }
     if (AtCommandPrompt(Current(p))) return WaitEnd::kMatched;
     return std::nullopt;
@@ -155,7 +158,6 @@ WaitEnd ReadTextMail(Program& program, const String255& range) {
   if (end == WaitEnd::kMatched) {
     end = WaitHost(program, {.capture = CaptureRule::kMail, .afterByte = atMailLine, .answerPaging = true});
   }
-  r.mailCapture = false;
   const RtsHold hold(program.machine.line);
   program.logs.mail.Close();
   return end;
@@ -228,7 +230,6 @@ void FetchAndDelete(Program& program, const MailList& list) {
 void EndReading(Program& program) {
   StatusLeft(program.machine, "");
   StatusRight(program.machine, "");
-  program.reception.globalCapture = true;
 }
 
 }  // namespace
@@ -250,7 +251,9 @@ void ReadMail(Program& program) {
   }
   const String255 range = ReadRange(list);
   if (range.Empty() || (list.error && list.lastListed != list.total)) return EndReading(program);
-  program.reception.globalCapture = false;
+  // The mail goes to the MAIL log, not to the global log, until the reading ends.
+  const ScopedRoute reading(program.reception.route);
+  program.reception.route.global = false;
   if (list.total != 0) {
     if (ReadTextMail(program, range) != WaitEnd::kMatched) {
       // The reading failed: no mail is deleted, not even the ones logged.

@@ -1,6 +1,7 @@
 #include "mail/send_mail.h"
 
 #include "core/rts_hold.h"
+#include "core/scoped_route.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/drain.h"
 #include "dialogue/host_texts.h"
@@ -95,11 +96,11 @@ void SendMailBody(Program& program, MailLineSource next, const MailBodyRule& rul
 void EndTextMail(Program& program) {
   static_cast<void>(SendAndWaitPrompt(program, ".."));
   if (program.config.config.hostMailFormat != 0) {
-    ReceptionState& r = program.reception;
-    r.mailCapture = true;
+    CaptureRoute& route = program.reception.route;
+    const ScopedRoute stored(route);
+    route.mail = true;
     static_cast<void>(SendCommand(program, "RB"));
     static_cast<void>(WaitPromptCapturing(program, CaptureRule::kMail));
-    r.mailCapture = false;
   }
   static_cast<void>(SendAndWaitPrompt(program, "G"));
 }

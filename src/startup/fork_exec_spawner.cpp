@@ -10,28 +10,21 @@
 #include <array>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/utilities/signal_table.h"
 
 namespace rumo {
 namespace {
 
 constexpr int kExecFailed = 127;
-constexpr std::array kChildDefaultSignals = {SIGINT, SIGQUIT, SIGPIPE};
-
-void SetDisposition(int signal, void (*handler)(int), struct sigaction* previous) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal, &action, previous);
-}
 
 // After fork: only async-signal-safe calls. The line's descriptors are not
 // the child's, so that nothing it leaves running keeps the call up; only the
 // pipe that reports a failed exec stays (closed by the exec itself).
 [[noreturn]] void ExecChild(char* const* args, int failurePipe) {
-  for (const int signal : kChildDefaultSignals) SetDisposition(signal, SIG_DFL, nullptr);
+  DefaultSignalsForChild();
   if (failurePipe > STDERR_FILENO + 1)
     close_range(STDERR_FILENO + 1, static_cast<unsigned>(failurePipe) - 1, 0);
   close_range(static_cast<unsigned>(failurePipe) + 1, UINT_MAX, 0);
@@ -59,10 +52,8 @@ void ForkExecSpawner::Run(const std::vector<std::string>& argv) {
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
 
-  struct sigaction savedInt {};
-  struct sigaction savedQuit {};
-  SetDisposition(SIGINT, SIG_IGN, &savedInt);
-  SetDisposition(SIGQUIT, SIG_IGN, &savedQuit);
+  SignalHook<SignalHolder::kChildProgram> childsSignals;
+  HookSignals(childsSignals);
   std::fflush(nullptr);
   std::array<int, 2> failure{-1, -1};
   int error = pipe2(failure.data(), O_CLOEXEC) == 0 ? 0 : errno;
@@ -77,8 +68,7 @@ void ForkExecSpawner::Run(const std::vector<std::string>& argv) {
     }
   }
   if (failure[0] >= 0) close(failure[0]);
-  sigaction(SIGINT, &savedInt, nullptr);
-  sigaction(SIGQUIT, &savedQuit, nullptr);
+  UnhookSignals(childsSignals);
   if (error != 0) Print("cannot start " + argv[0] + ": " + std::strerror(error));
 }
 

@@ -11,14 +11,8 @@ void InitReception(Program& program) {
   r.flowStopped = false;
   r.currentLine.Clear();
   r.lastLine.Clear();
-  r.globalCapture = true;
-  r.mailCapture = false;
-  r.newsCapture = false;
+  r.route = kStartupRoute;
   program.run.scrollBackMode = false;
-  r.profileCapture = false;
-  program.run.clubLibraryCapture = false;
-  r.padLogOpen = false;
-  r.titleListMode = false;
   program.run.patrolRunning = false;
   r.showHostText = false;
   ring.Reset();

@@ -24,7 +24,7 @@ void ClearScrollBack(ScrollBack& store) { store = ScrollBack{}; }
 bool CheckRumoVariable(const StartupInput& input, ConsoleOutput& console) {
   if (input.rumoVariable != nullptr && input.rumoVariable[0] != '\0') return true;
   PrintLine(console, Sjis("環境変数 RUMO が設定されていません。"));
-  PrintLine(console, Sjis(" RUMO.EXE のディレクトリを設定して下さい"));
+  PrintLine(console, Sjis(" rumo のあるフォルダを設定して下さい"));
   return false;
 }
 

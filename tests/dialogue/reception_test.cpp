@@ -23,7 +23,7 @@ class ReceptionTest : public ::testing::Test, public DialogueFixture {
   void CaptureToServiceLog() {
     StartCall();
     OpenAllLogs();
-    program.reception.serviceCapture = program.reception.serviceLogOpen = true;
+    program.reception.route.service = true;
   }
 };
 
@@ -83,7 +83,7 @@ TEST_F(ReceptionTest, LongLineReachesTheLogWithoutLineEnd) {
 
 TEST_F(ReceptionTest, NothingIsCapturedWhileTheCarrierIsDown) {
   OpenAllLogs();
-  program.reception.serviceCapture = program.reception.serviceLogOpen = true;
+  program.reception.route.service = true;
   Receive("abc\r\ndef\r\n");
   EXPECT_EQ(program.reception.lastLine.View(), "def\r\n");
   EXPECT_EQ(program.reception.captureCount, 0);
@@ -109,11 +109,11 @@ TEST_F(ReceptionTest, GlobalLogIsWrittenInBlocksOf21AndTheRestAtTheEndOfTheCall)
   EndGlobalCapture(program);
   EXPECT_EQ(LogText(program.logs.global), first20 + line21 + rest);
   EXPECT_FALSE(program.logs.global.IsOpen());
-  EXPECT_FALSE(program.reception.globalCapture);
+  EXPECT_FALSE(program.reception.route.global);
 
   // The next call starts with an empty block: none of this call's lines go out again.
   program.logs.global.OpenAppend(dir.File("NEXT.LOG"));
-  program.reception.globalCapture = true;
+  program.reception.route.global = true;
   Receive(first20 + line21);
   EXPECT_EQ(LogText(program.logs.global), first20 + line21);
 }
@@ -130,8 +130,8 @@ TEST_F(ReceptionTest, GlobalSwitchesGateTheGlobalAndPadLogsOnly) {
     world.StartCall();
     world.OpenAllLogs();
     ReceptionState& r = world.program.reception;
-    r.serviceCapture = r.serviceLogOpen = r.padLogOpen = true;
-    r.globalCapture = c.globalCapture;
+    r.route.service = true;
+    r.route.global = c.globalCapture;
     world.program.config.config.globalRecording = c.globalRecording;
     world.Receive("text\r\n");
     EndGlobalCapture(world.program);
@@ -141,12 +141,12 @@ TEST_F(ReceptionTest, GlobalSwitchesGateTheGlobalAndPadLogsOnly) {
   }
 }
 
-// A flag left set for a log nobody opened costs the lines, not the run.
+// A route to a log nobody opened costs the lines, not the run.
 TEST_F(ReceptionTest, LinesForLogsThatAreNotOpenAreDropped) {
   StartCall();
   program.config.config.globalRecording = 1;
   ReceptionState& r = program.reception;
-  r.serviceCapture = r.serviceLogOpen = r.padLogOpen = r.profileCapture = true;
+  r.route.service = r.route.profile = true;
   for (int i = 0; i < kCaptureLines + 1; ++i) Receive("line\r\n");
   EXPECT_EQ(r.captureCount, 1);
   EndGlobalCapture(program);
@@ -236,7 +236,7 @@ TEST_F(ReceptionTest, ARunDropsRtsWhileTheRingIsNearlyFull) {
 }
 
 // What a run leaves is what the bytes processed one by one leave: lines,
-// screen, scroll-back store, logs and RTS, whatever the text and the flags.
+// screen, scroll-back store, logs and RTS, whatever the text and the route.
 TEST(Reception, ARunLeavesWhatByteAfterByteLeaves) {
   std::string lines;
   for (int i = 0; i < 400; ++i) {
@@ -264,7 +264,7 @@ TEST(Reception, ARunLeavesWhatByteAfterByteLeaves) {
       if (c.carrier) world->StartCall();
       world->OpenAllLogs();
       ReceptionState& r = world->program.reception;
-      r.serviceCapture = r.serviceLogOpen = r.padLogOpen = r.profileCapture = r.showHostText = true;
+      r.route.service = r.route.profile = r.showHostText = true;
       if (c.secret) ExpectSecretEcho(r, "secret", 0);
     }
     single.Receive(c.bytes);
@@ -332,13 +332,13 @@ struct RouteCase {
   bool global, service, pad, prof, news, mail;
 };
 
-// Every capture flag and every log open, so that each line shows where it may go.
+// Every route and every log open, so that each line shows where it may go.
 TEST(Reception, EachRoutineSendsLinesToItsLogsAndKeepsPromptsOutOfTheTextLogs) {
   const auto general = CaptureRule::kGeneral;
   const auto login = CaptureRule::kLogin;
   const auto mail = CaptureRule::kMail;
   const std::vector<RouteCase> cases = {
-      // name, line, rule, titleListMode: global, service, pad, prof, news, mail
+      // name, line, rule, title list: global, service, pad, prof, news, mail
       {"text", "hello", general, false, true, true, true, true, false, false},
       {"command prompt", Sjis("番号またはコマンド=TL1"), general, false, true, false, false, false, false,
        false},
@@ -375,9 +375,12 @@ TEST(Reception, EachRoutineSendsLinesToItsLogsAndKeepsPromptsOutOfTheTextLogs) {
     world.StartCall();
     world.OpenAllLogs();
     ReceptionState& r = world.program.reception;
-    r.serviceCapture = r.serviceLogOpen = r.padLogOpen = r.profileCapture = r.newsCapture = r.mailCapture =
-        true;
-    r.titleListMode = c.titleList;
+    r.route = {.global = true,
+               .service = true,
+               .titleList = c.titleList,
+               .profile = true,
+               .news = true,
+               .mail = true};
     world.Receive(c.line + "\r\n", c.rule);
     EndGlobalCapture(world.program);
 
@@ -411,7 +414,7 @@ TEST(HeldLinesOnTheWayOut, ReachTheLogsBeforeTheProcessEnds) {
     DialogueFixture f;
     f.StartCall();
     f.OpenAllLogs();
-    f.program.reception.serviceCapture = f.program.reception.serviceLogOpen = true;
+    f.program.reception.route.service = true;
     std::string lines;
     for (int i = 1; i <= 25; ++i) lines += "line " + std::to_string(i) + "\r\n";
     const auto endTheRun = [&] {

@@ -51,7 +51,7 @@ TEST_F(DialTest, TheCarrierStartsTheCall) {
   EXPECT_TRUE(machine.timer.clockShown);
   EXPECT_EQ(machine.timer.onlineClock.minutes, 0);
   EXPECT_TRUE(program.reception.showHostText);
-  EXPECT_TRUE(program.reception.globalCapture);
+  EXPECT_EQ(program.reception.route, kStartupRoute);
   EXPECT_EQ(program.logs.global.Path(), dir.File("LOG/VAN0304.LOG"));
   EXPECT_TRUE(std::filesystem::exists(dir.File("TEL/TELFEE.TEL")));
   EXPECT_EQ(call.callStartDate.day, 4);

@@ -78,7 +78,7 @@ TEST(EndOfCall, RecordsTheLastAccessFlushesTheGlobalLogAndSaysTheLineIsDown) {
       << "the whole file is written from memory";
   EXPECT_EQ(world.FileText("LOG/VAN0304.LOG"), "last words\r\nNO CARRIER\r\n");
   EXPECT_FALSE(world.program.logs.global.IsOpen());
-  EXPECT_FALSE(world.program.reception.globalCapture);
+  EXPECT_FALSE(world.program.reception.route.global);
   EXPECT_FALSE(world.program.call.carrierPresent);
   EXPECT_FALSE(world.machine.timer.clockShown);
   EXPECT_FALSE(gAbortRequested);

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "core/route_trace.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/line_capture.h"
 #include "line/dial_access_point.h"
@@ -80,6 +81,23 @@ TEST_F(ScriptedLogin, AnswersEveryQuestionAndCapturesTheNoticesIntoTheNewsLog) {
   EXPECT_EQ(global.find(S("定期保守")), std::string::npos) << "notices go to the NEWS log only";
   EXPECT_NE(global.find(S("　３．わかばマーク")), std::string::npos);
   EXPECT_EQ(PlacesHolding(kPassword), std::vector<std::string>{});
+}
+
+// The second notice comes a second after the first, so the reception meets
+// the route while the notices come in.
+TEST_F(ScriptedLogin, TheNoticesGoToTheNewsLogAloneAndTheRouteComesBack) {
+  test::TraceRoutes(program);
+  UpToProfile();
+  HostSays("N", "\r\n　95/03/20　定期保守\r\n");
+  peer.Send(AfterLine("N", kSecond), S("　95/03/15　増設\r\nお知らせを表示しますか（Ｙ／Ｎ）="));
+  HostSays("N", kMainMenu, 2);
+  EXPECT_EQ(Login(program), WaitEnd::kMatched);
+  ExpectNewsLog("　95/03/20　定期保守\r\n　95/03/15　増設\r\n");
+  // The call's route, the NEWS log alone, neither while the notices'
+  // question is answered, and the call's route again.
+  const std::vector<CaptureRoute> routes = {kStartupRoute, {.news = true}, {}, kStartupRoute};
+  EXPECT_EQ(test::gRoutesMet, routes);
+  EXPECT_EQ(program.reception.route, kStartupRoute);
 }
 
 // The password never reaches the screen, a log, the scroll-back, the lines
@@ -173,8 +191,7 @@ TEST_F(ScriptedLogin, NoticesWithoutTheirQuestionRunUntilTheMainMenu) {
   EXPECT_EQ(peer.Lines().size(), 4U);
   ExpectNewsLog("　95/03/20　定期保守\r\n");
   EXPECT_FALSE(program.logs.news.IsOpen()) << "closed when the log-in ends";
-  EXPECT_TRUE(program.reception.globalCapture);
-  EXPECT_FALSE(program.reception.newsCapture);
+  EXPECT_EQ(program.reception.route, kStartupRoute);
   EXPECT_NE(GlobalLog().find(S("　＝＝＝ＰＣ－ＶＡＮ＝＝＝  (MAIN)\r\n")), std::string::npos);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/route_trace.h"
 #include "mail/mail_call.h"
 
 namespace rumo {
@@ -45,10 +46,25 @@ TEST(ReadMail, TheDemoBoxIsLoggedFetchedAndDeletedAsChosen) {
     EXPECT_EQ(world.MailCommands(), c.commands);
     EXPECT_EQ(world.FileText("LOG/MAIL"), ThreeUnreadMails());
     EXPECT_EQ(world.FileText("DOWN/GIJIROKU.TXT"), S("第１回　定例会\r\n出席　５名\r\n次回は４月です。\r\n"));
-    EXPECT_TRUE(world.program.reception.globalCapture);
-    EXPECT_FALSE(world.program.reception.mailCapture);
+    EXPECT_EQ(world.program.reception.route, kStartupRoute);
     EXPECT_FALSE(gAbortRequested);
   }
+}
+
+// On a slow line the reception meets the route many times during the reading.
+TEST(ReadMail, TheMailsGoToTheMailLogAloneAndTheRouteComesBack) {
+  host::HostData data = DemoData();
+  data.users[1].faults.bytesPerSecond = 2400;
+  MailCall world(std::move(data));
+  world.LogIn();
+  test::TraceRoutes(world.program);
+  ReadMail(world.program);
+  // The list into the global log; then neither log up to the first mail's
+  // recipient line, the mails into the MAIL log alone, and neither log for
+  // the rest of the reading (the binary mail's fetch).
+  const std::vector<CaptureRoute> routes = {kStartupRoute, {}, {.mail = true}, {}};
+  EXPECT_EQ(test::gRoutesMet, routes);
+  EXPECT_EQ(world.program.reception.route, kStartupRoute) << "the call's route once the reading ends";
 }
 
 TEST(ReadMail, AnEmptyBoxIsListedAndNothingIsRead) {
@@ -58,7 +74,7 @@ TEST(ReadMail, AnEmptyBoxIsListedAndNothingIsRead) {
   world.Read();
   EXPECT_EQ(world.MailCommands(), std::vector<std::string>{"J READ"});
   EXPECT_EQ(world.FileText("LOG/MAIL"), "");
-  EXPECT_TRUE(world.program.reception.globalCapture);
+  EXPECT_EQ(world.program.reception.route, kStartupRoute);
 }
 
 TEST(ReadMail, ALineLostWhileTheMailsAreShownDeletesNothing) {
@@ -80,8 +96,7 @@ TEST(ReadMail, ALineLostWhileTheMailsAreShownDeletesNothing) {
   EXPECT_EQ(world.MailCommands(), (std::vector<std::string>{"J READ", "RB3-1"}));
   EXPECT_TRUE(world.FileText("LOG/MAIL").starts_with("---/ RUM00001 ")) << "the first mail was logged";
   EXPECT_FALSE(std::filesystem::exists(world.dir.File("DOWN/GIJIROKU.TXT")));
-  EXPECT_TRUE(world.program.reception.globalCapture);
-  EXPECT_FALSE(world.program.reception.mailCapture);
+  EXPECT_EQ(world.program.reception.route, kStartupRoute);
 }
 
 }  // namespace

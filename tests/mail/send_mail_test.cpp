@@ -70,7 +70,7 @@ TEST(SendMail, TextMailTranscriptAndMailLog) {
     EXPECT_EQ(world.peer.Lines(), PadWorld::LinesOf(c.host));
     EXPECT_EQ(world.MailAfterHeader(), c.mailLog);
     EXPECT_FALSE(world.program.logs.mail.IsOpen());
-    EXPECT_FALSE(world.program.reception.mailCapture);
+    EXPECT_EQ(world.program.reception.route, kStartupRoute);
   }
 }
 

@@ -26,7 +26,7 @@ TEST(Startup, WithoutRumoVariableTheTwoLinesAndNothingTouched) {
     CapturedConsole console;
     EXPECT_FALSE(CheckRumoVariable(input, console));
     EXPECT_EQ(console.text, Sjis("環境変数 RUMO が設定されていません。") + "\r\n" +
-                                Sjis(" RUMO.EXE のディレクトリを設定して下さい") + "\r\n");
+                                Sjis(" rumo のあるフォルダを設定して下さい") + "\r\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir.Dir()));
   }
 }
@@ -130,10 +130,10 @@ TEST(Startup, InitReceptionLeavesTheRestingForm) {
   program.reception.currentLine = "abc";
   program.reception.lastLine = "x\r\n";
   program.reception.captureCount = 7;
-  program.reception.globalCapture = false;
-  program.reception.newsCapture = program.reception.mailCapture = program.reception.profileCapture = true;
-  program.reception.padLogOpen = program.reception.titleListMode = program.reception.showHostText = true;
-  program.run.scrollBackMode = program.run.patrolRunning = program.run.clubLibraryCapture = true;
+  program.reception.route = {
+      .service = true, .titleList = true, .profile = true, .news = true, .mail = true, .clubLibrary = true};
+  program.reception.showHostText = true;
+  program.run.scrollBackMode = program.run.patrolRunning = true;
   program.reception.flowStopped = true;
   t.machine.line.ring.slots[3] = 'x';
   t.machine.line.ring.writeIndex = 7;
@@ -147,10 +147,9 @@ TEST(Startup, InitReceptionLeavesTheRestingForm) {
   EXPECT_TRUE(r.currentLine.Empty());
   EXPECT_TRUE(r.lastLine.Empty());
   EXPECT_EQ(r.captureCount, 0);
-  EXPECT_TRUE(r.globalCapture);
-  EXPECT_FALSE(r.newsCapture || r.mailCapture || r.profileCapture || r.padLogOpen || r.titleListMode ||
-               r.showHostText);
-  EXPECT_FALSE(program.run.scrollBackMode || program.run.patrolRunning || program.run.clubLibraryCapture);
+  EXPECT_EQ(r.route, kStartupRoute);
+  EXPECT_FALSE(r.showHostText);
+  EXPECT_FALSE(program.run.scrollBackMode || program.run.patrolRunning);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "pad/run/pad_block.h"
 
 #include "config/record_file.h"
+#include "core/scoped_route.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
@@ -36,11 +37,12 @@ void SendBody(PadRun& run) {
 void SendPosting(PadRun& run, const String255& title) {
   Program& program = run.program;
   static_cast<void>(SendCommand(program, title));
-  program.reception.globalCapture = false;
+  // The body's echo stays out of the global log.
+  const ScopedRoute body(program.reception.route);
+  program.reception.route.global = false;
   SendBody(run);
   static_cast<void>(SendAndWaitPrompt(program, ".."));
   static_cast<void>(SendAndWaitPrompt(program, "G"));
-  program.reception.globalCapture = true;
 }
 
 void SkipBlock(PadRun& run, const PadCommand& command) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/scoped_route.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/prompt_tests.h"
 #include "dialogue/send_command.h"
@@ -138,18 +139,17 @@ void DownMesCommand(PadRun& run, std::string_view /*line*/) {
   OpenRoom(program, state, "SC");
   std::string path = JoinPadPath(file, program.config.config.logDir.View());
   path.resize(std::min(path.size(), kDownMesFileLength));
-  ReceptionState& r = program.reception;
   if (!OpenLogTarget(program, program.logs.service, path)) return;
-  const bool wasOpen = r.serviceLogOpen;
-  r.serviceCapture = true;
-  r.globalCapture = false;
-  r.serviceLogOpen = true;
-  CommaList items;
-  const int count = SplitCommas(items, state.readList.View());
-  SendReadRequests(program, items, count);
-  r.globalCapture = true;
-  r.serviceCapture = false;
-  r.serviceLogOpen = wasOpen;
+  {
+    // The messages go to the file in the place of the ServiceLog, not to the global log.
+    CaptureRoute& route = program.reception.route;
+    const ScopedRoute intoFile(route);
+    route.service = true;
+    route.global = false;
+    CommaList items;
+    const int count = SplitCommas(items, state.readList.View());
+    SendReadRequests(program, items, count);
+  }
   CloseLogTarget(program, program.logs.service);
 }
 

@@ -84,7 +84,6 @@ bool InterpretPad(Program& program, PadLineReader& lines) {
 bool RunPad(Program& program, std::string_view padFile) {
   static const std::string notFound = Sjis(" PAD ファイルが見つかりません ");
   CloseLogTarget(program, program.logs.pad);
-  program.reception.padLogOpen = false;
   std::string path(padFile);
   if (path.empty()) {
     const std::string dir = program.config.config.upDir.Str();
@@ -97,7 +96,6 @@ bool RunPad(Program& program, std::string_view padFile) {
     ran = RunPadFile(program, path);
     if (ran == PadFileRun::kNotFound) MessageBox(program.machine, notFound, kRed);
   }
-  program.reception.padLogOpen = false;
   CloseLogTarget(program, program.logs.pad);
   return ran == PadFileRun::kFinished;
 }

@@ -22,9 +22,9 @@ bool InterpretPad(Program& program, PadLineReader& lines);
 
 // padFile empty: "START.PAD" of the UP directory when it exists, then
 // "PAD" there; otherwise padFile alone. A PAD file that cannot be opened is
-// shown in a red box. padLogOpen starts cleared; a PAD log the files leave
-// open is closed at the end. PAD is not run once the stop is raised. True
-// when PAD (or padFile) was opened and run to its end.
+// shown in a red box. A PAD log still open is closed first, and one the
+// files leave open is closed at the end. PAD is not run once the stop is
+// raised. True when PAD (or padFile) was opened and run to its end.
 bool RunPad(Program& program, std::string_view padFile);
 
 }  // namespace rumo

@@ -17,20 +17,18 @@ constexpr std::string_view kAppend = "#APPEND";
 void LogOpenCommand(PadRun& run, std::string_view line) {
   Program& program = run.program;
   const PadSplitPath path = SplitPadPath(line.substr(kLogOpen.size()));
-  program.reception.padLogOpen =
-      OpenLogTarget(program, program.logs.pad, JoinPadPath(path, program.config.config.logDir.View()));
+  // One that cannot be opened leaves no PAD log open; the script goes on without.
+  static_cast<void>(
+      OpenLogTarget(program, program.logs.pad, JoinPadPath(path, program.config.config.logDir.View())));
 }
 
 void LogCloseCommand(PadRun& run, std::string_view /*line*/) {
-  Program& program = run.program;
-  if (!program.reception.padLogOpen) return;
-  CloseLogTarget(program, program.logs.pad);
-  program.reception.padLogOpen = false;
+  CloseLogTarget(run.program, run.program.logs.pad);
 }
 
 void AppendCommand(PadRun& run, std::string_view line) {
   Program& program = run.program;
-  if (!program.reception.padLogOpen || !program.logs.pad.IsOpen()) return;
+  if (!program.logs.pad.IsOpen()) return;
   const RtsHold held(program.machine.line);
   program.logs.pad.Write(std::string(line.substr(kAppend.size())) + "\r\n");
 }

@@ -10,8 +10,8 @@
 namespace rumo {
 
 // The file behind "#LOGOPEN=", in the LOG directory when no directory is
-// named; a PAD log already open is closed first. padLogOpen tells whether
-// the new one opened.
+// named; a PAD log already open is closed first, and none is open when the
+// new one cannot be opened.
 void LogOpenCommand(PadRun& run, std::string_view line);
 void LogCloseCommand(PadRun& run, std::string_view line);
 // The text behind the 7 bytes "#APPEND" (a blank or "=" right behind them

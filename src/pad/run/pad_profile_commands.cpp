@@ -1,12 +1,12 @@
 // Both commands leave "PROFILE" as the current service, so that a following
-// "#POST" sends its "J" command. The capture flags they change are guarded:
-// a stop or a lost line on the way puts them back as well.
+// "#POST" sends its "J" command. The capture route they change is guarded:
+// a stop or a lost line on the way puts it back as well.
 #include "pad/run/pad_profile_commands.h"
 
 #include <string>
 
 #include "core/rts_hold.h"
-#include "core/scoped_flag.h"
+#include "core/scoped_route.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/log_headers.h"
@@ -41,7 +41,9 @@ void ProfSetCommand(PadRun& run, std::string_view /*line*/) {
   Send(program, "4");
   Send(program, "1");
   {
-    const ScopedFlag notInGlobalLog(program.reception.globalCapture, false);
+    CaptureRoute& route = program.reception.route;
+    const ScopedRoute notInGlobalLog(route);
+    route.global = false;
     while (const std::optional<String255> text = run.NextLine()) {
       if (text->View() == "#END" || text->View() == "..") break;
       static_cast<void>(SendCommand(program, *text));
@@ -66,14 +68,15 @@ void ProfCommand(PadRun& run, std::string_view /*line*/) {
     OpenProfLog(program.config.config, program.logs.prof);
   }
   {
-    ReceptionState& r = program.reception;
-    const ScopedFlag notInGlobalLog(r.globalCapture, false);
-    const ScopedFlag profileLog(r.profileCapture, false);
+    CaptureRoute& route = program.reception.route;
+    const ScopedRoute intoProfLog(route);
+    route.global = false;
+    route.profile = false;
     for (const ShortString<80>& asked : ids.Ids()) {
       if (LineGoneOrStopped(program)) break;
       const String255 id = UpperCase(asked.View());
       WriteProfHeader(program, id.View());
-      r.profileCapture = true;
+      route.profile = true;
       Send(program, "RB" + id.Str());
     }
   }

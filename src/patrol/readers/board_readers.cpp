@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/scoped_route.h"
 #include "dialogue/host_texts.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
@@ -72,12 +73,11 @@ void ReadTitles(Program& program, const CurrentService& current, const BoardRead
   OpenServiceLog(program, current.service.code.View(), reader.logKind, 0, 0, false);
   WriteRecordHeader(program, current, 0, 0);
   static_cast<void>(SendCommand(program, NumberedCommand("TL", pointer + 1U)));
-  StartReadingCapture(program);
-  program.reception.titleListMode = true;
-  ContinueTitleListing(program, pointer, TitleContinuation::kFromPointer);
+  {
+    const ScopedRoute listing(program.reception.route, ReadingRoute(program, true));
+    ContinueTitleListing(program, pointer, TitleContinuation::kFromPointer);
+  }
   CloseServiceLog(program);
-  program.reception.titleListMode = false;
-  program.reception.serviceCapture = false;
 }
 
 void ReadBodies(Program& program, const CurrentService& current, const BoardReader& reader,
@@ -90,12 +90,12 @@ void ReadBodies(Program& program, const CurrentService& current, const BoardRead
     command += std::to_string(program.dialogue.lastNumber);
   }
   static_cast<void>(SendCommand(program, command));
-  StartReadingCapture(program);
-  program.reception.titleListMode = false;
-  if (WaitStatus(program).statusRead) {
-    pointer = std::max(pointer, static_cast<std::uint16_t>(program.dialogue.firstNumber));
+  {
+    const ScopedRoute reading(program.reception.route, ReadingRoute(program, false));
+    if (WaitStatus(program).statusRead) {
+      pointer = std::max(pointer, static_cast<std::uint16_t>(program.dialogue.firstNumber));
+    }
   }
-  EndReadingCapture(program);
   CloseServiceLog(program);
 }
 

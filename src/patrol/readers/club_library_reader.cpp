@@ -4,6 +4,7 @@
 // itself.
 #include <algorithm>
 
+#include "core/scoped_route.h"
 #include "dialogue/host_texts.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
@@ -73,7 +74,7 @@ WaitEnd ListPage(Program& program, const String255& command, ListingPage& page) 
       page.largest = std::max(page.largest.value_or(*n), *n);
     }
     if (StartsWith(line, HostText().commandError)) page.ended = true;
-    if (ClubLibraryLineKept(line, program.run.clubLibraryCapture, page.lastEntry, page.oldPointer)) {
+    if (ClubLibraryLineKept(line, program.reception.route.clubLibrary, page.lastEntry, page.oldPointer)) {
       WriteListingLine(program, line);
     }
     return std::nullopt;
@@ -118,7 +119,6 @@ void ReadClubLibrary(Program& program, CurrentService& current) {
   if (!IsDue(At(current.service.libraryInterval, 0, 1), current.today, lastRead)) return;
   if (gAbortRequested) return;
   StatusLeft(program.machine, Texts().status);
-  program.run.clubLibraryCapture = false;
   static_cast<void>(SendCommand(program, "2"));
   if (gAbortRequested) return;
   LibrarySurvey survey;
@@ -134,20 +134,21 @@ void ReadClubLibrary(Program& program, CurrentService& current) {
   }
 
   OpenServiceLog(program, current.service.code.View(), LogKind::kClubLibrary, 0, 0, true);
-  ReceptionState& r = program.reception;
-  r.titleListMode = true;
-  r.globalCapture = GlobalRecordingMode(program);
-  program.run.clubLibraryCapture = true;
-  ListingPage page;
-  page.oldPointer = pointer;
-  if (survey.descending) {
-    ListDescending(program, pointer, survey.largest, page);
-  } else {
-    ListAscending(program, pointer, page);
+  {
+    // The reader writes the listing's lines itself; the global log takes
+    // them in SIG recording modes 2 and 3 only.
+    CaptureRoute& route = program.reception.route;
+    const ScopedRoute listing(route);
+    route.global = GlobalRecordingMode(program);
+    route.clubLibrary = true;
+    ListingPage page;
+    page.oldPointer = pointer;
+    if (survey.descending) {
+      ListDescending(program, pointer, survey.largest, page);
+    } else {
+      ListAscending(program, pointer, page);
+    }
   }
-  r.titleListMode = false;
-  program.run.clubLibraryCapture = false;
-  r.globalCapture = true;
   CloseServiceLog(program);
   lastRead = ReadStamp(current.today);
   StatusLeft(program.machine, "");

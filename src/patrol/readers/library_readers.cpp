@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/scoped_route.h"
 #include "dialogue/host_texts.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
@@ -64,22 +65,20 @@ void ReadOslEntry(Program& program, CurrentService& current, int level, int entr
     return std::nullopt;
   };
   if (WaitPromptLines(program, eachLine, eachByte) != WaitEnd::kMatched) return;
-  ReceptionState& r = program.reception;
   if (!empty) {
     OpenServiceLog(program, current.service.code.View(), LogKind::kOsl, level, entry, true);
     if (bookmark) static_cast<void>(SendAndWaitPrompt(program, "RV"));
-    r.titleListMode = true;
     std::uint16_t& pointer = At(current.forum.oslPointer, level, entry);
     static_cast<void>(SendCommand(program, NumberedCommand("TL", pointer + 1U)));
-    StartReadingCapture(program);
-    ContinueTitleListing(program, pointer, TitleContinuation::kNextPage);
-    EndReadingCapture(program);
+    {
+      const ScopedRoute listing(program.reception.route, ReadingRoute(program, true));
+      ContinueTitleListing(program, pointer, TitleContinuation::kNextPage);
+    }
     static_cast<void>(SendAndWaitPrompt(program, "F"));  // out of the search
   }
   static_cast<void>(SendAndWaitPrompt(program, "F"));
   LeaveLevel(program, level);
-  r.titleListMode = false;
-  if (!empty && r.serviceLogOpen) CloseServiceLog(program);
+  if (!empty && program.logs.service.IsOpen()) CloseServiceLog(program);
   if (gAbortRequested) return;
   At(current.forum.oslLastRead, level, entry) = ReadStamp(current.today);
   StatusLeft(program.machine, "");
@@ -131,15 +130,17 @@ void ReadLibraryEntry(Program& program, CurrentService& current, int level, int 
   };
   if (WaitPromptLines(program, eachLine) != WaitEnd::kMatched) return;
   if (!survey.empty) pointer = std::max(pointer, survey.newest);
-  ReceptionState& r = program.reception;
   if (survey.newest > oldPointer && survey.headerSeen && !survey.empty) {
     OpenServiceLog(program, current.service.code.View(), LogKind::kLibrary, level, entry, true);
-    r.titleListMode = true;
-    r.serviceCapture = false;
-    r.globalCapture = GlobalRecordingMode(program);
-    ListNewFiles(program, oldPointer);
-    r.titleListMode = false;
-    EndReadingCapture(program);
+    {
+      // The reader writes the new files' lines itself; the global log takes
+      // the listing in SIG recording modes 2 and 3 only.
+      CaptureRoute& route = program.reception.route;
+      const ScopedRoute listing(route);
+      route.service = false;
+      route.global = GlobalRecordingMode(program);
+      ListNewFiles(program, oldPointer);
+    }
     static_cast<void>(SendAndWaitPrompt(program, "F"));
     LeaveLevel(program, level);
     CloseServiceLog(program);

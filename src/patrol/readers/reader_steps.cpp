@@ -58,15 +58,12 @@ bool GlobalRecordingMode(const Program& program) {
   return mode == 2 || mode == 3;
 }
 
-void StartReadingCapture(Program& program) {
-  ReceptionState& r = program.reception;
-  r.serviceCapture = program.config.config.sigRecording <= kLastLoggingMode;
-  if (GlobalRecordingMode(program)) r.globalCapture = true;
-}
-
-void EndReadingCapture(Program& program) {
-  program.reception.serviceCapture = false;
-  program.reception.globalCapture = true;
+CaptureRoute ReadingRoute(const Program& program, bool titleList) {
+  CaptureRoute route = program.reception.route;
+  route.service = program.config.config.sigRecording <= kLastLoggingMode;
+  route.global = route.global || GlobalRecordingMode(program);
+  route.titleList = titleList;
+  return route;
 }
 
 void WriteListingLine(Program& program, std::string_view line) {

@@ -1,5 +1,5 @@
 // What the board, library and OSL readers share: whether a board or entry is
-// due, the entry number a listing line starts with, the capture flags of a
+// due, the entry number a listing line starts with, the capture route of a
 // reading, and the small host steps around an entry.
 #pragma once
 
@@ -24,10 +24,10 @@ namespace rumo {
 // "name(ll:ee)" for the status row: level and entry blank-padded to two.
 [[nodiscard]] String255 EntryStatusText(std::string_view sjisName, int level, int entry);
 
-// A reading's capture: the service log for SIG recording modes 0 to 3, the
-// global log as well for modes 2 and 3. Its end: service log off, global on.
-void StartReadingCapture(Program& program);
-void EndReadingCapture(Program& program);
+// A reading's route, from the route before: the service log for SIG
+// recording modes 0 to 3, and the global log turned on for modes 2 and 3 (as
+// it was for the others); a title list keeps empty lines out of the log.
+[[nodiscard]] CaptureRoute ReadingRoute(const Program& program, bool titleList);
 [[nodiscard]] bool GlobalRecordingMode(const Program& program);
 
 // The line just completed (with its CR LF) into the open ServiceLog, RTS off

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/scoped_route.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_status.h"
 #include "patrol/service/record_header.h"
@@ -25,12 +26,6 @@ std::string BatchCommand(std::uint16_t pointer) { return "RB" + std::to_string(p
 
 bool ReadsAll(const Program& program) { return program.config.config.readAllUnread != 0; }
 
-void EndBodyCapture(Program& program) {
-  program.reception.serviceCapture = false;
-  program.reception.globalCapture = true;
-  CloseServiceLog(program);
-}
-
 struct Batch {
   StatusWait status;
   std::uint16_t first = 0;
@@ -40,7 +35,9 @@ Batch SendBatch(const RoomReading& r, const std::string& command) {
   Program& program = r.program;
   program.dialogue.firstNumber = static_cast<std::int16_t>(r.Pointer());
   static_cast<void>(SendCommand(program, command));
-  StartReadingCapture(program, false);
+  // Captured from here on, the next batch's command too, until ReadBodies
+  // puts the route before back.
+  program.reception.route = RoomReadingRoute(program, false);
   const StatusWait status = WaitStatus(program);
   return {status, static_cast<std::uint16_t>(program.dialogue.firstNumber)};
 }
@@ -52,7 +49,7 @@ BodiesEnd SingleBatch(const RoomReading& r) {
   const Batch batch =
       SendBatch(r, BatchCommand(pointer) + (ReadsAll(r.program) ? std::to_string(last) : std::string()));
   if (batch.status.statusRead) pointer = std::max(pointer, batch.first);
-  EndBodyCapture(r.program);
+  CloseServiceLog(r.program);
   return Arrived(batch.status.end) ? BodiesEnd::kFinished : BodiesEnd::kStopped;
 }
 
@@ -65,6 +62,8 @@ BodiesEnd ReadBodies(const RoomReading& r) {
   OpenServiceLog(program, r.Code(), r.family.logKind, r.family.bodyLogsAtLevelZero ? 0 : r.level, r.room,
                  true);
   WriteRecordHeader(program, r.current, r.level, r.room);
+  // Every way out puts back the route from before the first batch.
+  const ScopedRoute reading(program.reception.route);
   if (r.family.batches == BodyBatches::kSingle) return SingleBatch(r);
 
   const bool everyBatchMoves = r.family.batches == BodyBatches::kUntilNewest;
@@ -75,7 +74,7 @@ BodiesEnd ReadBodies(const RoomReading& r) {
     const bool ok = batch.status.statusRead;
     if (!Arrived(batch.status.end)) {
       if (everyBatchMoves) pointer = std::max(pointer, batch.first);
-      EndBodyCapture(program);
+      CloseServiceLog(program);
       return BodiesEnd::kStopped;
     }
     if (d.lastNumber == d.firstNumber) {  // the batch reached the newest message
@@ -89,7 +88,7 @@ BodiesEnd ReadBodies(const RoomReading& r) {
     if (everyBatchMoves || ok) pointer = std::max(pointer, batch.first);
     if (!ok || !ReadsAll(program) || pointer <= before) break;
   }
-  EndBodyCapture(program);
+  CloseServiceLog(program);
   return BodiesEnd::kFinished;
 }
 

@@ -116,12 +116,10 @@ bool MenuNeeded(const CurrentService& current, const RoomFamily& family) {
 
 }  // namespace
 
-void StartReadingCapture(Program& program, bool titleList) {
-  const std::uint8_t mode = program.config.config.sigRecording;
-  ReceptionState& r = program.reception;
-  r.serviceCapture = mode < kNoServiceLogs;
-  r.globalCapture = mode == 2 || mode == 3;
-  r.titleListMode = titleList;
+CaptureRoute RoomReadingRoute(const Program& program, bool titleList) {
+  CaptureRoute route = ReadingRoute(program, titleList);
+  route.global = GlobalRecordingMode(program);
+  return route;
 }
 
 void ReadRooms(Program& program, CurrentService& current, const RoomFamily& family) {

@@ -31,8 +31,8 @@ struct RoomReading {
 // service; so does the user's stop.
 void ReadRooms(Program& program, CurrentService& current, const RoomFamily& family);
 
-// The capture of a reading: the service log for SIG recording modes 0..3,
-// the global log beside it for the parallel modes 2 and 3.
-void StartReadingCapture(Program& program, bool titleList);
+// The route of a room's reading: the service log for SIG recording modes
+// 0..3, the global log beside it only for the parallel modes 2 and 3.
+[[nodiscard]] CaptureRoute RoomReadingRoute(const Program& program, bool titleList);
 
 }  // namespace rumo

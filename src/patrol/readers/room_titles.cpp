@@ -2,6 +2,7 @@
 // is the log, its header and the capture around the listing.
 #include "patrol/readers/room_titles.h"
 
+#include "core/scoped_route.h"
 #include "dialogue/send_command.h"
 #include "patrol/readers/reader_steps.h"
 #include "patrol/readers/title_listing.h"
@@ -11,19 +12,16 @@ namespace rumo {
 
 void ReadTitles(const RoomReading& r) {
   Program& program = r.program;
-  ReceptionState& reception = program.reception;
   std::uint16_t& pointer = r.Pointer();
   OpenServiceLog(program, r.Code(), r.family.logKind, r.level, r.room, false);
   WriteRecordHeader(program, r.current, r.level, r.room);
-  // The global log goes on as before once the list is in.
-  const bool globalCapture = reception.globalCapture;
   static_cast<void>(SendCommand(program, NumberedCommand("TL", pointer + 1U)));
-  StartReadingCapture(program, true);
-  ContinueTitleListing(program, pointer, TitleContinuation::kFromPointer);
+  {
+    // The global log goes on as before once the list is in.
+    const ScopedRoute listing(program.reception.route, RoomReadingRoute(program, true));
+    ContinueTitleListing(program, pointer, TitleContinuation::kFromPointer);
+  }
   CloseServiceLog(program);
-  reception.titleListMode = false;
-  reception.serviceCapture = false;
-  reception.globalCapture = globalCapture;
 }
 
 }  // namespace rumo

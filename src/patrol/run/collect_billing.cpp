@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/rts_hold.h"
+#include "core/scoped_route.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/log_headers.h"
@@ -30,23 +31,34 @@ const BillingTexts& Texts() {
   return texts;
 }
 
+// The BILL log is written as the ServiceLog, under its header.
 void OpenBillCapture(Program& program) {
   {
     const RtsHold hold(program.machine.line);
     OpenBillLog(program.config.config, program.logs.service);
   }
   WriteBillHeader(program);
-  ReceptionState& r = program.reception;
-  r.titleListMode = true;
-  r.serviceCapture = true;
-  r.serviceLogOpen = true;
 }
 
-// Empty lines stay out of later service logs' title lists too: titleListMode
-// is left set, as every service entry sets it again.
-void CloseBillCapture(Program& program) {
-  program.reception.serviceCapture = false;
-  CloseServiceLog(program);
+// Every line up to the table's end, empty ones left out; the route before
+// comes back at the end, so the filter reaches no later capture.
+void CaptureBill(Program& program) {
+  CaptureRoute& route = program.reception.route;
+  const ScopedRoute bill(route);
+  route.titleList = true;
+  route.service = true;
+  const auto switchCapture = [](Program& p) -> std::optional<WaitEnd> {
+    const std::string_view last = p.reception.lastLine.View();
+    if (StartsWith(last, Texts().tableHeader)) p.reception.route.service = true;
+    if (StartsWith(last, Texts().tableEnd)) p.reception.route.service = false;
+    return std::nullopt;
+  };
+  const auto atPrompt = [](Program& p) -> std::optional<WaitEnd> {
+    if (AtCommandPrompt(p.reception.currentLine.View())) return WaitEnd::kMatched;
+    return std::nullopt;
+  };
+  static_cast<void>(
+      WaitHost(program, {.afterByte = switchCapture, .afterBurst = atPrompt, .answerPaging = true}));
 }
 
 }  // namespace
@@ -58,19 +70,8 @@ void CollectBilling(Program& program) {
   if (SendAndWaitPrompt(program, "J RYOKIN") == WaitEnd::kMatched &&
       SendCommand(program, "2") == WaitEnd::kMatched) {
     OpenBillCapture(program);
-    const auto switchCapture = [](Program& p) -> std::optional<WaitEnd> {
-      ReceptionState& r = p.reception;
-      if (StartsWith(r.lastLine.View(), Texts().tableHeader)) r.serviceCapture = true;
-      if (StartsWith(r.lastLine.View(), Texts().tableEnd)) r.serviceCapture = false;
-      return std::nullopt;
-    };
-    const auto atPrompt = [](Program& p) -> std::optional<WaitEnd> {
-      if (AtCommandPrompt(p.reception.currentLine.View())) return WaitEnd::kMatched;
-      return std::nullopt;
-    };
-    static_cast<void>(
-        WaitHost(program, {.afterByte = switchCapture, .afterBurst = atPrompt, .answerPaging = true}));
-    CloseBillCapture(program);
+    CaptureBill(program);
+    CloseServiceLog(program);
   }
   StatusLeft(machine, "");
   StatusRight(machine, "");

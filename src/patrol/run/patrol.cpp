@@ -47,18 +47,6 @@ void RunStep(Program& program, PatrolPlan& plan, CurrentService& current, int st
   VisitServiceOfStep(program, current, pattern, step);
 }
 
-// Start-up's routing of received lines: the global log only.
-void ResetCaptureFlags(ReceptionState& r) {
-  r.globalCapture = true;
-  r.serviceCapture = false;
-  r.serviceLogOpen = false;
-  r.titleListMode = false;
-  r.padLogOpen = false;
-  r.profileCapture = false;
-  r.newsCapture = false;
-  r.mailCapture = false;
-}
-
 }  // namespace
 
 void Patrol(Program& program, PatrolPlan& plan) {
@@ -90,7 +78,8 @@ void RunPatrol(Program& program, PatrolPlan& plan) {
   }
   if (!program.run.logoutAfterPatrol) return;
   static_cast<void>(Logout(program));
-  ResetCaptureFlags(program.reception);
+  // Whatever the last step left, the next call starts from start-up's route.
+  program.reception.route = kStartupRoute;
 }
 
 }  // namespace rumo

@@ -20,7 +20,7 @@ void Patrol(Program& program, PatrolPlan& plan);
 void CheckPadBeforeRun(Program& program, PatrolPlan& plan);
 
 // patrolRunning around Patrol; then, when logoutAfterPatrol, the log-out and
-// the capture flags back to their start-up values.
+// the capture route back to start-up's.
 void RunPatrol(Program& program, PatrolPlan& plan);
 
 }  // namespace rumo

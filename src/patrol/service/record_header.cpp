@@ -40,7 +40,7 @@ std::string RecordHeaderLine(std::string_view code, std::string_view kindName, i
 
 void WriteRecordHeader(Program& program, const CurrentService& current, int level, int room) {
   LogFile& log = program.logs.service;
-  if (!program.reception.serviceLogOpen || !log.IsOpen()) return;
+  if (!log.IsOpen()) return;
   const std::string line =
       RecordHeaderLine(current.service.code.View(), ServiceKindName(current.service.kind), level, room,
                        program.call.callStartDate, program.call.callStartTime);

@@ -3,6 +3,7 @@
 // capture ends only once that line has gone in.
 #include "patrol/service/service_entry.h"
 
+#include "core/scoped_route.h"
 #include "dialogue/host_texts.h"
 #include "dialogue/send_command.h"
 #include "patrol/service/prompt_lines.h"
@@ -35,9 +36,11 @@ bool EnterService(Program& program, const CurrentService& current, EntryLines& k
   ReceptionState& r = program.reception;
   const std::string_view code = current.service.code.View();
   static_cast<void>(SendCommand(program, "J " + std::string(code)));
-  r.titleListMode = false;
   OpenServiceLog(program, code, LogKind::kEntry, 0, 0, true);
-  r.serviceCapture = true;
+  // Every line of the entry, empty ones too, until the one naming the service.
+  const ScopedRoute entryLog(r.route);
+  r.route.titleList = false;
+  r.route.service = true;
   kept.clear();
   bool named = false;
   const auto eachLine = [&](std::string_view line) -> std::optional<WaitEnd> {
@@ -54,14 +57,13 @@ bool EnterService(Program& program, const CurrentService& current, EntryLines& k
   };
   const auto eachByte = [&](Program& p) -> std::optional<WaitEnd> {
     // The naming line has reached the entry log: it is the last one there.
-    if (named && p.reception.lastLine.Empty()) p.reception.serviceCapture = false;
+    if (named && p.reception.lastLine.Empty()) p.reception.route.service = false;
     if (StartsWith(p.reception.currentLine.View(), kPasswordPrompt)) {
       static_cast<void>(SendSecret(p, current.service.servicePassword.View()));
     }
     return std::nullopt;
   };
   const WaitEnd end = WaitPromptLines(program, eachLine, eachByte);
-  r.serviceCapture = false;
   CloseServiceLog(program);
   return end == WaitEnd::kMatched && !gAbortRequested;
 }

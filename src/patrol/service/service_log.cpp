@@ -105,7 +105,6 @@ void OpenServiceLog(Program& program, std::string_view code, LogKind kind, int l
   log.Close();
   const std::optional<ServiceLogPath> path =
       ServiceLogName(program.config.config, code, kind, level, room, bodies);
-  program.reception.serviceLogOpen = path.has_value();
   if (!path) return;
   // An existing directory, or one that cannot be made: the log's own open decides.
   static_cast<void>(::mkdir(path->dir.c_str(), 0755));
@@ -116,7 +115,6 @@ void OpenServiceLog(Program& program, std::string_view code, LogKind kind, int l
 void CloseServiceLog(Program& program) {
   const RtsHold hold(program.machine.line);
   program.logs.service.Close();
-  program.reception.serviceLogOpen = false;
 }
 
 }  // namespace rumo

@@ -48,10 +48,10 @@ struct ServiceLogPath {
 [[nodiscard]] std::optional<ServiceLogPath> ServiceLogName(const ConfigRecord& config, std::string_view code,
                                                            LogKind kind, int level, int room, bool bodies);
 
-// Makes the log the open ServiceLog and sets serviceLogOpen; in a mode that
-// writes no logs, none is open afterwards. The service's directory is
-// created when missing (a failure is ignored); the entry log starts empty,
-// every other log is appended to. A log that cannot be created ends the
+// Makes the log the open ServiceLog; in a mode that writes no logs, none is
+// open afterwards. The service's directory is created when missing (a
+// failure is ignored); the entry log starts empty, every other log is
+// appended to. A log that cannot be created ends the
 // program with the run-time error report. RTS is off while the disk works.
 void OpenServiceLog(Program& program, std::string_view code, LogKind kind, int level, int room, bool bodies);
 

@@ -2,11 +2,6 @@
 // and write them once, RTS off around the write, the close and the rename.
 #include "patrol/service/structure_capture.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <string>
 
 #include "core/rts_hold.h"
@@ -18,7 +13,7 @@
 #include "patrol/structure/structure_file.h"
 #include "patrol/structure/structure_file_lines.h"
 #include "platform/utilities/control_bytes.h"
-#include "platform/utilities/fatal_error.h"
+#include "platform/utilities/replace_file.h"
 #include "platform/utilities/string_match.h"
 
 namespace rumo {
@@ -41,26 +36,10 @@ struct CapturedFile {
   }
 };
 
-void WriteAllTo(int fd, std::string_view bytes, const std::string& path) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) FatalIoErrorFromErrno(IoOperation::kWrite, path);
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
-// Written beside the file and renamed over it, so that a file is there
-// whole or not at all.
+// A file is there whole or not at all.
 void WriteStructureFile(Program& program, const std::string& path, std::string_view bytes) {
   const RtsHold hold(program.machine.line);
-  const std::string temporary = path + "~";
-  // A failure ends the program, so the descriptor is closed by hand only once.
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) FatalIoErrorFromErrno(IoOperation::kCreate, temporary);
-  WriteAllTo(fd, bytes, temporary);
-  if (::close(fd) != 0 && errno != EINTR) FatalIoErrorFromErrno(IoOperation::kClose, temporary);
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) FatalIoErrorFromErrno(IoOperation::kWrite, path);
+  ReplaceFile(path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 
 // A wait that came to its end with no stop raised on the way: a stop raised

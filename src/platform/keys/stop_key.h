@@ -1,25 +1,18 @@
-// STOP and Ctrl-C: a SIGINT handler raises abortRequested and rings the
-// bell, nothing more. The flag is the program's only true global.
+// STOP and Ctrl-C: while hooked, SIGINT only raises gAbortRequested and
+// rings the bell (the STOP key's row of the signal table).
 #pragma once
 
-#include <signal.h>
-
-#include <atomic>
+#include "platform/utilities/signal_table.h"
 
 namespace rumo {
 
-extern std::atomic<bool> gAbortRequested;
-
 // The SIGINT disposition in force before HookStopKey, for UnhookStopKey.
-struct StopKeyHook {
-  struct sigaction previous {};
-  bool hooked = false;
-};
+using StopKeyHook = SignalHook<SignalHolder::kStopKey>;
 
 // From here Ctrl-C (SIGINT) only raises gAbortRequested and writes BEL to
 // the terminal on standard output.
-void HookStopKey(StopKeyHook& hook);
+inline void HookStopKey(StopKeyHook& hook) { HookSignals(hook); }
 // Puts the previous disposition back; nothing when not hooked.
-void UnhookStopKey(StopKeyHook& hook);
+inline void UnhookStopKey(StopKeyHook& hook) { UnhookSignals(hook); }
 
 }  // namespace rumo

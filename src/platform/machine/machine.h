@@ -6,7 +6,6 @@
 #include "platform/keys/key_source.h"
 #include "platform/keys/stop_key.h"
 #include "platform/line/line.h"
-#include "platform/machine/exit_signal.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/pump.h"
 #include "platform/machine/timer.h"
@@ -15,6 +14,7 @@
 #include "platform/screen/screen.h"
 #include "platform/utilities/clock.h"
 #include "platform/utilities/machine_type.h"
+#include "platform/utilities/signal_table.h"
 
 namespace rumo {
 
@@ -34,7 +34,7 @@ struct Machine {
   KeySource* keys = nullptr;   // terminal input; null when no keyboard
   PumpState pump;
   StopKeyHook stopKey;
-  ExitSignalHook exitSignals;
+  SignalHook<SignalHolder::kMachine> exitSignals;  // SIGTERM and SIGHUP noted for the pump
 };
 
 }  // namespace rumo

@@ -19,7 +19,7 @@ void TakeScreenAndKeys(Machine& machine) {
 
 void TakeTimerAndLine(Machine& machine, int speedIndex) {
   HookStopKey(machine.stopKey);
-  HookExitSignals(machine.exitSignals);
+  HookSignals(machine.exitSignals);
   StartTimer(machine.timer, machine.clock->Now());
   SetBaudRate(machine.line, machine.settings, speedIndex);
   OpenLine(machine.line);
@@ -27,8 +27,8 @@ void TakeTimerAndLine(Machine& machine, int speedIndex) {
 
 void GiveBackMachine(Machine& machine) {
   CloseLine(machine.line);
+  UnhookSignals(machine.exitSignals);
   UnhookStopKey(machine.stopKey);
-  UnhookExitSignals(machine.exitSignals);
   StopTimer(machine.timer);
   RestoreKeyDefinitions(machine);
   SetScrollRegion(machine.screen, 1, ScrollBottom(machine.screen) + 1);

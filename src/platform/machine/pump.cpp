@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/machine/machine.h"
+#include "platform/utilities/signal_table.h"
 
 namespace rumo {
 namespace {
@@ -13,7 +14,8 @@ bool ScreenChanged(const Machine& machine) {
          (!pump.everShown || machine.screen.generation != pump.shownGeneration || machine.display->Stale());
 }
 
-// Step 4, throttled; true when the changes had to wait for the throttle.
+// The changed screen to the display, at most once per kFlushInterval; true
+// when the changes had to wait for the throttle.
 bool FlushScreen(Machine& machine, Micros now) {
   PumpState& pump = machine.pump;
   if (!ScreenChanged(machine)) return false;
@@ -25,7 +27,8 @@ bool FlushScreen(Machine& machine, Micros now) {
   return false;
 }
 
-// Steps 1 to 3; true when a line byte or a key arrived.
+// Line bytes into the ring, keys into the queue, the ticks advanced; true
+// when a line byte or a key arrived.
 bool DoPendingWork(Machine& machine) {
   const Micros now = machine.clock->Now();
   const bool lineBytes = FillRing(machine.line, now) > 0;

@@ -10,10 +10,8 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -21,6 +19,7 @@
 #include <thread>
 
 #include "platform/screen/cell_glyph.h"
+#include "platform/utilities/signal_table.h"
 
 namespace rumo {
 namespace {
@@ -54,12 +53,6 @@ void PutGlyph(int y, int x, wchar_t code, std::uint8_t attribute) {
   setcchar(&cell, text.data(), CursesAttributes(attribute), ColourPair(AttributeColour(attribute)), nullptr);
   mvadd_wch(y, x, &cell);
 }
-
-// Set by SIGWINCH; process-wide by necessity, as the handler has no context.
-std::atomic<bool> gResized{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "the handler stores the flag without a lock");
-
-void ResizeHandler(int /*signal*/) { gResized = true; }
 
 bool FitsTheScreen(int rows, int columns) { return rows >= kScreenRows && columns >= kScreenColumns; }
 
@@ -107,7 +100,7 @@ struct NcursesDisplay::Terminal {
   int outFd = -1;
   int rows = 0;  // the terminal's size as curses knows it
   int columns = 0;
-  struct sigaction previousResize {};
+  SignalHook<SignalHolder::kRenderer> resize;  // SIGWINCH
   bool suspended = false;
   bool tooSmall = false;  // the notice is shown instead of the screen
   bool framed = false;    // shown holds what the terminal shows
@@ -156,12 +149,9 @@ std::unique_ptr<NcursesDisplay> NcursesDisplay::Open(std::FILE* out, std::FILE* 
   }
   terminal->rows = getmaxy(stdscr);
   terminal->columns = getmaxx(stdscr);
-  // In place of curses' own handler, which acts only in its key reading.
-  // Without SA_RESTART a resize wakes the pump, which then renders.
-  struct sigaction action {};
-  action.sa_handler = &ResizeHandler;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGWINCH, &action, &terminal->previousResize);
+  // In place of curses' own handler, which acts only in its key reading:
+  // a resize wakes the pump, which then renders.
+  HookSignals(terminal->resize);
   return std::unique_ptr<NcursesDisplay>(new NcursesDisplay(std::move(terminal)));
 }
 
@@ -171,17 +161,17 @@ NcursesDisplay::~NcursesDisplay() { Close(); }
 
 void NcursesDisplay::Close() {
   if (terminal_ == nullptr || terminal_->curses == nullptr) return;
-  sigaction(SIGWINCH, &terminal_->previousResize, nullptr);
+  UnhookSignals(terminal_->resize);
   endwin();
   delscreen(terminal_->curses);
   terminal_->curses = nullptr;
 }
 
-bool NcursesDisplay::Stale() const { return terminal_->curses != nullptr && gResized.load(); }
+bool NcursesDisplay::Stale() const { return terminal_->curses != nullptr && gTerminalResized.load(); }
 
 bool NcursesDisplay::FollowSize() {
   Terminal& t = *terminal_;
-  gResized = false;
+  gTerminalResized = false;
   const winsize size = SizeOf(t.outFd);
   if (size.ws_row != 0 && (size.ws_row != t.rows || size.ws_col != t.columns)) {
     t.rows = size.ws_row;
@@ -243,7 +233,7 @@ void NcursesDisplay::Resume() {
   terminal_->suspended = false;
   // Whatever ran meanwhile drew over the terminal (and may have resized it):
   // the next refresh repaints it all.
-  gResized = true;
+  gTerminalResized = true;
   clearok(curscr, TRUE);
   refresh();
 }

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -33,15 +34,6 @@ void RestoreSavedTerminal(void* /*owner*/) {
   tcsetattr(gSaved.inFd, TCSAFLUSH, &gSaved.mode);
 }
 
-void ExitSignalHandler(int signal) {
-  const int savedErrno = errno;
-  TakeSignalSafeWaysOut();
-  // SA_RESETHAND has put the default action back: raised again, the signal
-  // ends the process as it would have without the program.
-  raise(signal);
-  errno = savedErrno;
-}
-
 void AppendCapability(const char* name) {
   const char* text = tigetstr(name);
   // NOLINTNEXTLINE(performance-no-int-to-ptr): terminfo's "not a string capability"
@@ -67,26 +59,24 @@ std::unique_ptr<Terminal> Terminal::Take(std::FILE* in, std::FILE* out, const ch
   }
   termios original{};
   tcgetattr(inFd, &original);
-  // Taken before the renderer starts, which installs handlers of its own.
-  SignalActions originalActions{};
-  for (std::size_t i = 0; i < std::size(kExitSignals); ++i)
-    sigaction(kExitSignals[i], nullptr, &originalActions[i]);
+  // Before the renderer starts, so that curses leaves these signals alone
+  // and what they replace is what was in force without it.
+  Signals signals;
+  HookSignals(signals);
   std::unique_ptr<NcursesDisplay> display = NcursesDisplay::Open(out, in, terminalType, problem);
-  if (display == nullptr) return nullptr;
+  if (display == nullptr) {
+    UnhookSignals(signals);
+    return nullptr;
+  }
   gSaved = SavedTerminal{inFd, fileno(out), original, {}, 0};
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) AppendCapability(name);
-  return std::unique_ptr<Terminal>(new Terminal(inFd, std::move(display), originalActions));
+  return std::unique_ptr<Terminal>(new Terminal(inFd, std::move(display), signals));
 }
 
-Terminal::Terminal(int inFd, std::unique_ptr<NcursesDisplay> display, const SignalActions& originalActions)
-    : inFd_(inFd), display_(std::move(display)), keys_(inFd), originalActions_(originalActions) {
+Terminal::Terminal(int inFd, std::unique_ptr<NcursesDisplay> display, const Signals& signals)
+    : inFd_(inFd), display_(std::move(display)), keys_(inFd), signals_(signals) {
   EnterProgramMode();
   SetWayOut(WayOut::kTerminal, &RestoreSavedTerminal, this);
-  struct sigaction action {};
-  action.sa_handler = &ExitSignalHandler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  for (const int signal : kExitSignals) sigaction(signal, &action, nullptr);
 }
 
 // Keys as they are typed: no line editing, no echo, no flow control and no
@@ -131,8 +121,7 @@ void Terminal::GiveBack() {
   display_->Close();
   tcsetattr(inFd_, TCSAFLUSH, &gSaved.mode);
   ClearWayOut(WayOut::kTerminal, this);
-  for (std::size_t i = 0; i < std::size(kExitSignals); ++i)
-    sigaction(kExitSignals[i], &originalActions_[i], nullptr);
+  UnhookSignals(signals_);
 }
 
 }  // namespace rumo

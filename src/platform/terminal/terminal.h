@@ -4,10 +4,8 @@
 // the key reader go with it, so handing it to a shell stops both.
 #pragma once
 
-#include <signal.h>
 #include <termios.h>
 
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 #include "platform/keys/key_source.h"
 #include "platform/screen/display.h"
 #include "platform/terminal/ncurses_display.h"
+#include "platform/utilities/signal_table.h"
 
 namespace rumo {
 
@@ -45,10 +44,9 @@ class Terminal final : public Display {
   [[nodiscard]] KeySource& Keys() { return keys_; }
 
  private:
-  static constexpr int kExitSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGINT};
-  using SignalActions = std::array<struct sigaction, std::size(kExitSignals)>;
+  using Signals = SignalHook<SignalHolder::kTerminal>;
 
-  Terminal(int inFd, std::unique_ptr<NcursesDisplay> display, const SignalActions& originalActions);
+  Terminal(int inFd, std::unique_ptr<NcursesDisplay> display, const Signals& signals);
   void EnterProgramMode();
 
   int inFd_;
@@ -57,7 +55,7 @@ class Terminal final : public Display {
   termios programMode_{};
   bool suspended_ = false;
   bool taken_ = true;
-  SignalActions originalActions_{};
+  Signals signals_;
 };
 
 }  // namespace rumo

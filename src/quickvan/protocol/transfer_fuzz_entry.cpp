@@ -19,11 +19,10 @@ namespace {
 // silent: nine tries, then the silence limit.
 constexpr int kDeadlinesToEnd = 40;
 
-template <typename Machine, typename OnStep>
-void RunOut(Machine& machine, OnStep onStep) {
-  for (int i = 0; i < kDeadlinesToEnd && !machine.Finished(); ++i)
-    onStep(machine.Tick(machine.NextDeadline()));
-  if (!machine.Finished()) std::abort();
+template <typename Side, typename OnStep>
+void RunOut(Side& side, OnStep onStep) {
+  for (int i = 0; i < kDeadlinesToEnd && !side.Finished(); ++i) onStep(side.Tick(side.NextDeadline()));
+  if (!side.Finished()) std::abort();
 }
 
 }  // namespace

@@ -38,10 +38,10 @@ bool ShowTransferEvent(TransferLine& line, const TransferEvent& event);
 // asked for, the Stop of a file that cannot be made) is applied in turn.
 using OwnEvents = FunctionRef<std::optional<TransferStep>(const TransferEvent&)>;
 
-// Runs the machine from its first step until it ends; Machine is
+// Runs one side of the transfer from its first step until it ends; Side is
 // QuickVanSender or QuickVanReceiver.
-template <typename Machine>
-TransferEnded RunTransfer(TransferLine& line, Machine& machine, TransferStep first, OwnEvents own) {
+template <typename Side>
+TransferEnded RunTransfer(TransferLine& line, Side& side, TransferStep first, OwnEvents own) {
   std::optional<TransferEnded> ended;
   std::deque<TransferStep> steps;
   const auto apply = [&](TransferStep step) {
@@ -63,24 +63,24 @@ TransferEnded RunTransfer(TransferLine& line, Machine& machine, TransferStep fir
   apply(std::move(first));
   std::array<std::uint8_t, 1> room{};
   while (!ended) {
-    const Received received = ReceiveBytes(line.program, room, machine.NextDeadline());
+    const Received received = ReceiveBytes(line.program, room, side.NextDeadline());
     const Micros now = clock.Now();
     if (received.taken > 0) {
-      apply(machine.Feed(std::span<const std::uint8_t>(room.data(), received.taken), now));
+      apply(side.Feed(std::span<const std::uint8_t>(room.data(), received.taken), now));
       continue;
     }
     switch (received.end) {
-      case WaitEnd::kDeadline: apply(machine.Tick(now)); break;
+      case WaitEnd::kDeadline: apply(side.Tick(now)); break;
       case WaitEnd::kStop:
-        // The stop ends this step; the machine's EOT or CAN must still go out.
+        // The stop ends this step; the side's EOT or CAN must still go out.
         line.stopped = true;
         ClearStop(line.program);
-        apply(machine.Stop(now));
+        apply(side.Stop(now));
         break;
       default:
-        // Nothing more can be sent or heard: each Stop moves the machine on to its end.
+        // Nothing more can be sent or heard: each Stop moves the side on to its end.
         line.lineGone = true;
-        apply(machine.Stop(now));
+        apply(side.Stop(now));
         break;
     }
   }

@@ -92,7 +92,7 @@ TEST_F(DemoPadStep, PostsReadsBackDownloadsReadsAProfileAndKeepsThePadInPadOld) 
 
   const std::string log = HomeFile("PADLOG.TXT");
   EXPECT_NE(log.find(S("＜自動巡回ソフト＞に書き込みます。")), std::string::npos) << SjisToUtf8(log);
-  EXPECT_FALSE(program.reception.padLogOpen);
+  EXPECT_FALSE(program.logs.pad.IsOpen());
 
   const host::HostData demo = host::LoadHostData(RUMO_DEMO_DATA);
   EXPECT_EQ(HomeFile("DOWN/PADSAMP.PAD"),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "pad/run/pad_world.h"
+#include "patrol/run/collect_billing.h"
 #include "widgets/status_row.h"
 
 namespace rumo {
@@ -25,7 +26,7 @@ TEST(PadPost, TheSecondPostingToTheSameServiceSkipsTheEntry) {
       "line one\r\n\r\n#END\r\n"
       "#POST\r\n#JUMP=foo,1\r\n#MES=3\r\n#TITLE=Second\r\nonly line\r\n..\r\n");
   EXPECT_EQ(world.peer.Lines(), PadWorld::LinesOf(host));
-  EXPECT_TRUE(world.program.reception.globalCapture);
+  EXPECT_EQ(world.program.reception.route, kStartupRoute);
 }
 
 TEST(PadPost, AServiceWithoutARecordGetsNoPasswordAndNoPosting) {
@@ -80,9 +81,33 @@ TEST(PadDownMes, MessagesGoOutInGroupsOfFiveAndRangesAloneIntoTheFile) {
   EXPECT_NE(text.find("a range\r\n"), std::string::npos);
   const std::string global = DialogueFixture::LogText(world.program.logs.global);
   EXPECT_EQ(global.find("message one"), std::string::npos);
-  EXPECT_TRUE(world.program.reception.globalCapture);
-  EXPECT_FALSE(world.program.reception.serviceCapture);
+  EXPECT_EQ(world.program.reception.route, kStartupRoute);
   EXPECT_FALSE(world.program.logs.service.IsOpen());
+}
+
+// The billing keeps empty lines out of the BILL log; the filter ends with it,
+// so the messages of a later "#DOWNMES" keep theirs.
+TEST(PadDownMes, AfterTheBillingTheMessagesKeepTheirEmptyLines) {
+  PadWorld world;
+  const std::string prompt = Prompt();
+  world.Script({
+      {"J RYOKIN", prompt},
+      {"2", Sjis("番号　　年/月　　　接続時間\r\n\r\n　 1　　93/01　　 7:17:00\r\n当月、前月\r\n") + prompt},
+      {"J SIG", prompt},
+      {"3", prompt},
+      {"SC2", prompt},
+      {"RB1", "para one\r\n\r\npara two\r\n" + prompt},
+  });
+  CollectBilling(world.program);
+  world.Interpret("#DOWNMES\r\n#JUMP=SIG,3\r\n#MES=2\r\n#FILE=OUT.TXT\r\n#NO=1\r\n");
+  EXPECT_EQ(world.peer.Lines(), (std::vector<std::string>{"J RYOKIN", "2", "J SIG", "3", "SC2", "RB1"}));
+  const auto billBytes = test::ReadBytes(world.dir.File("BILL"));
+  const std::string bill(billBytes.begin(), billBytes.end());
+  EXPECT_NE(bill.find(Sjis("93/01")), std::string::npos) << "the table is in the BILL log";
+  EXPECT_EQ(bill.find("\r\n\r\n"), std::string::npos) << "without its empty line";
+  const auto bytes = test::ReadBytes(world.dir.File("OUT.TXT"));
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("para one\r\n\r\npara two\r\n"), std::string::npos) << text;
 }
 
 TEST(PadDownMes, NoReadRequestsWithoutNumbersOrWithoutAFile) {

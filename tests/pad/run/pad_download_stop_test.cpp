@@ -1,7 +1,7 @@
 // "#DOWNLOAD" and "#PROF" against a scripted host that stops answering at
 // one of their waits: STOP ends the wait at once with the line kept and the
 // stop left for the run; a host that stays silent ends it as a lost line;
-// nothing is sent after the wait, and the capture flags are back.
+// nothing is sent after the wait, and the capture route is back.
 #include <gtest/gtest.h>
 
 #include "dialogue/host_wait.h"
@@ -92,15 +92,14 @@ TEST(PadDownloadWaits, TheWholeDialogueAnswersReturnOnce) {
   EXPECT_FALSE(gAbortRequested);
 }
 
-TEST(PadProfile, AStopAtAnIdEndsTheListWithTheCaptureFlagsBack) {
+TEST(PadProfile, AStopAtAnIdEndsTheListWithTheCaptureRouteBack) {
   StoppingWorld world;
   const std::string idPrompt = Sjis("ＩＤまたはコマンド=");
   world.Script({{"J USERS", Prompt()}, {"2", idPrompt}, {"RBA", Sjis("　ＩＤ：A\r\n＊停止")}});
   world.Interpret("#PROF\r\n#ID=a\r\n#ID=b\r\n#END\r\n");
   EXPECT_EQ(world.peer.Lines(), (std::vector<std::string>{"J USERS", "2", "RBA"}));
   EXPECT_TRUE(gAbortRequested);
-  EXPECT_TRUE(world.program.reception.globalCapture);
-  EXPECT_FALSE(world.program.reception.profileCapture);
+  EXPECT_EQ(world.program.reception.route, kStartupRoute);
   EXPECT_FALSE(world.program.logs.prof.IsOpen());
   const std::vector<std::uint8_t> bytes = test::ReadBytes(world.dir.File("PROF"));
   const std::string log(bytes.begin(), bytes.end());

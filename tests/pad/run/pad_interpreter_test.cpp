@@ -83,7 +83,7 @@ TEST(PadInterpreter, ThePadLogTakesHostLinesAndAppendedOnes) {
   world.Interpret(
       "#LOGOPEN=PADLOG.TXT\r\n#APPEND=first\r\n#APPEND second\r\n*HELLO\r\n"
       "#LOGCLOSE and more\r\n#APPEND dropped\r\n");
-  EXPECT_FALSE(world.program.reception.padLogOpen);
+  EXPECT_FALSE(world.program.logs.pad.IsOpen());
   const auto bytes = test::ReadBytes(world.dir.File("PADLOG.TXT"));
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_EQ(text, "=first\r\n second\r\nHELLO\r\nfrom the host\r\n");
@@ -92,7 +92,6 @@ TEST(PadInterpreter, ThePadLogTakesHostLinesAndAppendedOnes) {
 TEST(PadInterpreter, APadLogThatCannotBeMadeDropsTheAppends) {
   PadWorld world;
   world.Interpret("#LOGOPEN=" + world.dir.File("missing/dir/LOG") + "\r\n#APPEND x\r\n");
-  EXPECT_FALSE(world.program.reception.padLogOpen);
   EXPECT_FALSE(world.program.logs.pad.IsOpen());
   EXPECT_FALSE(std::filesystem::exists(world.dir.File("missing")));
 }

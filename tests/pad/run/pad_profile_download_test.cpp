@@ -72,7 +72,7 @@ TEST_F(PadWithHost, AProfileSetInOneCallIsReadIntoTheProfLogInTheNext) {
   Call("ABC12345");
   Interpret("#PROFSET\r\n　写真が趣味です。\r\n\r\n#END は本文\r\n#END\r\n");
   EXPECT_FALSE(gAbortRequested);
-  EXPECT_TRUE(program.reception.globalCapture);
+  EXPECT_EQ(program.reception.route, kStartupRoute);
   EXPECT_EQ(SentAfterLogin(1), (std::vector<std::string>{"J USERS", "1", "4", "1", S("　写真が趣味です。"),
                                                          "", S("#END は本文"), "..", "G"}));
   ASSERT_EQ(Logout(program), WaitEnd::kMatched);
@@ -81,8 +81,7 @@ TEST_F(PadWithHost, AProfileSetInOneCallIsReadIntoTheProfLogInTheNext) {
   Call("RUM00002");
   Interpret("#PROF\r\n#ID=abc12345\r\n/ a comment line\r\n#ID=Rum00002\r\n#ID=NOBODY\r\n");
   EXPECT_FALSE(gAbortRequested);
-  EXPECT_TRUE(program.reception.globalCapture);
-  EXPECT_FALSE(program.reception.profileCapture);
+  EXPECT_EQ(program.reception.route, kStartupRoute);
   EXPECT_FALSE(program.logs.prof.IsOpen());
   EXPECT_EQ(SentAfterLogin(2),
             (std::vector<std::string>{"J USERS", "2", "RBABC12345", "RBRUM00002", "RBNOBODY", "M"}));

@@ -195,8 +195,7 @@ TEST(PadStop, AStopInEachDialogueEndsItThere) {
     EXPECT_TRUE(world.StatusRightIs(c.statusRight));
     EXPECT_EQ(gAbortRequested, c.stopStillRaised);
     EXPECT_TRUE(world.program.call.carrierPresent) << "a stop leaves the line up";
-    EXPECT_TRUE(world.program.reception.globalCapture);
-    EXPECT_FALSE(world.program.reception.serviceCapture);
+    EXPECT_EQ(world.program.reception.route, kStartupRoute);
     gAbortRequested = false;
   }
 }

@@ -44,7 +44,7 @@ TEST_F(BoardReaderTest, BbsBodiesFromThePointerIntoTheBodyLog) {
     EXPECT_EQ(log.find(S(kPrompt)), std::string::npos) << "no prompt in the log";
     EXPECT_GE(world.screens.FirstShown(0, 0, S("ＢＢＳ本文読みだし")), 0);
     EXPECT_EQ(world.Row(0, 0, 29), std::string(29, ' ')) << "the status cleared at the end";
-    EXPECT_FALSE(world.program.reception.serviceCapture);
+    EXPECT_EQ(world.program.reception.route, kStartupRoute);
   }
 }
 

@@ -47,7 +47,7 @@ TEST_F(LibraryReaderTest, AnAscendingClubLibraryListsAndWritesOnlyTheFilesAboveT
   EXPECT_EQ(At(current.forum.libraryLastRead, 0, 1), ReadStamp(kToday));
   EXPECT_EQ(Log(LogKind::kClubLibrary, 0, 0, true), S(File(13, "十三") + "\r\n" + File(14, "十四") + "\r\n"));
   EXPECT_NE(LogPath(LogKind::kClubLibrary, 0, 0, true).find("/CLUB/K0001$C"), std::string::npos);
-  EXPECT_FALSE(program.run.clubLibraryCapture);
+  EXPECT_EQ(program.reception.route, kStartupRoute);
   EXPECT_GE(screens.FirstShown(0, 0, S("クラブライブラリ読みだし")), 0);
 }
 
@@ -195,8 +195,7 @@ TEST_F(LibraryReaderTest, AnOslEntrySearchesThenListsItsTitlesFromThePointer) {
   EXPECT_EQ(At(current.forum.oslLastRead, 0, 2), DosDateTime());
   const std::string log = Log(LogKind::kOsl, 0, 1, true);
   EXPECT_EQ(log, S("0002 95/03/03 RUM00004 エディタ一覧\r\n0003 95/03/04 RUM00005 圧縮ソフト\r\n"));
-  EXPECT_FALSE(program.reception.titleListMode);
-  EXPECT_TRUE(program.reception.globalCapture);
+  EXPECT_EQ(program.reception.route, kStartupRoute);
 }
 
 }  // namespace

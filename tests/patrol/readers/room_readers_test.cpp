@@ -75,8 +75,8 @@ TEST(ScriptedRoom, AStopInABodyBatchKeepsTheLastMessageTheHostShowed) {
     EXPECT_EQ(At(world.current.forum.forumPointer, 0, 1), c.pointer);
     EXPECT_TRUE(gAbortRequested) << "the rest of the service is skipped";
     EXPECT_EQ(At(world.current.forum.forumLastRead, 0, 1), DosDateTime());
-    EXPECT_FALSE(world.program.reception.serviceCapture);
-    EXPECT_FALSE(world.program.reception.serviceLogOpen);
+    EXPECT_EQ(world.program.reception.route, kStartupRoute);
+    EXPECT_FALSE(world.program.logs.service.IsOpen());
     gAbortRequested = false;
   }
 }

@@ -69,8 +69,7 @@ TEST(CollectBilling, RecordsTheTableAcrossItsPagesWithoutEmptyLinesOrItsClosingL
                                     "　 1　　93/01　　　 7:17:00　　　   937円",
                                     "　 2　　93/02　　　 1:34:00　　　 1,074円"}))
       << SjisToUtf8(afterHeader);
-  EXPECT_FALSE(world.program.reception.serviceCapture);
-  EXPECT_FALSE(world.program.reception.serviceLogOpen);
+  EXPECT_EQ(world.program.reception.route, kStartupRoute) << "no filter is left behind";
   EXPECT_FALSE(world.program.logs.service.IsOpen());
   EXPECT_EQ(world.Row(0, 0, 12), std::string(12, ' ')) << "the status fields emptied";
 }

@@ -91,14 +91,14 @@ TEST_F(ServiceLogTest, TheEntryLogStartsEmptyAndTheOthersGrow) {
   }
   EXPECT_EQ(Text("ABCDEF/ABCDE~B"), "entry\r\n");
   EXPECT_EQ(Text("ABCDEF/ABCDE_01"), "body\r\nbody\r\n");
-  EXPECT_FALSE(program.reception.serviceLogOpen);
+  EXPECT_FALSE(program.logs.service.IsOpen());
   EXPECT_FALSE(program.logs.service.IsOpen());
 }
 
 TEST_F(ServiceLogTest, AFileInTheWayOfTheDirectoryGetsErrBehindIt) {
   std::ofstream(dir.File("ABCDEF")) << "a plain file";
   OpenServiceLog(program, "ABCDEF", LogKind::kForum, 1, 3, false);
-  EXPECT_TRUE(program.reception.serviceLogOpen);
+  EXPECT_TRUE(program.logs.service.IsOpen());
   EXPECT_EQ(program.logs.service.Path(), dir.File("ABCDEF.ERR/ABCDE%13"));
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("ABCDEF.ERR")));
 }
@@ -107,7 +107,7 @@ TEST_F(ServiceLogTest, ModeFourOpensNoLogAndClosesTheOpenOne) {
   OpenServiceLog(program, "ABCDEF", LogKind::kForum, 1, 3, false);
   program.config.config.sigRecording = 4;
   OpenServiceLog(program, "ABCDEF", LogKind::kForum, 1, 3, false);
-  EXPECT_FALSE(program.reception.serviceLogOpen);
+  EXPECT_FALSE(program.logs.service.IsOpen());
   EXPECT_FALSE(program.logs.service.IsOpen());
 }
 

@@ -1,4 +1,4 @@
-#include "cfgconv/replace_file.h"
+#include "platform/utilities/replace_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
