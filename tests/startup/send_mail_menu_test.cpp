@@ -119,9 +119,8 @@ TEST_F(SendMailMenuTest, WithoutTheListNothingIsOffered) {
 }
 
 TEST_F(SendMailMenuTest, F9OpensTheMenu) {
-  machine.keyboard.flags.f9 = true;
   Type(kKeyEsc);
-  CommandKeys(program);
+  CommandKeys(program, {.program = ProgramKey::kF9});
   EXPECT_TRUE(frames.EverShown(61, 6, " Binary MAIL ", kWhite));
 }
 
