@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -30,8 +31,8 @@ std::optional<std::invoke_result_t<Check>> AsUnprivileged(Check check) {
   using Seen = std::invoke_result_t<Check>;
   static_assert(std::is_trivially_copyable_v<Seen>);
   if (::geteuid() != 0) return check();
-  int fds[2];
-  if (::pipe(fds) != 0) return std::nullopt;
+  std::array<int, 2> fds{};
+  if (::pipe(fds.data()) != 0) return std::nullopt;
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(fds[0]);
