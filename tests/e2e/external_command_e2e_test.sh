@@ -46,8 +46,9 @@ keys Enter
 wait_for_file "$work/args" "the external command did not run"
 [[ $(cat "$work/args") == $'one\ntwo words' ]] || fail "the tool got the arguments: $(cat "$work/args")"
 
-# The program has the terminal again: the labels and the title are back, the menu gone.
-wait_for '切断.*終了'
+# The program has the terminal again and waits for a key: the labels and the
+# title are back, the menu gone.
+rumo_waits
 screen=$(pane)
 [[ $(sed -n 1p <<<"$screen") == *"Ver 0.31"* ]] || fail "the title is not back on the first row"
 keyRow=$(sed -n 25p <<<"$screen")

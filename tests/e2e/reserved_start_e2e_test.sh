@@ -37,7 +37,7 @@ said Q || fail "the host saw no log-out"
 if grep -rq wakaba "$work/bin" "$work/vanhost.log"; then fail "the password was written in plain text"; fi
 
 # Afterwards the terminal: F10 quits.
-wait_gone '回線が切断されました'
+call_ended
 wait_for 'Ver 0\.31'
 quit_rumo
 echo "PASS"

@@ -153,10 +153,16 @@ start_demo_host() {
 }
 # Waits up to a minute for the file $1 to be written; fails with $2 if it never is.
 wait_for_file() { within 60 test -s "$1" || fail "$2"; }
+# Once a call's fee line is written, rumo shows the call's end message
+# before it next waits; waits for that message to have gone.
+call_ended() {
+  rumo_waits
+  wait_gone '回線が切断されました'
+}
 # Quits rumo from the main screen once a call's end message has gone: F10,
 # "y", and the shell's note of exit code 0.
 quit_rumo() {
-  wait_gone '回線が切断されました'
+  call_ended
   keys F10
   wait_for '終了しますか'
   keys y

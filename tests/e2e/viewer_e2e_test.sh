@@ -42,7 +42,7 @@ wait_for '│回線 切断│'
 press_each "Down Enter"
 wait_for_file "$work/bin/TELFEE.TEL" "the patrol wrote no TELFEE.TEL line"
 grep -q 'C> J RYOKIN' "$work/vanhost.log" || fail "the patrol did not read the billing"
-wait_gone '回線が切断されました'
+call_ended
 main_screen_back || fail "the main screen did not come back after the patrol"
 
 # Two older global logs beside the patrol's (months 00 never come from the
