@@ -19,7 +19,7 @@ namespace rumo::host {
 class HostTransfer {
  public:
   // An upload that grows past this is stopped.
-  static constexpr std::size_t kMaxUploadBytes = 16 * 1024 * 1024;
+  static constexpr std::size_t kMaxUploadBytes = std::size_t{16} * 1024 * 1024;
 
   // The host sends file (a download by the caller).
   HostTransfer(DownloadFile file, const FaultPlan& faults);

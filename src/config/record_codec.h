@@ -14,7 +14,9 @@
 
 namespace rumo {
 
-// Bytes a field takes in a record.
+// Bytes a field takes in a record. A trait's constant is named value, as the
+// standard library's are.
+// NOLINTBEGIN(readability-identifier-naming)
 template <typename T>
 struct StoredSizeOf;
 template <>
@@ -41,6 +43,7 @@ template <typename T, std::size_t K>
 struct StoredSizeOf<std::array<T, K>> {
   static constexpr std::size_t value = K * StoredSizeOf<T>::value;
 };
+// NOLINTEND(readability-identifier-naming)
 template <typename T>
 inline constexpr std::size_t kStoredSize = StoredSizeOf<T>::value;
 

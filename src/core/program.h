@@ -39,7 +39,7 @@ using KeysDuringReceptionHook = void (*)(Program&);
 using PadStepHook = void (*)(Program&);
 
 struct Program {
-  explicit Program(Machine& machine_) : machine(machine_) {}
+  explicit Program(Machine& m) : machine(m) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
