@@ -20,6 +20,7 @@ constexpr Micros kMicrosPerSecond = 1'000'000;
 // reports not ready.
 constexpr std::size_t kModemOutputLimit = 4096;
 constexpr std::size_t kModemSendLimit = 4096;
+constexpr std::uint8_t kCarriageReturn = 13;
 
 }  // namespace
 
@@ -49,6 +50,8 @@ void VirtualModem::SetDtr(bool on) {
   // DTR dropping hangs up and abandons a half-typed command, as with &D2.
   if (dtr_ && !on) {
     reader_.Reset();
+    // What the DTE sent before the drop was on the line before it.
+    if (state_ == State::kOnline && !toLine_.empty()) FlushToLine(lastTransmit_);
     if (state_ != State::kCommand) EndCall(HayesResult::kNoCarrier);
   }
   dtr_ = on;
@@ -79,8 +82,12 @@ void VirtualModem::Transmit(std::uint8_t byte, Micros now) {
   if (!powered_ || !dtr_) return;
   switch (state_) {
     case State::kOnline:
+      // One write a command line or a pump turn, not one a byte: a CR sends
+      // the line it ends at once, anything else goes on the pump's next turn
+      // with whatever came with it.
       if (toLine_.size() < kModemSendLimit) toLine_ += static_cast<char>(byte);
-      FlushToLine(now);
+      lastTransmit_ = now;
+      if (byte == kCarriageReturn) FlushToLine(now);
       return;
     case State::kDialing:
       // Any byte from the DTE abandons the call.

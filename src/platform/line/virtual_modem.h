@@ -63,7 +63,8 @@ class VirtualModem final : public LineBackend {
   State state_ = State::kCommand;
   Micros dialDeadline_ = 0;
   std::string toDte_;   // echo and results, ahead of anything from the far end
-  std::string toLine_;  // for the far end, waiting until it takes more
+  std::string toLine_;  // for the far end, until the pump's next turn or while it takes no more
+  Micros lastTransmit_ = 0;  // when the DTE gave the last byte of toLine_
   std::uint32_t dteSpeed_ = 2400;
   LinePacer txPacer_;
   LinePacer rxPacer_;

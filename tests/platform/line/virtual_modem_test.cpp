@@ -320,6 +320,7 @@ TEST_F(PacedModemTest, BothDirectionsMoveAtTheDteSpeed) {
       ASSERT_TRUE(RunUntil([&] { return modem.TxReady(clock.Now()); }, kSecond, false));
       modem.Transmit('y', clock.Now());
     }
+    Step(false);  // the last bytes go on the pump's next turn
     EXPECT_NEAR(static_cast<double>(clock.Now() - start), expected, expected * 0.02) << speed;
     EXPECT_EQ(ReadCount(peer.Get(), byteCount).size(), byteCount);
     modem.SetDtr(false);
