@@ -47,9 +47,12 @@ bool Retryable(int error) { return error == EAGAIN || error == EWOULDBLOCK || er
 
 TcpCall::Status TcpCall::Dial(std::string_view number, Micros /*now*/) {
   HangUp();
-  if (IsNetworkAddress(number)) return status_ = Start(number);
-  const std::optional<std::string> address = LookUpPhonebook(phonebookPath_, number);
-  return status_ = address ? Start(*address) : Status::kUnreachable;
+  const std::optional<std::string> address =
+      IsNetworkAddress(number) ? std::optional<std::string>(number) : LookUpPhonebook(phonebookPath_, number);
+  if (!address) return status_ = Status::kUnreachable;
+  const CallAddress call = SplitCallAddress(*address);
+  telnet_ = call.telnet;
+  return status_ = Start(call.hostPort);
 }
 
 TcpCall::Status TcpCall::Start(std::string_view hostPort) {
@@ -112,6 +115,7 @@ void TcpCall::HangUp() {
   next_ = 0;
   refused_ = false;
   closed_ = false;
+  telnet_ = false;
   status_ = Status::kIdle;
 }
 

@@ -25,11 +25,13 @@ constexpr std::uint8_t kCarriageReturn = 13;
 }  // namespace
 
 VirtualModem::VirtualModem(std::string phonebookPath, bool paced)
-    : VirtualModem(*std::make_unique<TcpCall>(std::move(phonebookPath)).release(), paced) {
-  ownFar_.reset(&far_);
+    : ownFar_(std::make_unique<TcpCall>(std::move(phonebookPath))), far_(*ownFar_), paced_(paced) {
+  Start();
 }
 
-VirtualModem::VirtualModem(ModemConnection& far, bool paced) : far_(far), paced_(paced) {
+VirtualModem::VirtualModem(ModemConnection& far, bool paced) : far_(far), paced_(paced) { Start(); }
+
+void VirtualModem::Start() {
   SetSpeed(dteSpeed_);
   SetWayOut(WayOut::kLine, &DropCall, this);
 }
@@ -184,7 +186,9 @@ Micros VirtualModem::PrepareWait(std::vector<pollfd>& fds, bool receive, Micros 
         deadline = std::min(deadline, nextByte);
       }
     }
-    if (send || take) deadline = std::min(deadline, far_.PrepareWait(fds, take, send, now));
+    // The far end is asked even with nothing to move: a telnet call may
+    // still hold answers to send.
+    deadline = std::min(deadline, far_.PrepareWait(fds, take, send, now));
   }
   if (paced_) {
     const Micros txNext = txPacer_.NextByte(now);
@@ -196,7 +200,7 @@ Micros VirtualModem::PrepareWait(std::vector<pollfd>& fds, bool receive, Micros 
 void VirtualModem::Service(std::span<const pollfd> fds, Micros now) {
   if (state_ == State::kDialing) {
     FollowCall(far_.Continue(fds, now));
-  } else if (state_ == State::kOnline && !toLine_.empty()) {
+  } else if (state_ == State::kOnline) {
     FlushToLine(now);
   }
   if (state_ == State::kDialing && now >= dialDeadline_) EndCall(HayesResult::kNoCarrier);

@@ -20,6 +20,8 @@
 namespace rumo {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr Micros kSecond = 1'000'000;
 
 // A TCP socket bound to a free loopback port; listening when asked.
@@ -291,6 +293,41 @@ TEST_F(VirtualModemTest, PowerOffDropsCsAndTheCall) {
   modem.SetPowered(true);
   Type("AT\r");
   EXPECT_TRUE(Await("AT\r\r\nOK\r\n"));
+}
+
+// A telnet host: its negotiation answered, its IAC IAC and CR NUL undone,
+// the DTE's 0xFF doubled; by address and by phonebook.
+TEST_F(VirtualModemTest, ATelnetAddressSpeaksTelnet) {
+  LoopbackPort far(true);
+  std::ofstream(phonebook) << "0120-000-111 telnet:" << far.Address() << "\n";
+  for (const std::string& dial : {"telnet:" + far.Address(), std::string("0120000111")}) {
+    SCOPED_TRACE(dial);
+    received.clear();
+    UniqueFd peer = Connect(far, dial);
+    ASSERT_TRUE(peer.Valid());
+    received.clear();
+    const std::string host = "\xFF\xFD\x00\xFF\xFB\x01\x83\x41\xFF\xFF\x83\x42\r\0\r\n"s;
+    ASSERT_EQ(send(peer.Get(), host.data(), host.size(), 0), static_cast<ssize_t>(host.size()));
+    ASSERT_TRUE(Await("\r\n"));
+    EXPECT_EQ(received, "\x83\x41\xFF\x83\x42\r\r\n");
+    EXPECT_EQ(ReadCount(peer.Get(), 6), "\xFF\xFB\x00\xFF\xFE\x01"s) << "WILL BINARY, DONT ECHO";
+    Type("\xFF\r");
+    EXPECT_EQ(ReadCount(peer.Get(), 3), "\xFF\xFF\r") << "binary: CR as it is";
+    modem.SetDtr(false);
+    modem.SetDtr(true);
+  }
+}
+
+TEST_F(VirtualModemTest, APlainAddressPassesEveryByte) {
+  LoopbackPort far(true);
+  UniqueFd peer = Connect(far, far.Address());
+  received.clear();
+  const std::string host = "\xFF\xFD\x00\r\0"s;
+  ASSERT_EQ(send(peer.Get(), host.data(), host.size(), 0), static_cast<ssize_t>(host.size()));
+  ASSERT_TRUE(RunUntil([&] { return received.size() == host.size(); }, kSecond));
+  EXPECT_EQ(received, host);
+  Type("\xFF\r");
+  EXPECT_EQ(ReadCount(peer.Get(), 2), "\xFF\r");
 }
 
 class PacedModemTest : public VirtualModemTest {
