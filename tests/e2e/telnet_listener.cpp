@@ -5,10 +5,10 @@
 // Usage: telnet_listener PORT_FILE SERVER [ARGS...]
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

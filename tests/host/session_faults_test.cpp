@@ -103,7 +103,8 @@ TEST(SessionFaults, DropOrSilenceAfterSoManyLines) {
 TEST(SessionFaults, ADropEndsWhatCameInTheSameRead) {
   FaultPlan faults;
   faults.dropAt = "password";
-  SessionCaller caller(TestHostData(), faults);
+  const HostData data = TestHostData();
+  SessionCaller caller(data, faults);
   caller.Send("PCVAN\rUSER0002\rpw2\rN");
   caller.ReadToEnd();
   EXPECT_TRUE(caller.GetSession().HostHungUp());
