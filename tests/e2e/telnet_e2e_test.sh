@@ -32,13 +32,7 @@ port=$(cat "$work/port")
 "$2" "$work/bin" 0355550100 RUM00002 wakaba >/dev/null
 echo "03-5555-0100 telnet:127.0.0.1:$port" >"$work/bin/RUMO.PHN"
 
-keys "RUMO=$work/bin $work/bin/rumo; echo rumo-ended \$?" Enter
-wait_for 'Ver 0\.31'
-keys F7
-wait_for 'アクセスのみ'
-keys Enter
-wait_for 'デモホスト'
-keys Enter
+call_access_point_1
 wait_for 'テルネット試験局'
 wait_for 'USER_ID: RUM00002'
 wait_for '番号またはコマンド= *$'

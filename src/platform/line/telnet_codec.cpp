@@ -67,33 +67,26 @@ std::size_t TelnetCodec::Decode(std::span<const std::uint8_t> in, std::span<std:
 
 void TelnetCodec::Negotiate(std::uint8_t command, std::uint8_t option, std::string& replies) {
   Option& o = options_[option];
+  // A request for one side: taken and confirmed once, or refused once.
+  const auto request = [&](bool& on, bool& refused, std::uint8_t yes, std::uint8_t no) {
+    if (Accepted(option)) {
+      if (!on) Reply(replies, yes, option);
+      on = true;
+    } else if (!refused) {
+      refused = true;
+      Reply(replies, no, option);
+    }
+  };
+  // A side switched off: confirmed when it was on.
+  const auto withdraw = [&](bool& on, std::uint8_t no) {
+    if (on) Reply(replies, no, option);
+    on = false;
+  };
   switch (command) {
-    case kTelnetWill:
-      if (Accepted(option)) {
-        if (!o.host) Reply(replies, kTelnetDo, option);
-        o.host = true;
-      } else if (!o.refusedHost) {
-        o.refusedHost = true;
-        Reply(replies, kTelnetDont, option);
-      }
-      return;
-    case kTelnetWont:
-      if (o.host) Reply(replies, kTelnetDont, option);
-      o.host = false;
-      return;
-    case kTelnetDo:
-      if (Accepted(option)) {
-        if (!o.ours) Reply(replies, kTelnetWill, option);
-        o.ours = true;
-      } else if (!o.refusedOurs) {
-        o.refusedOurs = true;
-        Reply(replies, kTelnetWont, option);
-      }
-      return;
-    case kTelnetDont:
-      if (o.ours) Reply(replies, kTelnetWont, option);
-      o.ours = false;
-      return;
+    case kTelnetWill: request(o.host, o.refusedHost, kTelnetDo, kTelnetDont); return;
+    case kTelnetWont: withdraw(o.host, kTelnetDont); return;
+    case kTelnetDo: request(o.ours, o.refusedOurs, kTelnetWill, kTelnetWont); return;
+    case kTelnetDont: withdraw(o.ours, kTelnetWont); return;
     default: return;
   }
 }

@@ -1,20 +1,14 @@
 // What the built-in modem writes to its far end, and when: a command line
 // in one write as its CR comes, other bytes together on the pump's next
-// turn, paced bytes each at its own byte time, and the TCP call's socket
-// set to send a short write at once.
-#include <arpa/inet.h>
+// turn, paced bytes each at its own byte time.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
-#include "platform/line/tcp_call.h"
 #include "platform/line/virtual_modem.h"
 #include "platform/machine/virtual_clock.h"
-#include "platform/utilities/unique_fd.h"
 
 namespace rumo {
 namespace {
@@ -135,30 +129,6 @@ TEST_F(PacedModemWrites, EachByteLeavesAtItsOwnByteTime) {
   EXPECT_EQ(byte, given.size());
   const double expected = kBytes * 10.0 / 9600 * 1'000'000;  // the dial command spent the bucket
   EXPECT_NEAR(static_cast<double>(given.back() - start), expected, 1100.0);
-}
-
-TEST(TcpCallSocket, SendsAShortWriteWithoutWaitingForAnAcknowledgement) {
-  UniqueFd listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(bind(listener.Get(), reinterpret_cast<sockaddr*>(&address), length), 0);
-  ASSERT_EQ(getsockname(listener.Get(), reinterpret_cast<sockaddr*>(&address), &length), 0);
-  ASSERT_EQ(listen(listener.Get(), 1), 0);
-
-  TcpCall call("");
-  ModemConnection::Status status = call.Dial("127.0.0.1:" + std::to_string(ntohs(address.sin_port)), 0);
-  while (status == ModemConnection::Status::kConnecting) {
-    pollfd p{call.Fd(), POLLOUT, 0};
-    ASSERT_EQ(poll(&p, 1, 5000), 1);
-    status = call.Continue(std::span(&p, 1), 0);
-  }
-  ASSERT_EQ(status, ModemConnection::Status::kConnected);
-  int noDelay = 0;
-  socklen_t size = sizeof noDelay;
-  ASSERT_EQ(getsockopt(call.Fd(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &size), 0);
-  EXPECT_NE(noDelay, 0);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The built-in modem end to end over loopback TCP: commands and results,
-// dialing (connected, busy, unanswered, by phonebook), the call's end from
-// either side, RTS holding the far end, and pacing on the virtual clock.
+// dialing (connected, busy, unanswered, by phonebook), the call's socket,
+// plain and telnet calls, the call's end from either side, RTS holding the
+// far end, and pacing on the virtual clock.
 #include "platform/line/virtual_modem.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <array>
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/line/tcp_call.h"
 #include "platform/machine/virtual_clock.h"
 #include "platform/utilities/unique_fd.h"
 
@@ -150,6 +153,22 @@ TEST_F(VirtualModemTest, AtzIsEchoedAndAnsweredOk) {
   Type("ATZ\r");
   ASSERT_TRUE(Await("OK\r\n"));
   EXPECT_EQ(received, "ATZ\r\r\nOK\r\n");
+}
+
+TEST(TcpCallSocket, SendsAShortWriteWithoutWaitingForAnAcknowledgement) {
+  LoopbackPort far(true);
+  TcpCall call("");
+  ModemConnection::Status status = call.Dial(far.Address(), 0);
+  while (status == ModemConnection::Status::kConnecting) {
+    pollfd p{call.Fd(), POLLOUT, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1);
+    status = call.Continue(std::span(&p, 1), 0);
+  }
+  ASSERT_EQ(status, ModemConnection::Status::kConnected);
+  int noDelay = 0;
+  socklen_t size = sizeof noDelay;
+  ASSERT_EQ(getsockopt(call.Fd(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &size), 0);
+  EXPECT_NE(noDelay, 0);
 }
 
 TEST_F(VirtualModemTest, ChainedCommandsTakeEffectTogether) {
