@@ -27,7 +27,9 @@ class HostTransfer {
   explicit HostTransfer(const FaultPlan& faults);
 
   void Start(Micros now, OutputQueue& out);
-  void Receive(std::string_view bytes, Micros now, OutputQueue& out);
+  // The bytes taken: all of them, or those up to the transfer's end or the
+  // host falling silent.
+  std::size_t Receive(std::string_view bytes, Micros now, OutputQueue& out);
   // The machine's resends and limits, due at NextDeadline().
   void Tick(Micros now, OutputQueue& out);
   [[nodiscard]] Micros NextDeadline() const;

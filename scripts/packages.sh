@@ -3,7 +3,7 @@
 # one apt-get line to run and stops.
 
 build_packages=(cmake ninja-build g++ pkg-config libncurses-dev nlohmann-json3-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux inetutils-telnetd)
 # CI's checks besides the tests: fuzzing, formatting, lint.
 check_packages=(clang libclang-rt-14-dev clang-format clang-tidy)
 
