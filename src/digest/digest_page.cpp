@@ -111,8 +111,10 @@ void AddServices(std::string& page, const Digest& d) {
   for (std::size_t i = 0; i < d.services.size(); ++i) {
     const DigestService& service = d.services[i];
     page += "<section id=\"s" + std::to_string(i + 1) + "\">\n<h2>" + ServiceHeading(service) + "</h2>\n";
-    const std::string meta = Meta(
-        "", {service.title.empty() ? std::string_view() : std::string_view(service.code), service.kindName});
+    const std::string meta =
+        service.file ? std::string("ファイル")
+                     : Meta("", {service.title.empty() ? std::string_view() : std::string_view(service.code),
+                                 service.kindName});
     if (!meta.empty()) page += "<p class=\"meta\">" + meta + "</p>\n";
     for (const DigestRoom& room : service.rooms) {
       const std::string heading = RoomHeading(service, room);

@@ -16,7 +16,8 @@
 namespace rumo {
 
 // Readings of the same room, from one log or several, go together; services
-// keep the order in which they are first met, rooms the order of a visit.
+// keep the order in which they are first met, the texts of other files after
+// them, and rooms the order of a visit.
 class ServiceLogReader {
  public:
   explicit ServiceLogReader(std::vector<DigestService>& services) : services_(services) {}
