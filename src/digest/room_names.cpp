@@ -22,7 +22,7 @@ std::optional<SubService> SubServiceOf(RoomArea area) {
 }
 
 std::string RoomName(const StructureList& list, int level, int room) {
-  const std::string roomName(TrimBlanks(list.RoomName(level, room).View()));
+  std::string roomName(TrimBlanks(list.RoomName(level, room).View()));
   if (level == 0) return roomName;
   const std::string levelName(TrimBlanks(NameAt(list.topNames, level).View()));
   if (levelName.empty() || roomName.empty()) return levelName + roomName;

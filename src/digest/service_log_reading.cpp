@@ -88,7 +88,7 @@ void ServiceLogReader::Finish() {
   }
   std::erase_if(services_, [](const DigestService& s) { return s.rooms.empty(); });
   // The texts of other files after the services' readings.
-  std::ranges::stable_partition(services_, [](const DigestService& s) { return !s.file; });
+  std::stable_partition(services_.begin(), services_.end(), [](const DigestService& s) { return !s.file; });
   serviceIndex_.clear();
   roomIndex_.clear();
 }

@@ -47,7 +47,7 @@ TEST(RecordHeader, FieldsAreFoundByTheirBracketsAndAnythingLessIsNoHeader) {
     int level;
     int room;
   };
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"a level and a room", ForumHeader(), true, "PCSOFT", 3, 1},
       {"a room alone", "---/ TETSUDO              ( 2   )  /--VAP         --/ 1995/03/04 09:05:07", true,
        "TETSUDO", 0, 2},
@@ -112,7 +112,7 @@ TEST(LogNameKind, TheSuffixAfterTheCodeSaysWhatTheLogHolds) {
     RoomArea area;
     bool titles;
   };
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"LOG/PCSOFT/PCSOF_01", DigestLogKind::kService, RoomArea::kForum, false},
       {"PCSOF%31", DigestLogKind::kService, RoomArea::kForum, true},
       {"TETSU~01", DigestLogKind::kService, RoomArea::kConference, false},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,8 +123,8 @@ TEST(DigestIndex, NamesTheMinuteOfTheRunAndListsThePagesNewestFirst) {
       NewestFirst({"index.html", "19950304-0905.html", "19950305-0700.html", "19950304-0905-2.html",
                    "19950304-0905-10.html", "19950304-0905-1.html", "1995034-0905.html", "19950304-0905.htm",
                    "x9950304-0905.html", "19950304-0905-x.html", "19950304_0905.html"});
-  std::vector<std::string> files;
-  for (const DigestPageName& p : pages) files.push_back(p.file);
+  std::vector<std::string> files(pages.size());
+  std::ranges::transform(pages, files.begin(), &DigestPageName::file);
   EXPECT_EQ(files, (std::vector<std::string>{"19950305-0700.html", "19950304-0905-10.html",
                                              "19950304-0905-2.html", "19950304-0905.html"}));
   EXPECT_EQ(pages[0].when, "1995/03/05 07:00");

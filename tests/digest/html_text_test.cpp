@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/utilities/sjis_text.h"
 
@@ -19,7 +20,7 @@ struct EscapeCase {
 
 TEST(HtmlEscape, MarkupCharactersBecomeReferencesAndBadBytesTheReplacement) {
   const std::string fffd = "\xEF\xBF\xBD";
-  const EscapeCase cases[] = {
+  const std::vector<EscapeCase> cases = {
       {"markup", "<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
       {"ampersand and an entity", "A&B &amp;", "A&amp;B &amp;amp;"},
       {"both quotes", "say \"hi\" it's", "say &quot;hi&quot; it&#39;s"},
