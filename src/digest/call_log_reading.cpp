@@ -59,34 +59,29 @@ std::optional<DigestCall> ReadCall(std::string_view line) {
                     .line = {}};
 }
 
+// One record a line, blank lines left out; a line that does not read is
+// kept whole in the record's `line`.
+template <typename Record>
+std::vector<Record> ReadEachLine(std::string_view bytes, std::optional<Record> (*read)(std::string_view)) {
+  std::vector<Record> records;
+  for (const std::string_view line : LogLines(bytes)) {
+    if (TrimBlanks(line).empty()) continue;
+    std::optional<Record> record = read(line);
+    if (!record) {
+      record.emplace();
+      record->line = line;
+    }
+    records.push_back(std::move(*record));
+  }
+  return records;
+}
+
 }  // namespace
 
 std::vector<DigestTransfer> ReadUpDownLog(std::string_view bytes) {
-  std::vector<DigestTransfer> transfers;
-  for (const std::string_view line : LogLines(bytes)) {
-    if (TrimBlanks(line).empty()) continue;
-    std::optional<DigestTransfer> t = ReadTransfer(line);
-    if (!t) {
-      t.emplace();
-      t->line = line;
-    }
-    transfers.push_back(std::move(*t));
-  }
-  return transfers;
+  return ReadEachLine(bytes, &ReadTransfer);
 }
 
-std::vector<DigestCall> ReadTelfeeLog(std::string_view bytes) {
-  std::vector<DigestCall> calls;
-  for (const std::string_view line : LogLines(bytes)) {
-    if (TrimBlanks(line).empty()) continue;
-    std::optional<DigestCall> c = ReadCall(line);
-    if (!c) {
-      c.emplace();
-      c->line = line;
-    }
-    calls.push_back(std::move(*c));
-  }
-  return calls;
-}
+std::vector<DigestCall> ReadTelfeeLog(std::string_view bytes) { return ReadEachLine(bytes, &ReadCall); }
 
 }  // namespace rumo
