@@ -45,15 +45,26 @@ bool CleanUtf8(std::string_view text) {
       cp = (cp << 6U) | (t & 0x3FU);
     }
     const bool overlong = (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
-    if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF || (cp >= 0x80 && cp < 0xA0)) return false;
+    if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF || (cp >= 0x80 && cp < 0xA0))
+      return false;
     i += n;
   }
   return true;
 }
 
 constexpr std::array<std::string_view, 12> kNames = {
-    "PCSOFT/PCSOF_01", "PCSOFT/PCSOF%31", "TETSU~01", "DENGON/DENGO~T", "CLUB/K0001$C", "MAIL",
-    "BILL",            "NEWS",            "TELFEE.TEL", "UPDOWN.LOG",   "PCSOFT.TXT",   "PCSOFT/PCSOF~B",
+    "PCSOFT/PCSOF_01",
+    "PCSOFT/PCSOF%31",
+    "TETSU~01",
+    "DENGON/DENGO~T",
+    "CLUB/K0001$C",
+    "MAIL",
+    "BILL",
+    "NEWS",
+    "TELFEE.TEL",
+    "UPDOWN.LOG",
+    "PCSOFT.TXT",
+    "PCSOFT/PCSOF~B",
 };
 
 }  // namespace
