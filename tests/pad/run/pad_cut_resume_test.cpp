@@ -62,7 +62,7 @@ int HostLinesThrough(const host::Transcript& transcript, const Landmark& mark) {
 // The demo host and RUM00002 as the caller, DENGON registered, the PAD in
 // the UP directory (the test's own) and appended to PAD.OLD once it is done.
 struct PadPatrol : VisitWorld {
-  explicit PadPatrol(std::string_view pad = kPad)
+  explicit PadPatrol(std::string_view pad = kPad, std::string_view startPad = {})
       : line(Ap().phone.View(), host::LoadHostData(RUMO_DEMO_DATA)) {
     machine.line.backend = &line.modem;
     OpenLine(machine.line);
@@ -75,6 +75,7 @@ struct PadPatrol : VisitWorld {
     program.run.latestCount = 100;
     AddService(1, "DENGON", kBbs);
     WritePad("PAD", pad);
+    if (!startPad.empty()) WritePad("START.PAD", startPad);
   }
 
   void WritePad(const std::string& name, std::string_view utf8) {
@@ -132,9 +133,9 @@ struct PadPatrol : VisitWorld {
   VanhostLine line;
 };
 
-// Where each landmark of a clean run falls: the host lines sent through it.
-int CutPoint(const Landmark& mark) {
-  PadPatrol clean;
+// Where the landmark of a clean run falls: the host lines sent through it.
+int CutPoint(const Landmark& mark, std::string_view pad = kPad, std::string_view startPad = {}) {
+  PadPatrol clean(pad, startPad);
   clean.Patrol();
   const int lines = HostLinesThrough(*clean.line.host.FindTranscript(1), mark);
   EXPECT_GT(lines, 0) << SjisToUtf8(S(mark.text)) << " never came";
@@ -185,6 +186,79 @@ TEST(PadCutResume, EachPostingAndMailReachesTheHostOnceAcrossALostLine) {
         S(" " + std::to_string(c.unsureBlock) + " 行目の登録は未確認です  送り直しません ");
     EXPECT_EQ(world.screens.ShowedMessage(unsure), c.unsureBlock != 0);
   }
+}
+
+// A PAD edited after the cut is another file: its journal is not followed,
+// it runs from its first line, and the edited posting reaches the host
+// beside the one the cut run had stored.
+TEST(PadCutResume, APadEditedAfterTheCutStartsAfresh) {
+  PadPatrol world;
+  host::FaultPlan drop;
+  drop.dropAfterLines = CutPoint({"M", 2});  // after the posting's confirmation
+  world.SetFaults(drop);
+  world.Patrol();
+  ASSERT_TRUE(world.Exists("PAD.JNL"));
+
+  std::string edited(kPad);
+  const std::string_view title = "#TITLE=ＰＡＤから";
+  edited.insert(edited.find(title) + title.size(), "（訂正）");
+  world.WritePad("PAD", edited);
+  world.SetFaults({});
+  world.Patrol();
+  EXPECT_EQ(world.Postings(), 1);
+  EXPECT_EQ(world.Postings("ＰＡＤから（訂正）"), 1);
+  EXPECT_EQ(world.Mails(), 1);
+  EXPECT_TRUE(world.PlacesHolding(S("*** RUMO: PAD は ")).empty()) << "no word of going on";
+  EXPECT_EQ(world.FileText("PAD.OLD"), S(edited));
+  EXPECT_FALSE(world.Exists("PAD.JNL"));
+}
+
+// START.PAD and PAD each have a journal. A cut in START.PAD after its mail
+// is finished by the next patrol without the mail, PAD then runs whole and
+// is disposed of; START.PAD stays, for every patrol to run, without one.
+TEST(PadCutResume, StartPadIsFinishedBeforePadRuns) {
+  constexpr std::string_view kStartPad =
+      "*M\r\n#TMAIL\r\n#ID=RUM00001\r\n#TITLE=ＰＡＤのメール\r\n一行目\r\n#END\r\nM\r\n*M\r\n";
+  constexpr std::string_view kPostingPad =
+      "#POST\r\n#JUMP=DENGON,2\r\n#MES=1\r\n#TITLE=ＰＡＤから\r\n本文です。\r\n#END\r\n";
+  PadPatrol world(kPostingPad, kStartPad);
+  host::FaultPlan drop;
+  drop.dropAfterLines = CutPoint({"M", 2}, kPostingPad, kStartPad);  // START.PAD's plain line
+  world.SetFaults(drop);
+  world.Patrol();
+  EXPECT_EQ(world.Mails(), 1);
+  EXPECT_EQ(world.Postings(), 0) << "PAD waits for a call that is up";
+  EXPECT_TRUE(world.Exists("START.JNL"));
+  EXPECT_FALSE(world.Exists("PAD.JNL"));
+
+  world.SetFaults({});
+  world.Patrol();
+  EXPECT_EQ(world.Mails(), 1);
+  EXPECT_EQ(world.Postings(), 1);
+  EXPECT_TRUE(world.Exists("START.PAD"));
+  EXPECT_FALSE(world.Exists("START.JNL"));
+  EXPECT_FALSE(world.Exists("PAD"));
+  EXPECT_FALSE(world.Exists("PAD.JNL"));
+}
+
+// A PAD run to its end that the disposal could not take away keeps its
+// journal, so that the next step sends none of it again and disposes of it.
+TEST(PadCutResume, APadTheDisposalLeftIsNotSentAgain) {
+  PadPatrol world;
+  std::filesystem::create_symlink("/dev/full", world.dir.File("PAD.OLD"));  // every append fails
+  world.Patrol();
+  EXPECT_EQ(world.Postings(), 1);
+  EXPECT_EQ(world.Mails(), 1);
+  EXPECT_TRUE(world.Exists("PAD"));
+  EXPECT_TRUE(world.Exists("PAD.JNL"));
+
+  std::filesystem::remove(world.dir.File("PAD.OLD"));
+  world.Patrol();
+  EXPECT_EQ(world.Postings(), 1);
+  EXPECT_EQ(world.Mails(), 1);
+  EXPECT_FALSE(world.Exists("PAD"));
+  EXPECT_FALSE(world.Exists("PAD.JNL"));
+  EXPECT_EQ(world.FileText("PAD.OLD"), S(kPad));
 }
 
 // Where the process is killed: once the host has sent this many lines in
