@@ -90,13 +90,18 @@ void NoteInLogs(Program& program, const std::string& note) {
   }
 }
 
-// Where the run goes on, on the status row and in the logs, and a block
-// whose store got no answer in a red box as well: it is not sent again.
-void AnnounceResume(Program& program, const PadJournal& journal) {
-  const std::string next = std::to_string(journal.LinesTaken() + 1);
+// Where the run goes on (or that nothing is left), on the status row and in
+// the logs, and a block whose store got no answer in a red box as well: it
+// is not sent again.
+void AnnounceResume(Program& program, const PadJournal& journal, bool linesLeft) {
   const std::string& name = journal.FileName();
-  StatusLeft(program.machine, name + Sjis(" " + next + " 行目から"));
-  NoteInLogs(program, name + Sjis(" は " + next + " 行目から続けます (その前は送信済み)"));
+  if (linesLeft) {
+    const std::string next = std::to_string(journal.LinesTaken() + 1);
+    StatusLeft(program.machine, name + Sjis(" " + next + " 行目から"));
+    NoteInLogs(program, name + Sjis(" は " + next + " 行目から続けます (その前は送信済み)"));
+  } else {
+    NoteInLogs(program, name + Sjis(" は送信済みです"));
+  }
   if (journal.UnsureLine() == 0) return;
   const std::string block = std::to_string(journal.UnsureLine());
   NoteInLogs(program, Sjis(block + " 行目の書き込み・メールは登録の返事が届いていません。送り直しません"));
@@ -126,7 +131,7 @@ bool InterpretPad(Program& program, PadLineReader& lines, PadJournal* journal) {
   bool linesLeft = true;
   if (journal != nullptr && journal->LinesTaken() > 0) {
     linesLeft = SkipTakenLines(run, journal->LinesTaken());
-    AnnounceResume(program, *journal);
+    AnnounceResume(program, *journal, linesLeft);
   }
   // At least one line: an empty file sends one lone CR.
   while (linesLeft) {

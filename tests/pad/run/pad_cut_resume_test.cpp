@@ -15,7 +15,6 @@
 #include "dialogue/host_wait.h"
 #include "host/host_data_file.h"
 #include "line/dial_access_point.h"
-#include "line/end_of_call.h"
 #include "line/login.h"
 #include "line/logout.h"
 #include "line/vanhost_call.h"
@@ -256,6 +255,7 @@ TEST(PadCutResume, APadTheDisposalLeftIsNotSentAgain) {
   world.Patrol();
   EXPECT_EQ(world.Postings(), 1);
   EXPECT_EQ(world.Mails(), 1);
+  EXPECT_FALSE(world.PlacesHolding(S("*** RUMO: PAD は送信済みです")).empty());
   EXPECT_FALSE(world.Exists("PAD"));
   EXPECT_FALSE(world.Exists("PAD.JNL"));
   EXPECT_EQ(world.FileText("PAD.OLD"), S(kPad));
