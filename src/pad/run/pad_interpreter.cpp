@@ -104,8 +104,10 @@ void AnnounceResume(Program& program, const PadJournal& journal, bool linesLeft)
   }
   if (journal.UnsureLine() == 0) return;
   const std::string block = std::to_string(journal.UnsureLine());
-  NoteInLogs(program, Sjis(block + " 行目の書き込み・メールは登録の返事が届いていません。送り直しません"));
-  MessageBox(program.machine, Sjis(" " + block + " 行目の登録は未確認です  送り直しません "), kRed);
+  NoteInLogs(program, name + Sjis(" " + block +
+                                  " 行目の書き込み・メールは登録の返事が届いていません。送り直しません"));
+  MessageBox(program.machine, " " + name + Sjis(" " + block + " 行目の登録は未確認です  送り直しません "),
+             kRed);
 }
 
 enum class PadFileRun : std::uint8_t { kNotFound, kCutShort, kFinished };

@@ -182,7 +182,7 @@ TEST(PadCutResume, EachPostingAndMailReachesTheHostOnceAcrossALostLine) {
     EXPECT_FALSE(world.Exists("PAD.JNL"));
     EXPECT_EQ(world.FileText("PAD.OLD"), S(kPad)) << "disposed of once";
     const std::string unsure =
-        S(" " + std::to_string(c.unsureBlock) + " 行目の登録は未確認です  送り直しません ");
+        S(" PAD " + std::to_string(c.unsureBlock) + " 行目の登録は未確認です  送り直しません ");
     EXPECT_EQ(world.screens.ShowedMessage(unsure), c.unsureBlock != 0);
   }
 }
@@ -346,7 +346,7 @@ TEST(PadCutResume, AKillOrAFullDiskIsFinishedByTheNextPatrol) {
         << "the global log";
     EXPECT_EQ(world.FileText("LOG/PADLOG.TXT").find(note) != std::string::npos, c.padLogOpenAgain);
     const std::string unsure =
-        S(" " + std::to_string(c.unsureBlock) + " 行目の登録は未確認です  送り直しません ");
+        S(" PAD " + std::to_string(c.unsureBlock) + " 行目の登録は未確認です  送り直しません ");
     EXPECT_EQ(world.screens.ShowedMessage(unsure), c.unsureBlock != 0);
   }
 }
