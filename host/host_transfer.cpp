@@ -74,6 +74,10 @@ Micros HostTransfer::NextDeadline() const {
 
 void HostTransfer::Apply(TransferStep step, Micros now, OutputQueue& out) {
   for (;;) {
+    // The blocks taken so far decide which acknowledgement a fault hits.
+    for (const TransferEvent& event : step.events) {
+      if (const auto* progress = std::get_if<ProgressMade>(&event)) blocksTaken_ = progress->progress.blocks;
+    }
     Put(step.send, now, out);
     std::optional<TransferStep> followUp;
     for (const TransferEvent& event : step.events) OnEvent(event, now, followUp);
@@ -145,9 +149,13 @@ void HostTransfer::PutUnit(std::string unit, Micros now, OutputQueue& out) {
 
 bool HostTransfer::FaultHits(std::string_view unit) {
   if (fault_ == TransferFault::kNone || faultPlayed_) return false;
-  const bool counted = IsUpload() ? unit.size() > 2 && unit[0] == static_cast<char>(kStx) && unit[1] == 'A'
-                                  : KindOf(unit) == SohKind::kData;
-  if (!counted || ++blocksCounted_ < faultBlock_) return false;
+  if (IsUpload()) {
+    // The first acknowledgement that counts the block.
+    const bool acknowledgement = unit.size() > 2 && unit[0] == static_cast<char>(kStx) && unit[1] == 'A';
+    if (!acknowledgement || blocksTaken_ < static_cast<std::uint32_t>(faultBlock_)) return false;
+  } else if (KindOf(unit) != SohKind::kData || ++blocksCounted_ < faultBlock_) {
+    return false;
+  }
   faultPlayed_ = true;
   return true;
 }

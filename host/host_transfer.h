@@ -53,7 +53,8 @@ class HostTransfer {
   DownloadFile file_;
   TransferFault fault_;
   int faultBlock_;
-  int blocksCounted_ = 0;  // data blocks (download) or acknowledgements (upload) sent
+  int blocksCounted_ = 0;          // data blocks sent (a download)
+  std::uint32_t blocksTaken_ = 0;  // data blocks taken (an upload)
   bool faultPlayed_ = false;
   bool controlSeen_ = false;
   bool silent_ = false;

@@ -1,6 +1,6 @@
 // The line faults the host plays in a Quick VAN transfer, once each, on its
-// own output: on a data block it sends (a download) or an acknowledgement
-// (an upload), or on the VFILE it announces.
+// own output: on a data block it sends (a download) or the acknowledgement
+// that counts that block (an upload), or on the VFILE it announces.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@ enum class TransferFault : std::uint8_t {
   kWrongSize,         // the VFILE announces 300 bytes more than are sent
 };
 
-// Which data block or acknowledgement the fault hits, counted from 1.
+// Which data block the fault hits, counted from 1.
 inline constexpr int kDefaultFaultBlock = 3;
 
 }  // namespace rumo::host
