@@ -1,5 +1,5 @@
 // The host's transfer: the machine's steps applied, its output cut into
-// blocks so that a fault hits one whole block.
+// blocks so that a fault hits one whole block, and put together again.
 #include "host/host_transfer.h"
 
 #include <algorithm>
@@ -109,6 +109,21 @@ void HostTransfer::Put(std::string_view bytes, Micros now, OutputQueue& out) {
     PutUnit(std::string(bytes.substr(0, length)), now, out);
     bytes.remove_prefix(length);
   }
+  Flush(now, out);
+}
+
+void HostTransfer::Emit(std::string_view bytes, Micros gap, Micros now, OutputQueue& out) {
+  if (gap == 0) {
+    batch_ += bytes;
+    return;
+  }
+  Flush(now, out);
+  out.PushTransferBytes(std::string(bytes), gap, now);
+}
+
+void HostTransfer::Flush(Micros now, OutputQueue& out) {
+  // One unit for a step's blocks: the connection takes them in one send.
+  if (!batch_.empty()) out.PushTransferBytes(std::exchange(batch_, {}), 0, now);
 }
 
 void HostTransfer::PutUnit(std::string unit, Micros now, OutputQueue& out) {
@@ -130,21 +145,21 @@ void HostTransfer::PutUnit(std::string unit, Micros now, OutputQueue& out) {
   } else if (FaultHits(unit)) {
     switch (fault_) {
       case TransferFault::kLoseBlock: return;
-      case TransferFault::kRepeatBlock: out.Push(unit, false, 0, now); break;
+      case TransferFault::kRepeatBlock: Emit(unit, 0, now, out); break;
       case TransferFault::kCorruptBlock: unit[unit.size() / 2] ^= kFlip; break;
       case TransferFault::kNoiseBeforeBlock:
-        out.Push(IsUpload() ? std::string("\x02zz") : std::string("\x01zz\x00", 4), false, 0, now);
+        Emit(IsUpload() ? std::string("\x02zz") : std::string("\x01zz\x00", 4), 0, now, out);
         break;
       case TransferFault::kLateChecksum:
-        out.Push(unit.substr(0, unit.size() - 1), false, 0, now);
-        out.Push(unit.substr(unit.size() - 1), false, kChecksumDelay, now);
+        Emit(std::string_view(unit).substr(0, unit.size() - 1), 0, now, out);
+        Emit(std::string_view(unit).substr(unit.size() - 1), kChecksumDelay, now, out);
         return;
       case TransferFault::kSilence: silent_ = true; return;
       case TransferFault::kDropLine: silent_ = dropsLine_ = true; return;
       default: break;
     }
   }
-  out.Push(std::move(unit), false, 0, now);
+  Emit(unit, 0, now, out);
 }
 
 bool HostTransfer::FaultHits(std::string_view unit) {

@@ -47,6 +47,9 @@ class HostTransfer {
   // The machine's bytes, a block or a single byte at a time, with the fault.
   void Put(std::string_view bytes, Micros now, OutputQueue& out);
   void PutUnit(std::string unit, Micros now, OutputQueue& out);
+  // Bytes after the ones before them, or after a pause.
+  void Emit(std::string_view bytes, Micros gap, Micros now, OutputQueue& out);
+  void Flush(Micros now, OutputQueue& out);
   [[nodiscard]] bool FaultHits(std::string_view unit);
 
   std::variant<QuickVanSender, QuickVanReceiver> machine_;
@@ -60,6 +63,7 @@ class HostTransfer {
   bool silent_ = false;
   bool dropsLine_ = false;
   std::optional<TransferEnded> ended_;
+  std::string batch_;  // the blocks of a step, not yet queued
 };
 
 }  // namespace rumo::host

@@ -3,6 +3,8 @@
 #include "platform/line/tcp_call.h"
 
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -77,6 +79,10 @@ TcpCall::Status TcpCall::TryNext() {
     const Address& address = addresses_[next_++];
     fd_.Reset(socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!fd_.Valid()) continue;
+    // A modem passes each byte on as it comes: a small write (an echo, a
+    // transfer's reply) must not wait for the far end's acknowledgement.
+    const int on = 1;
+    setsockopt(fd_.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     if (connect(fd_.Get(), reinterpret_cast<const sockaddr*>(&address.storage), address.length) == 0) {
       return Status::kConnected;
     }

@@ -29,9 +29,10 @@ TransferStep QuickVanReceiver::Feed(std::span<const std::uint8_t> bytes, Micros 
   TransferStep step;
   const std::uint32_t before = received_;
   std::size_t taken = 0;
-  for (; taken < bytes.size() && phase_ != Phase::kDone; ++taken) {
-    const SohInput input = assembler_.Take(bytes[taken]);
-    if (input.kind == SohInputKind::kNone) continue;
+  while (taken < bytes.size() && phase_ != Phase::kDone) {
+    std::size_t used = 0;
+    const SohInput input = assembler_.Take(bytes.subspan(taken), used);
+    taken += used;
     switch (input.kind) {
       case SohInputKind::kLooseByte:
         if (input.byte == kEot) OnEot(now, step);

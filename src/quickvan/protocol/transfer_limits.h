@@ -19,8 +19,9 @@ inline constexpr Micros kTransferSilenceLimit = 3 * 60 * 1'000'000LL;
 // The sender waits this long for the ACK of its EOT, counted from the last
 // thing it heard, then gives up: the receiver may have ended already.
 inline constexpr Micros kFinalAckWait = 60 * 1'000'000LL;
-// Records gathered before a disk write (receiver) or read (sender).
-inline constexpr int kChunkRecords = 20;
+// Records gathered before a disk write (receiver) or read (sender): 32 KiB,
+// so that a fast line costs few system calls.
+inline constexpr int kChunkRecords = 256;
 // The window the sender proposes and the largest each side takes.
 inline constexpr int kProposedWindow = 20;
 inline constexpr int kReceiverMaxWindow = 20;
