@@ -101,7 +101,7 @@ TransferResult QuickVanSend(Program& program, const std::string& path) {
   if (end.logLine) {
     const RtsHold hold(machine.line);
     UpDownLog(*machine.clock, program.config.config.logDir.View(), TransferDirection::kUpload, end.elapsed,
-              outgoing.size, outgoing.name);
+              outgoing.size, outgoing.name, completed);
   }
   // A stop of the data phase stays for the caller, who may end its own step.
   if (line.stopped && end.logLine) gAbortRequested = true;

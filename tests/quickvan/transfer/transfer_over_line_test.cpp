@@ -229,9 +229,10 @@ TEST(QuickVanOverTheLine, StopEndsADownloadWithNoPartialFileAndAnUploadWithTheSt
   EXPECT_TRUE(call.host.host.Uploads().empty());
 
   const std::vector<std::string> log = call.LogLines();
-  ASSERT_EQ(log.size(), 2U) << "a transfer stopped in its data phase is logged";
+  ASSERT_EQ(log.size(), 2U) << "a transfer stopped in its data phase is logged, marked";
   EXPECT_EQ(log[0].substr(17, 4), " DL[");
   EXPECT_EQ(log[1].substr(17, 4), " UP[");
+  for (const std::string& line : log) EXPECT_TRUE(line.ends_with(S(" [中断]"))) << line;
 }
 
 TEST(QuickVanOverTheLine, AFileThatCannotBeOpenedIsReportedAndNothingIsSent) {
@@ -246,7 +247,7 @@ TEST(QuickVanOverTheLine, AFileThatCannotBeOpenedIsReportedAndNothingIsSent) {
   EXPECT_TRUE(call.LogLines().empty());
 }
 
-TEST(UpDownLog, TheLineKeepsItsFieldsInTheirWidths) {
+TEST(UpDownLog, TheLineKeepsItsFieldsInTheirWidthsAndMarksATransferThatDidNotComplete) {
   const DosDateAndTime at{{1995, 3, 20}, {21, 5, 9}};
   constexpr Micros kSecond = 1'000'000;
   struct Case {
@@ -254,20 +255,23 @@ TEST(UpDownLog, TheLineKeepsItsFieldsInTheirWidths) {
     Micros elapsed;
     std::uint64_t size;
     const char* name;
-    const char* line;
+    bool completed;
+    std::string line;
   };
   const std::vector<Case> cases = {
-      {TransferDirection::kDownload, 10 * kSecond, 12800, "DATA.BIN",
+      {TransferDirection::kDownload, 10 * kSecond, 12800, "DATA.BIN", true,
        "95.03.20 21:05:09 DL[00:10] DATA    .BIN (1024.0 b/s)[Quick VAN] PC-VAN"},
-      {TransferDirection::kUpload, kSecond / 2, 100, "/up/README",
+      {TransferDirection::kUpload, kSecond / 2, 100, "/up/README", true,
        "95.03.20 21:05:09 UP[00:01] README  .    (  80.0 b/s)[Quick VAN] PC-VAN"},
-      {TransferDirection::kUpload, 6001 * kSecond, 1, "LONGNAME.TEXT",
+      {TransferDirection::kUpload, 6001 * kSecond, 1, "LONGNAME.TEXT", true,
        "95.03.20 21:05:09 UP[100:01] LONGNAME.TEXT (   0.0 b/s)[Quick VAN] PC-VAN"},
-      {TransferDirection::kDownload, kSecond, 1'000'000, "BIG.LZH",
+      {TransferDirection::kDownload, kSecond, 1'000'000, "BIG.LZH", true,
        "95.03.20 21:05:09 DL[00:01] BIG     .LZH (6553.5 b/s)[Quick VAN] PC-VAN"},
+      {TransferDirection::kDownload, 10 * kSecond, 12800, "DATA.BIN", false,
+       "95.03.20 21:05:09 DL[00:10] DATA    .BIN (1024.0 b/s)[Quick VAN] PC-VAN" + Sjis(" [中断]")},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(UpDownLogLine(at, c.direction, c.elapsed, c.size, c.name), c.line);
+    EXPECT_EQ(UpDownLogLine(at, c.direction, c.elapsed, c.size, c.name, c.completed), c.line);
   }
 }
 
