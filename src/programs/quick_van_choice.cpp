@@ -9,17 +9,13 @@ namespace rumo {
 bool ReceiveByQuickVan(Program& program) {
   const ConfigRecord& config = program.config.config;
   if (config.internalQuickVan != 0) return QuickVanReceive(program).ok;
-  RunQvReceive(program, config.qvReceiveOptions.View());
-  return true;
+  return RunQvReceive(program, config.qvReceiveOptions.View());
 }
 
-void SendByQuickVan(Program& program, const std::string& path) {
+bool SendByQuickVan(Program& program, const std::string& path) {
   const ConfigRecord& config = program.config.config;
-  if (config.internalQuickVan != 0) {
-    static_cast<void>(QuickVanSend(program, path));
-  } else {
-    RunQvSend(program, path, config.qvSendOptions.View());
-  }
+  if (config.internalQuickVan != 0) return QuickVanSend(program, path).ok;
+  return RunQvSend(program, path, config.qvSendOptions.View());
 }
 
 }  // namespace rumo

@@ -18,6 +18,8 @@ namespace rumo {
 namespace {
 
 constexpr int kExecFailed = 127;
+// As a shell reports a program a signal ended.
+constexpr int kSignalled = 128;
 constexpr std::array kChildDefaultSignals = {SIGINT, SIGQUIT, SIGPIPE};
 
 void SetDisposition(int signal, void (*handler)(int), struct sigaction* previous) {
@@ -52,8 +54,8 @@ int ExecFailure(int failurePipe) {
 
 }  // namespace
 
-void ForkExecSpawner::Run(const std::vector<std::string>& argv) {
-  if (argv.empty()) return;
+int ForkExecSpawner::Run(const std::vector<std::string>& argv) {
+  if (argv.empty()) return kNotStarted;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -70,16 +72,21 @@ void ForkExecSpawner::Run(const std::vector<std::string>& argv) {
   if (pid == 0) ExecChild(args.data(), failure[1]);
   if (pid < 0 && error == 0) error = errno;
   if (failure[1] >= 0) close(failure[1]);
+  int status = 0;
   if (pid > 0) {
     error = ExecFailure(failure[0]);
-    int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }
   if (failure[0] >= 0) close(failure[0]);
   sigaction(SIGINT, &savedInt, nullptr);
   sigaction(SIGQUIT, &savedQuit, nullptr);
-  if (error != 0) Print("cannot start " + argv[0] + ": " + std::strerror(error));
+  if (error != 0) {
+    Print("cannot start " + argv[0] + ": " + std::strerror(error));
+    return kNotStarted;
+  }
+  if (WIFSIGNALED(status)) return kSignalled + WTERMSIG(status);
+  return WEXITSTATUS(status);
 }
 
 void ForkExecSpawner::Print(std::string_view utf8Line) {

@@ -102,7 +102,9 @@ set_access_point() {
   leave_settings 3
 }
 
-# The program's own Quick VAN, in the tool settings of the option screens.
+# The program's own Quick VAN, in the tool settings of the option screens:
+# the chooser starts on the current choice, which a new home has as the
+# program's own.
 set_internal_quick_van() {
   open_settings 1
   wait_for 'ユーザー  設定'
@@ -111,7 +113,7 @@ set_internal_quick_van() {
   keys Down Down Down Down Down Enter
   wait_for '外部 QV\.EXE'
   settle
-  keys Up Enter  # the highlight moves, the text does not
+  keys Enter
   wait_for 'Quick VAN  :内部 Quick VAN'
   leave_settings 3
 }

@@ -29,6 +29,10 @@ struct TransferLine {
 
 // Sends bytes unless the line is gone.
 void SendTransferBytes(TransferLine& line, const std::string& bytes);
+// Tells the host's side of a transfer this side cannot start (no file, no
+// program to run it) that there will be none: CAN, which ends every state
+// of a Quick VAN peer.
+void CancelHostTransfer(Program& program);
 // The events every transfer shows: status, progress and the bell. False
 // for the events of one direction, which the caller handles.
 bool ShowTransferEvent(TransferLine& line, const TransferEvent& event);
