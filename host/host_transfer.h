@@ -51,6 +51,10 @@ class HostTransfer {
   void Emit(std::string_view bytes, Micros gap, Micros now, OutputQueue& out);
   void Flush(Micros now, OutputQueue& out);
   [[nodiscard]] bool FaultHits(std::string_view unit);
+  // The faults that hit a control block or byte of the host's own, and
+  // whether unit is the one the fault of the plan hits.
+  [[nodiscard]] static bool IsControlFault(TransferFault fault);
+  [[nodiscard]] bool IsFaultsControl(std::string_view unit) const;
 
   std::variant<QuickVanSender, QuickVanReceiver> machine_;
   DownloadFile file_;
@@ -62,6 +66,7 @@ class HostTransfer {
   bool controlSeen_ = false;
   bool silent_ = false;
   bool dropsLine_ = false;
+  bool cancelling_ = false;  // the fault's CAN is due
   std::optional<TransferEnded> ended_;
   std::string batch_;  // the blocks of a step, not yet queued
 };
