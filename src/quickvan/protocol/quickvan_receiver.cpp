@@ -187,9 +187,10 @@ void QuickVanReceiver::OnEot(Micros now, TransferStep& step) {
       AddStatus(step, "ファイル転送中断");
       return End(EndReason::kPeerCancelled, false, step);
     case Phase::kData:
-      // Line noise, unless every block the VFILE announced is here and no
-      // VENQ asked for more: then its VENQ was lost on the way.
-      if (endShort_ || received_ == 0 || std::uint64_t{received_} * kRecordSize < size_) return;
+      // Line noise, unless every block the VFILE announced (the one past
+      // the end included) is here and no VENQ asked for more: then its VENQ
+      // was lost on the way.
+      if (endShort_ || received_ < size_ / kRecordSize + 1) return;
       FlushStore(step);
       elapsed_ = now - dataStart_;
       break;
