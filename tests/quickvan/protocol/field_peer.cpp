@@ -175,7 +175,7 @@ std::string FieldSender::Block(std::uint32_t n) const {
 
 std::string FieldSender::Give() {
   state_ = State::kDone;
-  return std::string(1, kCan);
+  return {kCan};
 }
 
 std::string FieldSender::Tick(Micros now) {
@@ -191,7 +191,7 @@ std::string FieldReceiver::Start(Micros now) {
   tries_ = 1;
   resend_ = now + kRepeat;
   heard_ = now;
-  return std::string(1, kNak);
+  return {kNak};
 }
 
 std::string FieldReceiver::Feed(std::string_view bytes, Micros now) {
@@ -312,7 +312,7 @@ void FieldReceiver::Finish() {
 std::string FieldReceiver::Fail() {
   state_ = State::kDone;
   kept_.clear();
-  return std::string(1, kCan);
+  return {kCan};
 }
 
 std::string FieldReceiver::Tick(Micros now) {
@@ -324,7 +324,7 @@ std::string FieldReceiver::Tick(Micros now) {
   switch (state_) {
     case State::kSinit:
       if (++tries_ > kMostTries) return Fail();
-      return std::string(1, kNak);
+      return {kNak};
     case State::kVfile: {
       if (++tries_ > kMostTries) return Fail();
       const std::string w{static_cast<char>('0' + window_ / 10), static_cast<char>('0' + window_ % 10)};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <deque>
 #include <iterator>
@@ -121,7 +122,7 @@ struct FaultRow {
   bool receiverOk;
   bool senderOk;
 };
-constexpr FaultRow kRows[] = {
+constexpr auto kRows = std::to_array<FaultRow>({
     {"none", Fault::kNone, true, true},
     {"a lost data block", Fault::kLoseData, true, true},
     {"a flipped bit", Fault::kFlipData, true, true},
@@ -136,8 +137,8 @@ constexpr FaultRow kRows[] = {
     {"an EOT in noise", Fault::kEotNoise, true, true},
     {"a CAN in noise", Fault::kCanNoise, false, false},
     {"the line cut", Fault::kCut, false, false},
-};
-constexpr std::size_t kSizes[] = {0, 1, 128, 129, 32641, 32773, std::size_t{1} << 20};
+});
+constexpr std::array<std::size_t, 7> kSizes = {0, 1, 128, 129, 32641, 32773, std::size_t{1} << 20};
 
 // Two parties and the wire between them, which carries whole units (an SOH
 // block, a reply, a single byte) and plays the fault on one of them.
@@ -150,8 +151,10 @@ class Wire {
     Send(true, receiver_.Start(now_));
     Send(false, sender_.Start(now_));
     while (!(sender_.Finished() && receiver_.Finished()) && now_ <= kLimit) {
-      const bool moved = Deliver(toReceiver_, receiver_, true) | Deliver(toSender_, sender_, false);
-      if (moved) continue;
+      // Both directions each round, whatever the first brought.
+      const bool toReceiver = Deliver(toReceiver_, receiver_, true);
+      const bool toSender = Deliver(toSender_, sender_, false);
+      if (toReceiver || toSender) continue;
       Micros next = std::min(sender_.Deadline(), receiver_.Deadline());
       for (const auto* queue : {&toReceiver_, &toSender_}) {
         if (!queue->empty()) next = std::min(next, queue->front().at);
@@ -311,7 +314,7 @@ std::string RowName(const ::testing::TestParamInfo<QuickVanFieldPeers::ParamType
 
 INSTANTIATE_TEST_SUITE_P(SizesFaultsAndSides, QuickVanFieldPeers,
                          ::testing::Combine(::testing::ValuesIn(kSizes),
-                                            ::testing::Range(std::size_t{0}, std::size(kRows)),
+                                            ::testing::Range(std::size_t{0}, kRows.size()),
                                             ::testing::Values(Side::kProgramSends, Side::kProgramReceives)),
                          RowName);
 

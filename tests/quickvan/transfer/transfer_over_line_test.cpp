@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -196,7 +197,7 @@ struct FieldFault {
   int upSeconds;
 };
 using host::TransferFault;
-const FieldFault kFieldFaults[] = {
+constexpr auto kFieldFaults = std::to_array<FieldFault>({
     {"none", TransferFault::kNone, false, true, true, 0, 0},
     {"a lost data block", TransferFault::kLoseBlock, false, true, true, 0, 0},
     {"a flipped bit", TransferFault::kCorruptBlock, false, true, true, 0, 0},
@@ -211,8 +212,8 @@ const FieldFault kFieldFaults[] = {
     {"an EOT in the noise", TransferFault::kEotNoise, false, true, true, 0, 0},
     {"a CAN in the noise", TransferFault::kCanNoise, false, false, false, 0, 0},
     {"the line cut", TransferFault::kDropLine, false, false, false, 0, 0},
-};
-constexpr std::size_t kFieldSizes[] = {0, 1, 128, 129, 32641, 32773, std::size_t{1} << 20};
+});
+constexpr std::array<std::size_t, 7> kFieldSizes = {0, 1, 128, 129, 32641, 32773, std::size_t{1} << 20};
 
 class QuickVanFieldTable : public ::testing::TestWithParam<std::tuple<std::size_t, std::size_t, Way>> {};
 
@@ -261,7 +262,7 @@ std::string FieldRowName(const ::testing::TestParamInfo<QuickVanFieldTable::Para
 
 INSTANTIATE_TEST_SUITE_P(SizesFaultsAndWays, QuickVanFieldTable,
                          ::testing::Combine(::testing::ValuesIn(kFieldSizes),
-                                            ::testing::Range(std::size_t{0}, std::size(kFieldFaults)),
+                                            ::testing::Range(std::size_t{0}, kFieldFaults.size()),
                                             ::testing::Values(Way::kDown, Way::kUp)),
                          FieldRowName);
 
