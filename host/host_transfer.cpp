@@ -75,7 +75,7 @@ Micros HostTransfer::NextDeadline() const {
 
 void HostTransfer::Apply(TransferStep step, Micros now, OutputQueue& out) {
   for (;;) {
-    // The blocks taken so far decide which acknowledgement a fault hits.
+    // The blocks taken so far decide which reply a fault hits.
     for (const TransferEvent& event : step.events) {
       if (const auto* progress = std::get_if<ProgressMade>(&event)) blocksTaken_ = progress->progress.blocks;
     }
