@@ -107,27 +107,24 @@ WaitEnd WaitEcho(Program& program, CaptureRule capture) {
 
 WaitEnd SendBytes(Program& program, std::span<const std::uint8_t> bytes) {
   Machine& machine = program.machine;
-  for (const std::uint8_t b : bytes) {
+  while (!bytes.empty()) {
     if (const std::optional<WaitEnd> end = LineGoneOrStopped(program)) return *end;
     if (!ClearToSend(machine.line)) return WaitEnd::kClearToSendOff;
     if (!WaitTxReady(machine)) return gAbortRequested ? WaitEnd::kStop : WaitEnd::kClearToSendOff;
-    machine.line.backend->Transmit(b, machine.clock->Now());
+    bytes = bytes.subspan(machine.line.backend->TransmitSome(bytes, machine.clock->Now()));
   }
   return WaitEnd::kMatched;
 }
 
-Received ReceiveBytes(Program& program, std::span<std::uint8_t> room, Micros deadline) {
-  Received received;
+WaitEnd ReceiveBytes(Program& program, Micros deadline, TakeBytes take) {
   ReceiveRing& ring = program.machine.line.ring;
   // The bytes are the protocol's: the reception routine never sees them.
-  const WaitEnd end = RunWait(program, {.deadline = deadline}, [&]() -> std::optional<WaitEnd> {
-    while (received.taken < room.size() && !ring.Empty()) room[received.taken++] = ring.Take();
+  return RunWait(program, {.deadline = deadline}, [&]() -> std::optional<WaitEnd> {
+    if (ring.Empty()) return std::nullopt;
+    ring.Consume(take(ring.UnreadSpan()));
     KeepFlowControl(program);
-    if (received.taken > 0) return WaitEnd::kMatched;
-    return std::nullopt;
+    return WaitEnd::kMatched;
   });
-  received.end = end;
-  return received;
 }
 
 }  // namespace rumo

@@ -149,7 +149,9 @@ TEST_F(SettingsScreensTest, OptionScreensStoreWhatIsTypedWithinEachField) {
   };
   for (const OptionCase& c : cases) {
     SCOPED_TRACE(c.what);
-    StoreOnDisk(DefaultConfigRecord(home.Dir()));
+    ConfigRecord start = DefaultConfigRecord(home.Dir());
+    start.internalQuickVan = 0;  // the QV.EXE rows take text only while QV.EXE is chosen
+    StoreOnDisk(start);
     Run(Then(Option(c.item), c.keys));
     EXPECT_EQ(Cfg(c.offset, c.expected.size()), c.expected);
   }

@@ -21,9 +21,10 @@ namespace {
 class RecordingSpawner final : public Spawner {
  public:
   explicit RecordingSpawner(const ScriptedPeer& peer) : peer_(peer) {}
-  void Run(const std::vector<std::string>& argv) override {
+  int Run(const std::vector<std::string>& argv) override {
     runs.push_back(argv);
     rtsDuringRun = peer_.Rts();
+    return 0;
   }
   void Print(std::string_view /*utf8Line*/) override {}
   std::vector<std::vector<std::string>> runs;
