@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "dialogue/call_logs.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/control_bytes.h"
@@ -79,13 +80,9 @@ int ChooseName(Machine& machine, const std::vector<std::string>& names) {
 }  // namespace
 
 GlobalLogPlace GlobalLogPlaceOf(const ConfigRecord& config) {
-  const std::string_view pattern = config.globalLogName.View();
-  const std::size_t slash = pattern.rfind('/');
-  const std::string_view dir = slash == std::string_view::npos ? "" : pattern.substr(0, slash + 1);
-  const std::string_view name = slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
-  if (name.empty()) return {.dir = config.logDir.Str(), .name = std::string(kDefaultName)};
-  return {.dir = dir.empty() ? config.logDir.Str() : std::string(dir),
-          .name = std::string(name.substr(0, kPatternNameBytes))};
+  const GlobalLogSplit split = SplitGlobalLogName(config.globalLogName.View(), config.logDir.View());
+  if (split.name.empty()) return {.dir = config.logDir.Str(), .name = std::string(kDefaultName)};
+  return {.dir = split.dir, .name = std::string(split.name.substr(0, kPatternNameBytes))};
 }
 
 bool HasDateFields(std::string_view pattern) {
