@@ -89,7 +89,7 @@ void ReservedStart(Program& program, const Reservation& reservation) {
   PatrolPlan plan;
   plan.pattern =
       ReadRecordAt<AptRecord>(program.config.files.apt, static_cast<std::size_t>(reservation.pattern - 1));
-  CheckPadBeforeRun(program, plan);
+  CheckPadBeforeRun(program, plan, true);
   if (!RunOverAccessPoint(program, reservation.accessPoint, &plan, RunLabel::kAuto)) return;
   // The log-out hung up: the call's fee and the access point's last access.
   static_cast<void>(CheckLineLoss(program));

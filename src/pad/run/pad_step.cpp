@@ -4,7 +4,6 @@
 
 #include "core/rts_hold.h"
 #include "pad/run/pad_interpreter.h"
-#include "pad/script/check_pad.h"
 #include "pad/script/dispose_pad.h"
 
 namespace rumo {
@@ -12,7 +11,6 @@ namespace rumo {
 void RunPadStep(Program& program) {
   const ConfigRecord& config = program.config.config;
   const std::string dir = config.upDir.Str();
-  if (!CheckPad(program, dir, true)) return;
   if (!RunPad(program, "")) return;
   PadDisposalEnd end = PadDisposalEnd::kNothing;
   {

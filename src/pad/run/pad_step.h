@@ -1,16 +1,16 @@
-// The PAD step of a patrol: the PAD file of the UP directory checked, run
-// after START.PAD, and then disposed of so that the next patrol does not
-// send the same postings again.
+// The PAD step of a patrol: the PAD file of the UP directory, checked before
+// the run, run after START.PAD, and then disposed of so that the next patrol
+// does not send the same postings again.
 #pragma once
 
 #include "core/program.h"
 
 namespace rumo {
 
-// Checks upDir + "PAD" without pausing for keys (the host is waiting); a
-// file with errors is neither run nor disposed of. Otherwise RunPad with
-// the UP directory's files, and the disposal method of the settings applied
-// to PAD once it has run to its end, its failures shown in a red box. A PAD
+// RunPad with the UP directory's files, and the disposal method of the
+// settings applied to PAD once it has run to its end, its failures shown in
+// a red box. The patrol runs the step only when the check before the run
+// (CheckPadBeforeRun) passed, so the step does not check again. A PAD
 // that a stop or a lost line cut short stays as it is: what it had still to
 // send is not thrown away with it.
 void RunPadStep(Program& program);

@@ -18,7 +18,7 @@ void RunSelected(Program& program, bool withReading) {
   }
   if (confirmed) {
     if (withReading) {
-      CheckPadBeforeRun(program, plan);
+      CheckPadBeforeRun(program, plan, false);
       RunPatrol(program, plan);
     } else {
       UnreadPointerSetting(program, plan.pattern);
