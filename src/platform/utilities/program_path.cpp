@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/utilities/normal_path.h"
+
 namespace rumo {
 namespace {
 
@@ -37,6 +39,7 @@ ProgramPath LocateProgram(std::string_view argv0, std::string_view searchPath, s
     }
   }
   if (path.empty() || path.front() != '/') path = Join(currentDir, path);
+  path = NormalPath(path);  // "./rumo" names the folder, not "folder/./"
 
   const auto slash = path.rfind('/');
   ProgramPath result;

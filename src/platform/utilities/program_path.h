@@ -1,6 +1,7 @@
 // The program's own path: the path it was started by, made absolute
-// (searched on PATH when it has no "/"), symlinks not resolved, so that a
-// link to the binary in a folder of its own gives that folder its own files.
+// (searched on PATH when it has no "/") and normal ("./rumo" gives the
+// folder itself), symlinks not resolved, so that a link to the binary in a
+// folder of its own gives that folder its own files.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@
 namespace rumo {
 
 struct ProgramPath {
-  std::string directory;  // absolute, ending in "/"
+  std::string directory;  // absolute and normal, ending in "/"
   std::string baseName;   // the file name without extension, in capitals
 };
 
