@@ -3,6 +3,9 @@
 // comes up: the global log named after the access time.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "config/config_record.h"
 #include "core/log_file.h"
 #include "core/program.h"
@@ -15,6 +18,15 @@ void OpenBillLog(const ConfigRecord& config, LogFile& log);
 void OpenProfLog(const ConfigRecord& config, LogFile& log);
 void OpenNewsLog(const ConfigRecord& config, LogFile& log);
 void OpenTelfeeLog(const ConfigRecord& config, LogFile& log);
+
+// The global log's name pattern split as the calls split it: the folder the
+// log goes to (the pattern's own, up to its last "/", else the LOG
+// directory) and the name part, empty when the pattern names a folder only.
+struct GlobalLogSplit {
+  std::string dir;        // ends in "/"
+  std::string_view name;  // within the pattern
+};
+[[nodiscard]] GlobalLogSplit SplitGlobalLogName(std::string_view pattern, std::string_view logDir);
 
 // Once per call, when the carrier comes up: makes sure MAIL, PROF, NEWS and
 // TELFEE.TEL exist, takes the access date and time, and with global

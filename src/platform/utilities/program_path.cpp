@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/utilities/normal_path.h"
+
 namespace rumo {
 namespace {
 
@@ -49,6 +51,7 @@ ProgramPath LocateProgram(std::string_view argv0, std::string_view searchPath, s
     if (std::optional<std::string> found = FindExecutable(argv0, searchPath)) path = std::move(*found);
   }
   if (path.empty() || path.front() != '/') path = Join(currentDir, path);
+  path = NormalPath(path);  // "./rumo" names the folder, not "folder/./"
 
   const auto slash = path.rfind('/');
   ProgramPath result;

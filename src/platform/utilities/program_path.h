@@ -1,7 +1,9 @@
 // The program's own path: the path it was started by, made absolute
-// (searched on PATH when it has no "/"), symlinks not resolved, so that a
-// link to the binary in a folder of its own gives that folder its own files;
-// and where another program's name is found on PATH.
+// The program's own path: the path it was started by, made absolute
+// (searched on PATH when it has no "/") and normal ("./rumo" gives the
+// folder itself), symlinks not resolved, so that a link to the binary in a
+// folder of its own gives that folder its own files; and where another
+// program's name is found on PATH.
 #pragma once
 
 #include <optional>
@@ -11,7 +13,7 @@
 namespace rumo {
 
 struct ProgramPath {
-  std::string directory;  // absolute, ending in "/"
+  std::string directory;  // absolute and normal, ending in "/"
   std::string baseName;   // the file name without extension, in capitals
 };
 
