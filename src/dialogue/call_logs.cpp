@@ -38,6 +38,8 @@ std::string ExpandLogName(std::string_view name, const DosDate& date, const DosT
   return expanded;
 }
 
+}  // namespace
+
 std::string GlobalLogPath(const ConfigRecord& config, const DosDate& date, const DosTime& time) {
   const std::string_view pattern = config.globalLogName.View();
   const std::size_t slash = pattern.rfind('/');
@@ -49,8 +51,6 @@ std::string GlobalLogPath(const ConfigRecord& config, const DosDate& date, const
   const std::string base = dir.empty() ? config.logDir.Str() : std::string(dir);
   return base + ExpandLogName(name.substr(0, kPatternNameBytes), date, time);
 }
-
-}  // namespace
 
 void OpenMailLog(const ConfigRecord& config, LogFile& log) { OpenIn(config.logDir, "MAIL", log); }
 void OpenBillLog(const ConfigRecord& config, LogFile& log) { OpenIn(config.logDir, "BILL", log); }

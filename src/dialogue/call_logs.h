@@ -4,6 +4,7 @@
 #pragma once
 
 #include "config/config_record.h"
+#include "core/dos_clock.h"
 #include "core/log_file.h"
 #include "core/program.h"
 
@@ -16,11 +17,14 @@ void OpenProfLog(const ConfigRecord& config, LogFile& log);
 void OpenNewsLog(const ConfigRecord& config, LogFile& log);
 void OpenTelfeeLog(const ConfigRecord& config, LogFile& log);
 
+// The global log of a call made at date and time: globalLogName with "$M",
+// "$D" and "$H" (either case) replaced by the month, day and hour; without a
+// name part VAN + month + day + ".LOG" in the LOG directory.
+[[nodiscard]] std::string GlobalLogPath(const ConfigRecord& config, const DosDate& date, const DosTime& time);
+
 // Once per call, when the carrier comes up: makes sure MAIL, PROF, NEWS and
 // TELFEE.TEL exist, takes the access date and time, and with global
-// recording on opens the global log. Its name is globalLogName with "$M",
-// "$D" and "$H" (either case) replaced by the access month, day and hour;
-// without a name part it is VAN + month + day + ".LOG" in the LOG directory.
+// recording on opens the global log of that time.
 void OpenCallLogs(Program& program);
 
 }  // namespace rumo

@@ -42,6 +42,7 @@ using OwnEvents = FunctionRef<std::optional<TransferStep>(const TransferEvent&)>
 // QuickVanSender or QuickVanReceiver.
 template <typename Side>
 TransferEnded RunTransfer(TransferLine& line, Side& side, TransferStep first, OwnEvents own) {
+  const OutputUnderway transfer(line.program.machine.line);
   std::optional<TransferEnded> ended;
   std::deque<TransferStep> steps;
   const auto apply = [&](TransferStep step) {
