@@ -73,6 +73,8 @@ void DieBySignal(int signal) {
   _exit(128 + signal);
 }
 
-ProcessEnd SetProcessEnd(ProcessEnd end) { return std::exchange(State().end, end); }
+ProcessEnd SetProcessEnd(ProcessEnd end) {
+  return std::exchange(State().end, end != nullptr ? end : &EndTheProcess);
+}
 
 }  // namespace rumo

@@ -36,7 +36,7 @@ struct FatalReport {
 
 // How the process ends once its ways out are taken: DieBySignal or
 // std::exit. A test puts in an end that unwinds to it (it must not return)
-// and gets the previous one back.
+// and gets the previous one back; null puts the process's own back.
 using ProcessEnd = void (*)(ExitCause cause);
 ProcessEnd SetProcessEnd(ProcessEnd end);
 

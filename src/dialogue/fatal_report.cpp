@@ -1,4 +1,4 @@
-#include "startup/fatal_report.h"
+#include "dialogue/fatal_report.h"
 
 #include <array>
 #include <string>
