@@ -12,8 +12,6 @@
 namespace rumo {
 namespace {
 
-void TakeCallWayOut(void* program) { EndCallOnWayOut(*static_cast<Program*>(program)); }
-
 // Within the deadline: the host's command prompt, then the log-out.
 void LogOutBy(Program& program, Micros deadline) {
   const auto atPrompt = [](Program& p) -> std::optional<WaitEnd> {
@@ -28,13 +26,8 @@ void LogOutBy(Program& program, Micros deadline) {
   static_cast<void>(Logout(program, deadline));
 }
 
-}  // namespace
-
-void HoldCallWayOut(Program& program) { SetWayOut(WayOut::kCall, &TakeCallWayOut, &program); }
-
-void ReleaseCallWayOut(Program& program) { ClearWayOut(WayOut::kCall, &program); }
-
-void EndCallOnWayOut(Program& program) {
+void EndCallOnWayOut(void* owner) {
+  Program& program = *static_cast<Program*>(owner);
   if (!program.call.carrierPresent) return;
   Line& line = program.machine.line;
   // A disk write that the exit cut short may have left the host held.
@@ -47,5 +40,11 @@ void EndCallOnWayOut(Program& program) {
   if (!CarrierLost(program)) static_cast<void>(HangUpCall(program));
   EndOfCall(program);
 }
+
+}  // namespace
+
+void HoldCallWayOut(Program& program) { SetWayOut(WayOut::kCall, &EndCallOnWayOut, &program); }
+
+void ReleaseCallWayOut(Program& program) { ClearWayOut(WayOut::kCall, &program); }
 
 }  // namespace rumo

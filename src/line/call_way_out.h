@@ -13,16 +13,13 @@ namespace rumo {
 // "Q" and say goodbye.
 inline constexpr Micros kWayOutLogoutLimit = 10'000'000;
 
-// The carrier is up.
+// The carrier is up. The way out, taken with the call still up: when
+// nothing is part-way out on the line, the host's text goes to the global
+// log only while "Q" is sent at its command prompt (its pages answered) and
+// the goodbye awaited, all within kWayOutLogoutLimit; then the hang-up,
+// whatever came, and the end of the call.
 void HoldCallWayOut(Program& program);
 // The end of the call has begun: no way out ends it again.
 void ReleaseCallWayOut(Program& program);
-
-// The way out itself: with the call still up and nothing part-way out on
-// the line, the host's text goes to the global log only while "Q" is sent
-// at its command prompt (its pages answered) and the goodbye awaited, all
-// within kWayOutLogoutLimit; then the hang-up, whatever came, and the end
-// of the call.
-void EndCallOnWayOut(Program& program);
 
 }  // namespace rumo

@@ -38,11 +38,22 @@ TEST(Startup, WithoutRumoVariableTheTwoLinesAndNothingTouched) {
 class StartupRunTest : public ::testing::Test {
  protected:
   int Run() {
-    StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}, .machine = {}};
     Program program(t.machine);
-    const int code = RunProgram(program, input);
+    const int code = RunAgain(program);
     created = program.config.configFilesCreated;
     return code;
+  }
+  // The first run in the folder, which creates the files, quit at once.
+  void FirstRunQuits() {
+    t.keys.Type(kEsc);
+    t.keys.TypeAt(1 * kSecond, kF10);
+    t.keys.TypeAt(2 * kSecond, "y");
+    ASSERT_EQ(Run(), 0);
+  }
+  // A start in the folder, on the machine of the program (a later start: one of its own).
+  int RunAgain(Program& program) {
+    StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}, .machine = {}};
+    return RunProgram(program, input);
   }
 
   test::TempDir dir;
@@ -65,10 +76,7 @@ TEST_F(StartupRunTest, FirstRunShowsTheWelcomeAndQuitsOnF10Yes) {
 }
 
 TEST_F(StartupRunTest, LaterRunsGoStraightToTheTerminalAndNoIsNotQuit) {
-  t.keys.Type(kEsc);
-  t.keys.TypeAt(1 * kSecond, kF10);
-  t.keys.TypeAt(2 * kSecond, "y");
-  ASSERT_EQ(Run(), 0);
+  FirstRunQuits();
 
   TestMachine again;
   Program program(again.machine);
@@ -78,8 +86,7 @@ TEST_F(StartupRunTest, LaterRunsGoStraightToTheTerminalAndNoIsNotQuit) {
   again.keys.TypeAt(4 * kSecond, " ");
   again.keys.TypeAt(5 * kSecond, kF10);
   again.keys.TypeAt(6 * kSecond, "\r");
-  StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}, .machine = {}};
-  EXPECT_EQ(RunProgram(program, input), 0);
+  EXPECT_EQ(RunAgain(program), 0);
   EXPECT_EQ(program.config.configFilesCreated, 0);
   // "n" and Space kept it running; Return ended it.
   EXPECT_GE(again.clock.Now(), 6 * kSecond);
@@ -90,10 +97,7 @@ TEST_F(StartupRunTest, LaterRunsGoStraightToTheTerminalAndNoIsNotQuit) {
 // call's TELFEE line, marked, and its last access, and removes the journal
 // and the temporaries, nothing else.
 TEST_F(StartupRunTest, ACallJournalLeftBehindBecomesItsMarkedLine) {
-  t.keys.Type(kEsc);
-  t.keys.TypeAt(1 * kSecond, kF10);
-  t.keys.TypeAt(2 * kSecond, "y");
-  ASSERT_EQ(Run(), 0);
+  FirstRunQuits();
 
   CallJournalRecord journal;
   journal.tag = kCallJournalTag;
@@ -122,8 +126,7 @@ TEST_F(StartupRunTest, ACallJournalLeftBehindBecomesItsMarkedLine) {
   Program program(again.machine);
   again.keys.TypeAt(1 * kSecond, kF10);
   again.keys.TypeAt(2 * kSecond, "y");
-  StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}, .machine = {}};
-  ASSERT_EQ(RunProgram(program, input), 0);
+  ASSERT_EQ(RunAgain(program), 0);
   const auto text = test::ReadBytes(dir.File("TELFEE.TEL"));
   EXPECT_EQ(std::string(text.begin(), text.end()), "1995/03/04 09:05:07 00:04:12    20  : PC-VAN 2400     " +
                                                        std::string(LeftCallMarker()) + "\r\n");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,7 @@ TEST(Notice, StaysUntilAKeyItsLimitOrTheKeyboardsEnd) {
     TestMachine world;
     StartTimer(world.machine.timer, world.clock.Now());
     for (const Micros at : c.keysAt) world.keys.TypeAt(at, "x");
-    const std::string_view rows[] = {"a notice"};
+    const std::array<std::string_view, 1> rows = {"a notice"};
     NoticeRows(world.machine, rows, kRed, c.limit);
     EXPECT_EQ(world.clock.Now(), c.ends);
     EXPECT_TRUE(world.machine.screen.saved.empty());
