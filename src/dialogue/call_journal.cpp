@@ -3,6 +3,7 @@
 #include "dialogue/call_journal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,13 +69,17 @@ void RemoveJournal(const std::string& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) FatalIoErrorFromErrno(IoOperation::kErase, path);
 }
 
-// Up to one byte more than a journal holds: a longer file is none either.
+// Up to one byte more than a journal holds: a longer file is none either,
+// and so is anything but a plain file (a FIFO there must not hold the start).
 std::optional<std::vector<std::uint8_t>> ReadJournal(const std::string& path) {
-  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.Valid()) {
     if (errno == ENOENT) return std::nullopt;
     FatalIoErrorFromErrno(IoOperation::kOpen, path);
   }
+  struct stat st {};
+  if (::fstat(fd.Get(), &st) != 0) FatalIoErrorFromErrno(IoOperation::kRead, path);
+  if (!S_ISREG(st.st_mode)) return std::vector<std::uint8_t>();
   std::vector<std::uint8_t> bytes(CallJournalRecord::kSize + 1);
   std::size_t done = 0;
   while (done < bytes.size()) {

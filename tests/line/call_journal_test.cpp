@@ -5,6 +5,7 @@
 #include "dialogue/call_journal.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,10 @@ TEST(CallJournal, ADamagedJournalGoesWithoutALine) {
     EXPECT_FALSE(world.JournalThere());
     EXPECT_EQ(world.FileText("TEL/TELFEE.TEL"), telfee);
   }
+  // Nor does a FIFO in its place hold the start.
+  ASSERT_EQ(mkfifo(world.program.config.files.cal.c_str(), 0600), 0);
+  EXPECT_TRUE(FinishLeftCall(world.program.config));
+  EXPECT_FALSE(world.JournalThere());
 }
 
 TEST(CallJournal, NoneKeptWithoutItsName) {

@@ -6,6 +6,7 @@
 // once, and the host sees a log-out.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -74,26 +75,48 @@ TEST(WaysOutOfAPatrol, SigtermAnywhereStoresWhatIsDoneLogsOutAndEndsTheCall) {
   }
 }
 
-// Every 2500 host bytes from the log-in on, to past the patrol's end: the
-// same rule wherever the end falls.
-TEST(WaysOutOfAPatrol, SigtermAtEveryFewKilobytesRepeatsOneRoomAtMost) {
-  int ended = 0;
-  for (std::size_t bytes = 500; bytes < 80000; bytes += 2500) {
-    SCOPED_TRACE(bytes);
-    WaysOutWorld world;
-    world.TermAfter("N", 2, bytes);
-    if (!test::EndOf([&] { world.Patrol(); })) continue;
-    ++ended;
-    EXPECT_FALSE(world.program.call.carrierPresent);
-    EXPECT_TRUE(world.LoggedOut(1));
-    EXPECT_EQ(world.TelfeeLines().size(), 1U);
-    world.Patrol();
-    const LogCount count = world.CountLogs();
-    EXPECT_TRUE(count.missing.empty());
-    EXPECT_LE(count.twice.size(), 1U);
-    ExpectOneTelfeeLineEach(world);
+// SIGTERM every 2500 host bytes from the log-in on, and the service logs'
+// disk full after every 4000 bytes, to past the patrol's end: the same
+// rule wherever the end falls.
+TEST(WaysOutOfAPatrol, WhereverTheEndFallsOneRoomAtMostIsRepeated) {
+  struct Sweep {
+    const char* name;
+    std::size_t from, to, step;
+    void (*arm)(WaysOutWorld&, std::size_t);
+    int signal;
+    int ends;  // how many of the points end the patrol
+  };
+  const std::array<Sweep, 2> sweeps = {{
+      {"SIGTERM", 500, 80000, 2500, [](WaysOutWorld& w, std::size_t n) { w.TermAfter("N", 2, n); }, SIGTERM,
+       19},
+      {"full disk", 2000, 60000, 4000,
+       [](WaysOutWorld& w, std::size_t n) { w.program.logs.service.SetDiskRoom(n); }, 0, 11},
+  }};
+  for (const Sweep& sweep : sweeps) {
+    int ended = 0;
+    for (std::size_t n = sweep.from; n < sweep.to; n += sweep.step) {
+      SCOPED_TRACE(std::string(sweep.name) + " at " + std::to_string(n));
+      WaysOutWorld world;
+      sweep.arm(world, n);
+      testing::internal::CaptureStderr();
+      const std::optional<ExitCause> end = test::EndOf([&] { world.Patrol(); });
+      const std::string printed = testing::internal::GetCapturedStderr();
+      if (!end) continue;
+      ++ended;
+      EXPECT_EQ(end->signal, sweep.signal);
+      EXPECT_EQ(printed.empty(), sweep.signal != 0);
+      EXPECT_FALSE(world.program.call.carrierPresent);
+      EXPECT_TRUE(world.LoggedOut(1));
+      EXPECT_EQ(world.TelfeeLines().size(), 1U);
+      world.program.logs.service.SetDiskRoom(SIZE_MAX);
+      world.Patrol();
+      const LogCount count = world.CountLogs();
+      EXPECT_TRUE(count.missing.empty());
+      EXPECT_LE(count.twice.size(), 1U);
+      ExpectOneTelfeeLineEach(world);
+    }
+    EXPECT_EQ(ended, sweep.ends) << sweep.name;
   }
-  EXPECT_GE(ended, 15) << "the ends fell inside the patrol";
 }
 
 // The service logs' disk fills in the middle of conference room 1's bodies
