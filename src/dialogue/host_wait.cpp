@@ -10,12 +10,11 @@
 #include "dialogue/hang_up_call.h"
 #include "dialogue/host_texts.h"
 #include "dialogue/process_received_byte.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {
-
-constexpr std::uint8_t kLineFeed = 10;
 
 // The line is gone; the stop it raises keeps every dialogue from sending
 // until the end of the call has been handled.
@@ -103,7 +102,7 @@ WaitEnd WaitHost(Program& program, const WaitTerms& terms) {
 
 WaitEnd WaitEcho(Program& program, CaptureRule capture) {
   const auto echoed = [](Program& p) -> std::optional<WaitEnd> {
-    if (p.reception.previousByte == kLineFeed) return WaitEnd::kMatched;
+    if (p.reception.previousByte == kLf) return WaitEnd::kMatched;
     return std::nullopt;
   };
   return WaitHost(program, {.capture = capture, .afterByte = echoed, .endOnClearToSendOff = true});

@@ -6,13 +6,13 @@
 #include <span>
 
 #include "dialogue/host_texts.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_chars.h"
 #include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {
 
-constexpr char kCarriageReturn = '\r';
 constexpr std::size_t kMailNumberBytes = 8;
 
 // The host's prompts are screen furniture, not text. The error line
@@ -76,7 +76,7 @@ void CaptureForGlobalLog(Program& program) {
 
 void CaptureGeneral(Program& program) {
   const ReceptionState& r = program.reception;
-  if (r.route.service && !(r.route.titleList && r.lastLine[0] == kCarriageReturn)) {
+  if (r.route.service && !(r.route.titleList && r.lastLine[0] == kCr)) {
     DeferLines(program, program.logs.service, std::span(&r.lastLine, 1));
   }
   if (r.route.profile && !StartsWith(r.lastLine.View(), HostText().idPromptWithEquals)) {
@@ -86,7 +86,7 @@ void CaptureGeneral(Program& program) {
 
 void CaptureLogin(Program& program) {
   const ReceptionState& r = program.reception;
-  if (r.route.news && r.lastLine[0] != kCarriageReturn) WriteLastLine(program, program.logs.news);
+  if (r.route.news && r.lastLine[0] != kCr) WriteLastLine(program, program.logs.news);
 }
 
 void CaptureMail(Program& program) {

@@ -60,7 +60,7 @@ std::string TriesText(int tries, std::uint16_t redialCount) {
 void DrawDialWindow(Program& program, const HostRecord& ap) {
   const ConfigRecord& config = program.config.config;
   Screen& screen = program.machine.screen;
-  DrawFrame(screen, kWindowX, kWindowY, 8, 45, 5);
+  DrawFrame(screen, kWindowX, kWindowY, 8, 45, kFrameColour);
   const std::array<std::string, 7> values = {
       ap.apName.Str(),
       config.userId[UserSlot(ap)].Str(),

@@ -24,7 +24,7 @@ void EndOfCall(Program& program) {
   Machine& machine = program.machine;
   CallState& call = program.call;
   ReleaseCallWayOut(program);
-  LogFile telfee;
+  LogFile telfee(program.ledger);
   OpenTelfeeLog(program.config.config, telfee);
   telfee.Write(TelfeeLine(CallOnTheLine(program)));
   telfee.Close();

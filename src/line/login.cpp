@@ -17,6 +17,7 @@
 #include "dialogue/wait_prompt.h"
 #include "line/access_point_slots.h"
 #include "line/password_scramble.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/message_box.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr std::uint16_t kBeforeGreeting = 200;
 // Until the banner comes, the host's name is sent again this often.
 constexpr Micros kResendInterval = 10 * 1'000'000LL;
-constexpr std::uint8_t kBel = 7;
 
 struct Refusal {
   std::vector<std::string> lines;  // any of them in currentLine
@@ -44,7 +44,7 @@ struct LoginTexts {
       {{Sjis("ＩＤまたはパスワードが間違っています。訂正してください")},
        Sjis("ID/Password を変更して再ログインして下さい"),
        2},
-      {{"\a\a" + Sjis("システム調整のため、誠に申し訳ございませんがサービスを中止いたします。")},
+      {{Sjis("\a\aシステム調整のため、誠に申し訳ございませんがサービスを中止いたします。")},
        Sjis("PC-VAN が我が侭を言っています凸(--;)"),
        5},
       {{Sjis("＊　ご利用できません。　　　　　　　＊")}, Sjis("あれ？２重 LOGIN かな"), 2},
@@ -65,7 +65,7 @@ struct LoginTexts {
   std::string mainMenuTitle = Sjis("　＝＝＝ＰＣ－ＶＡＮ＝＝＝  (MAIN)");
   std::string continuePrompt = Sjis("続けて表示しますか");
   std::string returnPrompt = Sjis("リターンキーを押して下さい=");
-  std::string mailArrived = "\a" + Sjis("　１．電子メール／ＦＡＸ【到着】");
+  std::string mailArrived = Sjis("\a　１．電子メール／ＦＡＸ【到着】");
   std::string lastMenuLine = Sjis("　３．わかばマーク");
 };
 

@@ -1,5 +1,7 @@
 #include "startup/startup.h"
 
+#include <string_view>
+
 #include "config/config_record.h"
 #include "config/load_configuration.h"
 #include "dialogue/call_journal.h"
@@ -47,6 +49,8 @@ int RunProgram(Program& program, const StartupInput& input) {
   FatalReportOwner fatalReport{.program = program, .unattended = Complete(reservation)};
   machine.settings = input.machine;
   program.passwordKey = input.passwordKey;
+  program.run.writeDigest =
+      input.digestVariable == nullptr || std::string_view(input.digestVariable) != "off";
   TakeScreenAndKeys(machine);
   const WayOutGuard fatalNotice(WayOut::kNotice, &ShowFatalReport, &fatalReport);
   InitReception(program);

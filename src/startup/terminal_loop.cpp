@@ -11,6 +11,7 @@
 #include "platform/machine/line_send.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/console_output.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_chars.h"
 #include "platform/utilities/sjis_text.h"
 #include "startup/command_keys.h"
@@ -22,16 +23,16 @@
 namespace rumo {
 namespace {
 
-constexpr std::uint8_t kReturn = 13;
-constexpr std::uint8_t kEsc = 27;
-
 // The commands that still work while a line is typed: hanging up, the
 // shell and quitting (or logging out) give the line up. F3 ends the line
 // like Return, as it ends every edit.
-constexpr std::array<bool KeyFlags::*, 4> kLineEndingKeys = {&KeyFlags::f1, &KeyFlags::f3, &KeyFlags::f5,
-                                                             &KeyFlags::f10};
+constexpr std::array<Key, 4> kLineEndingKeys = {
+    Key{.program = ProgramKey::kF1}, Key{.program = ProgramKey::kF3}, Key{.program = ProgramKey::kF5},
+    Key{.program = ProgramKey::kF10}};
 
-bool CommandGivesLineUp(const KeyFlags& flags) { return flags.f1 || flags.f5 || flags.f10; }
+bool CommandGivesLineUp(Key key) {
+  return key == ProgramKey::kF1 || key == ProgramKey::kF5 || key == ProgramKey::kF10;
+}
 
 // The line editor at the cursor over the rest of the row, the screen as
 // before afterwards.
@@ -62,18 +63,18 @@ void SayClearToSendOff(Machine& machine) {
 void SendTypedLine(Program& program, std::uint8_t key) {
   Machine& machine = program.machine;
   String255 text;
-  if (key != kReturn) {
+  if (key != kCr) {
     std::string first(1, static_cast<char>(key));
     // A double-byte character comes as two keys; split, the line would start
     // with half of it.
     if (IsSjisLead(key)) {
-      const std::uint8_t trail = PollKey(machine);
+      const std::uint8_t trail = PollKey(machine).byte;
       if (IsSjisTrail(trail)) first += static_cast<char>(trail);
     }
     const LineEditResult edit = EditLine(machine, first);
     if (edit.escaped) return;
-    if (CommandGivesLineUp(machine.keyboard.flags)) {
-      CommandKeys(program);
+    if (CommandGivesLineUp(edit.endedBy)) {
+      CommandKeys(program, edit.endedBy);
       return;
     }
     text = edit.text;
@@ -92,18 +93,15 @@ void LeaveScrollBackHoldingHost(Program& program) {
 }
 
 void TakeKey(Program& program) {
-  const std::uint8_t key = ReadKey(program.machine);
-  program.run.lastKey = key;
-  if (key == kProgramKey) {
-    ScrollBackKeys(program);
-    CommandKeys(program);
-  } else if (key == kEsc) {
+  const Key key = ReadKey(program.machine);
+  if (key.IsProgramKey()) {
+    ScrollBackKeys(program, key);
+    CommandKeys(program, key);
+  } else if (key.byte == kEsc) {
     if (program.run.scrollBackMode) LeaveScrollBackHoldingHost(program);
   } else {
-    SendTypedLine(program, key);
-    return;
+    SendTypedLine(program, key.byte);
   }
-  program.run.lastKey = 0;
 }
 
 }  // namespace
@@ -114,7 +112,6 @@ void TerminalLoop(Program& program) {
   // left them: a run that stays on line hands the terminal a live call.
   program.run.quitRequested = false;
   program.reception.flowStopped = false;
-  program.run.lastKey = 0;
   const ReceiveRing& ring = machine.line.ring;
   while (!program.run.quitRequested) {
     while (!program.run.quitRequested && KeyWaiting(machine)) TakeKey(program);

@@ -6,19 +6,19 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/timer.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "widgets/saved_screen_guard.h"
 
 namespace rumo {
 namespace {
 
 constexpr int kMessageTicks = 150;
-constexpr std::uint8_t kBel = 0x07;
 constexpr int kQuestionX = 27;
 // The widest texts whose frame still ends in column 79.
 constexpr std::size_t kMaxMessage = kScreenColumns - 2;
 
-constexpr bool IsYes(std::uint8_t key) { return key == 'Y' || key == 'y' || key == '\r'; }
-constexpr bool IsNo(std::uint8_t key) { return key == 'N' || key == 'n' || key == ' ' || key == 0x1B; }
+constexpr bool IsYes(std::uint8_t key) { return key == 'Y' || key == 'y' || key == kCr; }
+constexpr bool IsNo(std::uint8_t key) { return key == 'N' || key == 'n' || key == ' ' || key == kEsc; }
 
 // How often a notice looks whether the keyboard's input has ended.
 constexpr Micros kNoticeKeyCheck = 100'000;
@@ -80,11 +80,11 @@ bool AskYesNoAt(Machine& machine, int x, std::string_view text) {
   Screen& screen = machine.screen;
   FlushKeys(machine);
   const SavedScreenGuard saved(screen);
-  DrawFrame(screen, x, 10, 2, n + 1, 5);
+  DrawFrame(screen, x, 10, 2, n + 1, kFrameColour);
   WriteText(screen, x + 1, 11, text, kWhite);
   std::uint8_t key = 0;
   do {
-    key = ReadKey(machine);
+    key = ReadKey(machine).byte;
   } while (!IsYes(key) && !IsNo(key));
   return IsYes(key);
 }

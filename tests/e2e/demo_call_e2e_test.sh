@@ -13,14 +13,8 @@ session="rumo-demo-e2e"
 source "$(dirname "$0")/tmux_session.sh"
 start_demo_host "$@"
 
-# RUMO names the demo home, which holds the address list RUMO.USR.
-keys "RUMO=$work/bin $work/bin/rumo; echo rumo-ended \$?" Enter
-wait_for 'Ver 0\.31'
-keys F7
-wait_for 'アクセスのみ'
-keys Enter
-wait_for 'デモホスト'
-keys Enter
+# The demo home holds the address list RUMO.USR.
+call_access_point_1
 wait_for '番号またはコマンド='
 # The demo user's mail is read at once after the main menu (which it scrolls away): the last of its three unread mails
 # deleted, the binary one's file fetched.
@@ -42,9 +36,7 @@ wait_for 'mail    \.txt'
 highlighted() { tmux -S "$socket" capture-pane -e -p -t "$session" | grep -qE $'\e\\[7m(\e\\[[0-9;]*m)*mail    \\.txt'; }
 for _ in $(seq 20); do
   highlighted && break
-  before=$(tmux -S "$socket" capture-pane -e -p -t "$session")
-  keys Down
-  for _ in $(seq 50); do [[ $(tmux -S "$socket" capture-pane -e -p -t "$session") != "$before" ]] && break; sleep 0.1; done
+  press Down
 done
 highlighted || fail "MAIL.TXT was never highlighted in the file selector"
 keys Enter

@@ -109,8 +109,9 @@ TEST_F(TerminalLoopTest, F10OnLineAsksToLogOutAndNeverQuits) {
   gAbortRequested = true;
   keys.Type(kKeyF10);
   keys.TypeAt(kSecond, "n");
-  ASSERT_EQ(ReadKey(machine), kProgramKey);
-  CommandKeys(program);
+  const Key f10 = ReadKey(machine);
+  ASSERT_EQ(f10, ProgramKey::kF10);
+  CommandKeys(program, f10);
   EXPECT_FALSE(program.run.quitRequested);
   EXPECT_FALSE(gAbortRequested);
   // The logout question took the answer; "n" sent nothing.
@@ -131,8 +132,9 @@ TEST(TerminalLoop, F1AsksAndHangsUpOnYes) {
     TerminalFixture t;
     t.keys.Type(kKeyF1);
     t.keys.TypeAt(kSecond, c.answer);
-    ASSERT_EQ(ReadKey(t.machine), kProgramKey);
-    CommandKeys(t.program);
+    const Key f1 = ReadKey(t.machine);
+    ASSERT_EQ(f1, ProgramKey::kF1);
+    CommandKeys(t.program, f1);
     EXPECT_TRUE(t.frames.EverShown(23, 11, question, kWhite));
     EXPECT_EQ(t.peer.DtrDrops(), c.drops);
     EXPECT_TRUE(t.peer.Dtr());

@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/utilities/sjis_text.h"
 #include "temp_dir.h"
+#include "unprivileged.h"
 #include "widgets/shown_file_name.h"
 #include "widgets/widget_fixture.h"
 
@@ -91,7 +94,11 @@ class FileSelectorTest : public ::testing::Test, public WidgetFixture {
     Touch(drives + "D/dfile");
   }
 
-  static std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+  static std::string Two(int n) {
+    std::string digits = n < 10 ? "0" : "";
+    digits += std::to_string(n);
+    return digits;
+  }
 
   // Each key a second after the one before, so that ESC is never taken for
   // the start of a sequence.
@@ -300,7 +307,11 @@ TEST(HostDirectories, ListDotEntriesFirstThenByBytesInTheirColours) {
 
 TEST(HostDirectories, KeepTheFirstFourHundredEntries) {
   test::TempDir dir;
-  for (int i = 449; i >= 0; --i) Touch(dir.File("n" + std::to_string(1000 + i)));
+  for (int i = 449; i >= 0; --i) {
+    std::string name = "n";
+    name += std::to_string(1000 + i);
+    Touch(dir.File(name));
+  }
   const DirectoryListing listing = HostDirectories().Read(dir.Dir());
   ASSERT_EQ(listing.entries.size(), kMaxListedEntries);
   EXPECT_EQ(listing.entries[0].name, ".");
@@ -309,11 +320,15 @@ TEST(HostDirectories, KeepTheFirstFourHundredEntries) {
 }
 
 TEST(HostDirectories, ReadOnlyFilesAreGreen) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
   test::TempDir dir;
-  Touch(dir.File("ro"));
-  chmod(dir.File("ro").c_str(), 0400);
-  EXPECT_EQ(HostDirectories().Read(dir.Dir()).entries.back().colour, kReadOnlyColour);
+  ASSERT_TRUE(test::HandOver(dir.Dir()));
+  const std::optional<std::uint8_t> colour = test::AsUnprivileged([&dir] {
+    Touch(dir.File("ro"));
+    chmod(dir.File("ro").c_str(), 0400);
+    return HostDirectories().Read(dir.Dir()).entries.back().colour;
+  });
+  ASSERT_TRUE(colour) << "the check could not run as an unprivileged user";
+  EXPECT_EQ(*colour, kReadOnlyColour);
 }
 
 TEST(HostDirectories, AMissingDirectoryIsUnreadable) {

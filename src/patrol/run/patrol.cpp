@@ -7,6 +7,7 @@
 
 #include "core/scoped_flag.h"
 #include "dialogue/host_wait.h"
+#include "line/end_of_call.h"
 #include "line/logout.h"
 #include "pad/script/check_pad.h"
 #include "patrol/run/collect_billing.h"
@@ -14,13 +15,12 @@
 #include "patrol/service/current_service.h"
 #include "patrol/visit/service_visit.h"
 #include "platform/keys/stop_key.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "widgets/message_box.h"
 
 namespace rumo {
 namespace {
-
-constexpr std::uint8_t kBel = 7;
 
 bool HasStep(const AptRecord& pattern, int slot, int step) {
   return pattern.position[static_cast<std::size_t>(slot - 1)] == step;
@@ -77,10 +77,14 @@ void RunPatrol(Program& program, PatrolPlan& plan) {
     const ScopedFlag running(program.run.patrolRunning, true);
     Patrol(program, plan);
   }
-  if (!program.run.logoutAfterPatrol) return;
-  static_cast<void>(Logout(program));
-  // Whatever the last step left, the next call starts from start-up's route.
-  program.reception.route = kStartupRoute;
+  if (program.run.logoutAfterPatrol) {
+    static_cast<void>(Logout(program));
+    // Whatever the last step left, the next call starts from start-up's route.
+    program.reception.route = kStartupRoute;
+  }
+  // A hang-up or a lost line ends the call within the run, so that the
+  // call's TELFEE line is part of what the run wrote.
+  static_cast<void>(CheckLineLoss(program));
 }
 
 }  // namespace rumo

@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/utilities/control_bytes.h"
+
 namespace rumo {
 namespace {
 
-constexpr std::uint8_t kLineFeed = 10;
-constexpr std::uint8_t kCarriageReturn = 13;
-
-bool IsLineEnd(std::uint8_t b) { return b == kCarriageReturn || b == kLineFeed; }
+bool IsLineEnd(std::uint8_t b) { return b == kCr || b == kLf; }
 
 bool Begins(const ModemResults& results, std::string_view word) {
   return results.startLength >= word.size() &&
