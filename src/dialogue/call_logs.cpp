@@ -38,6 +38,8 @@ std::string ExpandLogName(std::string_view name, const DosDate& date, const DosT
   return expanded;
 }
 
+}  // namespace
+
 std::string GlobalLogPath(const ConfigRecord& config, const DosDate& date, const DosTime& time) {
   const GlobalLogSplit split = SplitGlobalLogName(config.globalLogName.View(), config.logDir.View());
   if (split.name.empty()) {
@@ -45,8 +47,6 @@ std::string GlobalLogPath(const ConfigRecord& config, const DosDate& date, const
   }
   return split.dir + ExpandLogName(split.name.substr(0, kPatternNameBytes), date, time);
 }
-
-}  // namespace
 
 GlobalLogSplit SplitGlobalLogName(std::string_view pattern, std::string_view logDir) {
   const std::size_t slash = pattern.rfind('/');

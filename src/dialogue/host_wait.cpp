@@ -1,10 +1,12 @@
 // The engine's loop: keys once per run, every byte through the reception
 // routine and the byte test of its terms, the burst test on a drained ring, then
-// the ends that bound every wait, then the pump until something arrives.
+// the ends that bound every wait, the call journal's minute, then the pump
+// until something arrives.
 #include "dialogue/host_wait.h"
 
 #include <algorithm>
 
+#include "dialogue/call_journal.h"
 #include "dialogue/hang_up_call.h"
 #include "dialogue/host_texts.h"
 #include "dialogue/process_received_byte.h"
@@ -57,6 +59,7 @@ WaitEnd RunWait(Program& program, const WaitTerms& terms, Drain&& drain) {
     if (now >= terms.deadline) return WaitEnd::kDeadline;
     const Micros silent = now - lastArrival;
     if (silent >= terms.silenceLimit) return HostFellSilent(program);
+    KeepCallJournal(program);
     Pump(machine, std::min({kLineSignalCheck, terms.silenceLimit - silent, terms.deadline - now}));
   }
 }

@@ -1,7 +1,8 @@
 // A world for the tests of a call: the test machine with its timer running
 // and its keys defined, a Program with one access point (1, "TOKYO") and
-// one user (RUM00001, password "wakaba"), the LOG and TEL directories and
-// RUMO.HOS in a temp directory, and a display that keeps every screen shown.
+// one user (RUM00001, password "wakaba"), the LOG and TEL directories,
+// RUMO.HOS and the call journal's name in a temp directory, and a display
+// that keeps every screen shown.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -132,6 +133,7 @@ struct CallFixture : TestMachine {
     config.speedIndex[0] = 6;  // 9600 bps
     config.minFreeKb = 0;
     program.config.files.hos = dir.File("RUMO.HOS");
+    program.config.files.cal = dir.File("RUMO.CAL");
     for (HostRecord& ap : program.config.hosts) ap = DefaultHostRecord();
     HostRecord& ap = Ap();
     ap.apName = "TOKYO";

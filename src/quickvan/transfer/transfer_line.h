@@ -46,6 +46,7 @@ using OwnEvents = FunctionRef<std::optional<TransferStep>(const TransferEvent&)>
 // as soon as it arrives, as far as the transfer goes.
 template <typename Side>
 TransferEnded RunTransfer(TransferLine& line, Side& side, TransferStep first, OwnEvents own) {
+  const OutputUnderway transfer(line.program.machine.line);
   std::optional<TransferEnded> ended;
   std::vector<TransferStep> steps;
   const auto apply = [&](TransferStep step) {

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -17,12 +19,15 @@
 
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
+#include "line/call_way_out.h"
 #include "line/dial_access_point.h"
+#include "line/ending_host.h"
 #include "line/login.h"
 #include "line/telnet_front.h"
 #include "line/vanhost_call.h"
 #include "platform/keys/stop_key.h"
 #include "platform/utilities/string_match.h"
+#include "process_end.h"
 #include "quickvan/protocol/transfer_link.h"
 #include "quickvan/transfer/quickvan_receive.h"
 #include "quickvan/transfer/quickvan_send.h"
@@ -388,6 +393,56 @@ TEST(QuickVanOverTheLine, AFileThatCannotBeOpenedIsReportedAndNothingIsSent) {
   EXPECT_TRUE(call.screens.ShowedMessage(S("ファイルがありません")));
   EXPECT_EQ(call.host.host.FindTranscript(1)->Entries().size(), before);
   EXPECT_TRUE(call.LogLines().empty());
+}
+
+// A download whose process begins to end 5000 host bytes into the transfer.
+struct EndedDownloadCall : DownloadLibraryCall {
+  explicit EndedDownloadCall(std::function<void()> end)
+      : DownloadLibraryCall(DownloadsData(std::size_t{256} * 128 * 4)) {
+    machine.line.backend = &endingModem;
+    OpenLine(machine.line);
+    far.EndAfter("2", 1, 5000, std::move(end));
+  }
+  void Run() {
+    EnterDownloadLibrary();
+    static_cast<void>(Download());
+  }
+  test::EndsByUnwinding unwinding;
+  EndingHost far{host.host};
+  VirtualModem endingModem{far, false};
+};
+
+// SIGTERM in the middle of a download: no "Q" goes into the transfer and no
+// prompt is waited for, the call is hung up and gets its TELFEE line, and
+// the temporary goes with the process, which in a child ends by the signal
+// with no destructor run.
+TEST(QuickVanOverTheLine, SigtermInADownloadEndsTheCallWithoutALogOutOrAPartialFile) {
+  {
+    Micros noted = 0;
+    EndedDownloadCall world([&] {
+      gExitSignal = SIGTERM;
+      noted = world.clock.Now();
+    });
+    const std::optional<ExitCause> end = test::EndOf([&] { world.Run(); });
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->signal, SIGTERM);
+    EXPECT_LT(world.clock.Now() - noted, kWayOutLogoutLimit) << "the hang-up at once";
+    EXPECT_FALSE(world.program.call.carrierPresent);
+    EXPECT_EQ(world.host.CallerLines(1).back(), "2") << "nothing sent into the transfer";
+    EXPECT_EQ(world.FileText("TEL/TELFEE.TEL").size(), 56U);
+    EXPECT_FALSE(std::filesystem::exists(world.program.config.files.cal));
+  }
+  EndedDownloadCall world([] { raise(SIGTERM); });
+  EXPECT_EXIT(
+      {
+        SetProcessEnd(nullptr);
+        HookSignals(world.machine.exitSignals);
+        world.Run();
+        std::_Exit(0);
+      },
+      testing::KilledBySignal(SIGTERM), "");
+  EXPECT_TRUE(world.DownFiles().empty()) << "no temporary, no partial file";
+  EXPECT_EQ(world.FileText("TEL/TELFEE.TEL").size(), 56U);
 }
 
 TEST(UpDownLog, TheLineKeepsItsFieldsInTheirWidthsAndMarksATransferThatDidNotComplete) {
