@@ -43,6 +43,7 @@ TransferStep QuickVanReceiver::Feed(std::span<const std::uint8_t> bytes, Micros 
         // talks without sending any (text, noise) ends the transfer as
         // silence would.
         lastHeard_ = now;
+        heardSinceAsk_ = true;
         OnBlock(input.blockKind, now, step);
         break;
       case SohInputKind::kBadFrame:
@@ -151,7 +152,6 @@ void QuickVanReceiver::OnData(Micros now, TransferStep& step) {
   store_.append(record.begin(), record.end());
   ++received_;
   negativeSent_ = false;
-  shortRounds_ = 0;
   if (store_.size() == std::size_t{kChunkRecords} * kRecordSize) FlushStore(step);
 }
 
@@ -160,7 +160,6 @@ void QuickVanReceiver::OnVenq(Micros now, TransferStep& step) {
     endShort_ = true;
     AddStatus(step, "ブロック欠落 再送要求");
     AskAgain(now, step);
-    if (++shortRounds_ >= kMaxSends) Fail("ブロック欠落 異常終了", EndReason::kBlocksMissing, now, step);
     return;
   }
   AddStatus(step, "受信終了");
@@ -237,8 +236,6 @@ void QuickVanReceiver::Resend(Micros now, TransferStep& step) {
       }
       step.events.emplace_back(BellRung{});
       AskAgain(now, step);
-      if (endShort_ && ++shortRounds_ >= kMaxSends)
-        Fail("ブロック欠落 異常終了", EndReason::kBlocksMissing, now, step);
       return;
     case Phase::kWaitEot:
       step.send += VstatBlock(received_);
@@ -254,10 +251,19 @@ void QuickVanReceiver::Acknowledge(Micros now, TransferStep& step) {
   resendAt_ = now + kReplyWait;
 }
 
+// A block asked for this often without coming is one that will not come:
+// the sender has said its end, or keeps sending others, while the line
+// damages this one however often it goes. A round counts only then; a
+// sender that merely falls silent is the silence limit's.
 void QuickVanReceiver::AskAgain(Micros now, TransferStep& step) {
+  const bool counts = endShort_ || heardSinceAsk_;
+  asks_ = received_ + 1 == askedFor_ ? asks_ + (counts ? 1 : 0) : 1;
+  askedFor_ = received_ + 1;
+  heardSinceAsk_ = false;
   step.send += NegativeBlock(received_ + 1);
   lastAcked_ = received_;
   resendAt_ = now + kReplyWait;
+  if (asks_ >= kMaxSends) Fail("ブロック欠落 異常終了", EndReason::kBlocksMissing, now, step);
 }
 
 void QuickVanReceiver::SendVrpos(Micros now, TransferStep& step) {

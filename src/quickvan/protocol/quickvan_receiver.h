@@ -78,11 +78,13 @@ class QuickVanReceiver {
   BlockNumbering numbering_;
   std::uint32_t received_ = 0;
   std::uint32_t lastAcked_ = 0;
-  bool dataHeard_ = false;     // a data block or VENQ came, whole or not
-  bool negativeSent_ = false;  // an "N" went out for the current count
-  bool endShort_ = false;      // a VENQ came before all its blocks
-  int shortRounds_ = 0;
-  std::string store_;  // records not yet handed out
+  bool dataHeard_ = false;      // a data block or VENQ came, whole or not
+  bool negativeSent_ = false;   // an "N" went out for the current count
+  bool endShort_ = false;       // a VENQ came before all its blocks
+  std::uint32_t askedFor_ = 0;  // the block the last "N" asked for
+  int asks_ = 0;                // the rounds it was asked for in vain
+  bool heardSinceAsk_ = false;  // a whole block came after the last "N"
+  std::string store_;           // records not yet handed out
   Micros dataStart_ = 0;
   Micros elapsed_ = 0;
 };

@@ -146,11 +146,10 @@ void QuickVanSender::OnReply(const Reply& reply, Micros now, TransferStep& step)
         AddStatus(step, "VSTAT ブロック確認");
         SendEot(now, step);
         phase_ = Phase::kWaitAck;
-      } else if (reply.kind == ReplyKind::kAcknowledgement) {
-        OnAcknowledgement(reply);
-        SendWindow(step);
-      } else if (reply.kind == ReplyKind::kNegative) {
-        OnNegative(reply);
+      } else if (reply.kind == ReplyKind::kAcknowledgement || reply.kind == ReplyKind::kNegative) {
+        if (reply.kind == ReplyKind::kAcknowledgement) OnAcknowledgement(reply);
+        if (reply.kind == ReplyKind::kNegative) OnNegative(reply);
+        if (goBacks_ > kMaxSends) return GiveUp(now, step);
         SendWindow(step);
       } else if (reply.kind == ReplyKind::kVrpos && acked_ == 0) {
         // The receiver never saw a block: it asks for the start again.
@@ -191,6 +190,8 @@ void QuickVanSender::OnNegative(const Reply& reply) {
 }
 
 void QuickVanSender::GoBackTo(std::uint32_t block) {
+  goBacks_ = block == goBackBlock_ ? goBacks_ + 1 : 1;
+  goBackBlock_ = block;
   nextBlock_ = block;
   venqSent_ = false;  // VENQ follows the last block again, whether or not it was lost
 }
@@ -286,6 +287,15 @@ void QuickVanSender::Halt(EndReason reason, Micros now, TransferStep& step) {
       break;
     case Phase::kDone: break;
   }
+}
+
+// One block asked for again and again: the line damages it however often
+// it goes, so the transfer ends instead of sending it for ever.
+void QuickVanSender::GiveUp(Micros now, TransferStep& step) {
+  AddStatus(step, "再送 異常終了");
+  elapsed_ = now - dataStart_;
+  step.send += static_cast<char>(kCan);
+  End(EndReason::kBlocksMissing, true, step);
 }
 
 void QuickVanSender::End(EndReason reason, bool logLine, TransferStep& step) {

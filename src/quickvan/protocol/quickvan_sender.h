@@ -61,6 +61,7 @@ class QuickVanSender {
   void SendWindow(TransferStep& step);
   void SendEot(Micros now, TransferStep& step);
   void Halt(EndReason reason, Micros now, TransferStep& step);
+  void GiveUp(Micros now, TransferStep& step);
   void End(EndReason reason, bool logLine, TransferStep& step);
 
   OutgoingFile file_;
@@ -78,6 +79,8 @@ class QuickVanSender {
   std::uint32_t sentHigh_ = 0;
   std::uint32_t acked_ = 0;
   std::uint32_t lastReply_ = 0;
+  std::uint32_t goBackBlock_ = 0;  // the block gone back to last
+  int goBacks_ = 0;                // how often in a row
   bool venqSent_ = false;
   bool vstatShort_ = false;
   Micros dataStart_ = 0;

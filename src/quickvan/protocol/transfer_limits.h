@@ -9,8 +9,8 @@ namespace rumo {
 // acknowledgement again.
 inline constexpr Micros kReplyWait = 10'000'000;
 // NAK, RINIT and VRPOS are sent at most this often; the receiver gives up
-// one wait after the last. The same number of rounds without the missing blocks ends
-// a transfer that came to its end short.
+// one wait after the last. A block asked for ("N") this often without
+// coming, or gone back to this often by the sender, ends the transfer.
 inline constexpr int kMaxSends = 9;
 // Nothing of the protocol (no whole block, reply or protocol byte) from the
 // far end for this long ends a transfer as a STOP would;

@@ -29,6 +29,7 @@ constexpr Micros kSecond = 1'000'000;
 constexpr Micros kStallTime = 20 * kSecond;
 // The longest a run may take: the machines' silence limit and a minute.
 constexpr Micros kLimit = kTransferSilenceLimit + 60 * kSecond;
+constexpr int kMaxRounds = 1'000'000;
 
 // The program's sender as a party of the wire.
 class SenderParty final : public Party {
@@ -111,9 +112,10 @@ enum class Fault : std::uint8_t {
   kStall,          // at the block the line holds everything for 20 s
   kSenderCancels,  // at the block the sender's user gives up
   kReceiverCancels,
-  kEotNoise,  // noise with an EOT before the block
-  kCanNoise,  // noise with a CAN before the block
-  kCut,       // from the block on the line carries nothing
+  kEotNoise,   // noise with an EOT before the block
+  kCanNoise,   // noise with a CAN before the block
+  kCut,        // from the block on the line carries nothing
+  kFlipEvery,  // a bit of the block changes every time it is sent
 };
 
 struct FaultRow {
@@ -137,6 +139,8 @@ constexpr auto kRows = std::to_array<FaultRow>({
     {"an EOT in noise", Fault::kEotNoise, true, true},
     {"a CAN in noise", Fault::kCanNoise, false, false},
     {"the line cut", Fault::kCut, false, false},
+    // A line that damages one block however often it goes: both give up.
+    {"a block damaged on every send", Fault::kFlipEvery, false, false},
 });
 constexpr std::array<std::size_t, 7> kSizes = {0, 1, 128, 129, 32641, 32773, std::size_t{1} << 20};
 
@@ -150,7 +154,10 @@ class Wire {
   void Run() {
     Send(true, receiver_.Start(now_));
     Send(false, sender_.Start(now_));
-    while (!(sender_.Finished() && receiver_.Finished()) && now_ <= kLimit) {
+    // A bound on the rounds too: two sides that answer each other at once for
+    // ever would never let the clock move.
+    for (int round = 0; !(sender_.Finished() && receiver_.Finished()) && now_ <= kLimit && round < kMaxRounds;
+         ++round) {
       // Both directions each round, whatever the first brought.
       const bool toReceiver = Deliver(toReceiver_, receiver_, true);
       const bool toSender = Deliver(toSender_, sender_, false);
@@ -197,6 +204,10 @@ class Wire {
                       static_cast<std::uint8_t>(unit[2]) == (static_cast<std::uint8_t>(unit[1]) ^ 0xFF);
     const bool hit = data && ++dataSent_ == block_;
     if (cut_) return;
+    if (fault_ == Fault::kFlipEvery && data) {
+      if (hit) damaged_ = unit[1];
+      if (damaged_ && unit[1] == *damaged_) unit[70] = static_cast<char>(unit[70] ^ 0x10);
+    }
     if (!played_) {
       bool lose = false;
       switch (fault_) {
@@ -265,6 +276,7 @@ class Wire {
   std::uint32_t dataSent_ = 0;
   bool played_ = false;
   bool cut_ = false;
+  std::optional<char> damaged_;  // the wire number of the block kFlipEvery damages
   Party* cancel_ = nullptr;
 };
 
@@ -291,7 +303,9 @@ TEST_P(QuickVanFieldPeers, EachRunEndsWithTheFileOrACleanFailureOnBothSides) {
   Wire wire(*sender, *receiver, f.fault, block);
   wire.Run();
 
-  ASSERT_TRUE(sender->Finished() && receiver->Finished()) << "both sides end";
+  ASSERT_TRUE(sender->Finished() && receiver->Finished())
+      << "both sides end; sender " << sender->Finished() << ", receiver " << receiver->Finished() << " at "
+      << wire.Now();
   EXPECT_LE(wire.Now(), kLimit);
   EXPECT_EQ(receiver->Succeeded(), f.receiverOk);
   EXPECT_EQ(sender->Succeeded(), f.senderOk);
