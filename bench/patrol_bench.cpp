@@ -123,17 +123,10 @@ struct PatrolRun : CallFixture {
     std::filesystem::create_directories(dir.File("WALL"));
     CreatePatrolFiles(program, dir);
     // Billing, then a SIG, a VAP and a BBS read from its first message.
-    AddService(program, 1, "PCSOFT", kSig);
-    AddService(program, 2, "TETSUDO", kVap);
-    AddService(program, 3, "DENGON", kBbs);
+    StoreDemoPatrol(program);
     auto dengon = ReadRecordAt<ServiceRecord>(program.config.files.sev, 3);
     dengon.boardInterval = 1;
     WriteRecordAt(program.config.files.sev, 3, dengon);
-    StorePattern(program, 1,
-                 Pattern({{kBillSlot, 1},
-                          {kFirstServiceSlot + 1, 2},
-                          {kFirstServiceSlot + 2, 3},
-                          {kFirstServiceSlot + 3, 4}}));
   }
   // "巡回パターン実行", the first access point, the first pattern and
   // "回線 切断", typed at once so that no key waits on the user.

@@ -25,7 +25,7 @@
 #include "core/program.h"
 #include "dialogue/line_capture.h"
 #include "dialogue/process_received_byte.h"
-#include "host_text.h"
+#include "flood.h"
 #include "loopback_listener.h"
 #include "platform/line/tcp_call.h"
 #include "platform/line/virtual_modem.h"
@@ -41,19 +41,12 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr std::size_t kFloodBytes = std::size_t{32} * 1024 * 1024;
-constexpr double kMebibyte = 1024.0 * 1024.0;
 // Every wait of the benchmark ends by these, so a broken far end cannot hang it.
 constexpr int kAcceptTimeoutMs = 10000;
 constexpr auto kFloodTimeLimit = std::chrono::seconds(120);
 constexpr Micros kDialTimeLimit = 10'000'000;
 
 extern "C" char** environ;
-
-const std::string& Flood() {
-  static const std::string text = MakeHostText(kFloodBytes);
-  return text;
-}
 
 // The host: takes one call, sends the whole flood and hangs up.
 class Flooder {
@@ -95,18 +88,6 @@ struct Rates {
   double copy = 0;
 };
 Rates gRates;
-
-double MebibytesPerSecond(std::size_t bytes, Steady::duration elapsed) {
-  return static_cast<double>(bytes) / kMebibyte / std::chrono::duration<double>(elapsed).count();
-}
-
-// The flood arrived whole. The global log has the modem's lines around it.
-bool HoldsFlood(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string file(std::filesystem::file_size(path), '\0');
-  in.read(file.data(), static_cast<std::streamsize>(file.size()));
-  return file.find(Flood()) != std::string::npos;
-}
 
 // The program, as after its own dial: the modem, the terminal's keys (a
 // terminal nobody types on), a display, the reception state of start-up.

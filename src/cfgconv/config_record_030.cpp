@@ -57,7 +57,8 @@ ConfigRecord ConvertConfig030(const ConfigRecord030& old) {
   r.hostMailFormat = 0;
   r.spare2336 = 0;
   r.telfeeSpeed = 1;
-  r.spare2338 = {0, 0};
+  r.localLines = 0;
+  r.spare2339 = 0;
   return r;
 }
 

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include "cfgconv/config_record_030.h"
-#include "platform/utilities/replace_file.h"
 #include "config/record_file.h"
+#include "platform/utilities/replace_file.h"
 #include "platform/utilities/sjis_text.h"
 
 namespace rumo {

@@ -42,8 +42,23 @@ ConfigRecord DefaultConfigRecord(std::string_view programDir) {
   r.hostMailFormat = 0;
   r.spare2336 = 0;
   r.telfeeSpeed = 0;
-  r.spare2338 = {0, 0};
+  r.localLines = 0;
+  r.spare2339 = 0;
   return r;
+}
+
+}  // namespace rumo
+
+namespace rumo {
+
+bool LocalLine(const ConfigRecord& config, std::size_t slot) {
+  return slot < kSlots && (config.localLines & (1U << slot)) != 0;
+}
+
+void SetLocalLine(ConfigRecord& config, std::size_t slot, bool on) {
+  if (slot >= kSlots) return;
+  const auto bit = static_cast<std::uint8_t>(1U << slot);
+  config.localLines = static_cast<std::uint8_t>(on ? config.localLines | bit : config.localLines & ~bit);
 }
 
 }  // namespace rumo

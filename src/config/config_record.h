@@ -55,7 +55,10 @@ struct ConfigRecord {
   std::uint8_t hostMailFormat = 0;
   std::uint8_t spare2336 = 0;
   std::uint8_t telfeeSpeed = 0;
-  std::array<std::uint8_t, 2> spare2338{};
+  // Bit m on: modem slot m runs in local mode (CS and CD ignored). Byte 2338
+  // was written 0 and read by nobody, so every older file reads "off".
+  std::uint8_t localLines = 0;
+  std::uint8_t spare2339 = 0;
 };
 
 template <typename Codec, typename Record>
@@ -97,9 +100,14 @@ constexpr void MapFields(Codec& c, Record& r) {
   c.Field(2335, r.hostMailFormat);
   c.Field(2336, r.spare2336);
   c.Field(2337, r.telfeeSpeed);
-  c.Field(2338, r.spare2338);
+  c.Field(2338, r.localLines);
+  c.Field(2339, r.spare2339);
 }
 static_assert(CheckedRecordSize<ConfigRecord>() == ConfigRecord::kSize);
+
+// Whether modem slot (0..4) runs in local mode; bits 5..7 mean nothing.
+[[nodiscard]] bool LocalLine(const ConfigRecord& config, std::size_t slot);
+void SetLocalLine(ConfigRecord& config, std::size_t slot, bool on);
 
 // A new file's record: every string blank-filled, then the defaults; the
 // program directory ends in the path separator.

@@ -3,15 +3,27 @@
 // the log-in went.
 #pragma once
 
+#include <cstdint>
+
 #include "core/dos_clock.h"
 #include "platform/utilities/short_string.h"
 
 namespace rumo {
 
+// How the program's own hang-up of the call went.
+enum class HangUpWay : std::uint8_t {
+  kNone,          // the program has not hung up
+  kDtr,           // DTR off did it
+  kEscapeAndAth,  // DTR was ignored: the escape and ATH did it
+  kNoAnswer,      // neither: the modem gave no sign of hanging up
+};
+
 struct CallState {
   int accessPointIndex = 1;  // 1..10: the RUMO.HOS record the call uses
   bool carrierPresent = false;
-  bool hostSilent = false;       // the host fell silent and the line was hung up as lost
+  bool hostSilent = false;  // the host fell silent and the line was hung up as lost
+  // Once the program has hung up, the call is over whatever the lines show.
+  HangUpWay hungUp = HangUpWay::kNone;
   ShortString<10> carrierSpeed;  // the digits of the modem's carrier message
   DosDate callStartDate;         // when the carrier came up
   DosTime callStartTime;

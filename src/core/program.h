@@ -21,7 +21,6 @@ class Spawner;
 
 // Run flags of the terminal and the patrol.
 struct RunFlags {
-  std::uint8_t lastKey = 0;
   bool scrollBackMode = false;
   bool quitRequested = false;
   bool patrolRunning = false;

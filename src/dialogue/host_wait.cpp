@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
+#include "dialogue/hang_up_call.h"
 #include "dialogue/host_texts.h"
 #include "dialogue/process_received_byte.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {
-
-constexpr std::uint8_t kLineFeed = 10;
 
 // The line is gone; the stop it raises keeps every dialogue from sending
 // until the end of the call has been handled.
@@ -32,11 +32,11 @@ std::optional<WaitEnd> AnswerPaging(Program& program, CaptureRule rule) {
 }
 
 // The host has said nothing for the silence limit. With a call up the line
-// is hung up and taken for lost; a modem that never answers just ends the wait.
+// is hung up and the call is over; a modem that never answers just ends the wait.
 WaitEnd HostFellSilent(Program& program) {
   if (!program.call.carrierPresent) return WaitEnd::kHostSilent;
   program.call.hostSilent = true;
-  HangUp(program.machine);
+  static_cast<void>(HangUpCall(program));
   return LineLost(program);
 }
 
@@ -64,7 +64,9 @@ WaitEnd RunWait(Program& program, const WaitTerms& terms, Drain&& drain) {
 }  // namespace
 
 bool CarrierLost(Program& program) {
-  return program.call.carrierPresent && (program.call.hostSilent || !CarrierDetect(program.machine.line));
+  const CallState& call = program.call;
+  return call.carrierPresent &&
+         (call.hostSilent || call.hungUp != HangUpWay::kNone || !CarrierDetect(program.machine.line));
 }
 
 std::optional<WaitEnd> LineGoneOrStopped(Program& program) {
@@ -97,7 +99,7 @@ WaitEnd WaitHost(Program& program, const WaitTerms& terms) {
 
 WaitEnd WaitEcho(Program& program, CaptureRule capture) {
   const auto echoed = [](Program& p) -> std::optional<WaitEnd> {
-    if (p.reception.previousByte == kLineFeed) return WaitEnd::kMatched;
+    if (p.reception.previousByte == kLf) return WaitEnd::kMatched;
     return std::nullopt;
   };
   return WaitHost(program, {.capture = capture, .afterByte = echoed, .endOnClearToSendOff = true});

@@ -57,8 +57,9 @@ struct WaitTerms {
 WaitEnd WaitEcho(Program& program, CaptureRule capture = CaptureRule::kGeneral);
 
 // The call is up as far as the program knows, but the line is gone: the
-// modem reports no carrier, or the host fell silent and was hung up. Stays
-// true until the end of the call has been handled.
+// modem reports no carrier (CD off, or "NO CARRIER"), or the program hung up
+// (the host fell silent, F1, the log-out). Stays true until the end of the
+// call has been handled.
 [[nodiscard]] bool CarrierLost(Program& program);
 
 // Why a step must end before it sends or waits: the line is gone (the stop

@@ -6,13 +6,13 @@
 #include <span>
 
 #include "dialogue/host_texts.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_chars.h"
 #include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {
 
-constexpr char kCarriageReturn = '\r';
 constexpr std::size_t kMailNumberBytes = 8;
 
 // The host's prompts are screen furniture, not text. The error line
@@ -55,22 +55,28 @@ void DeferLines(Program& program, LogFile& log, std::span<const String255> lines
   }
 }
 
-// Into the block for the global log, and the PAD log, which only ever gets
-// what the global log gets.
-void CaptureForGlobalLog(Program& program) {
+// Into the block for the global log, written out when it is full.
+void HoldForGlobalLog(Program& program, std::string_view line) {
   ReceptionState& r = program.reception;
-  if (!r.route.global || program.config.config.globalRecording == 0) return;
-  r.captureLines[static_cast<std::size_t>(r.captureCount)] = r.lastLine;
-  LogFile& pad = program.logs.pad;
-  if (pad.IsOpen() && !BeginsWithPrompt(r.lastLine.View(), true)) WriteLastLine(program, pad);
+  r.captureLines[static_cast<std::size_t>(r.captureCount)] = line;
   if (++r.captureCount < kCaptureLines) return;
   r.captureCount = 0;
   DeferLines(program, program.logs.global, r.captureLines);
 }
 
+// Into the block for the global log, and the PAD log, which only ever gets
+// what the global log gets.
+void CaptureForGlobalLog(Program& program) {
+  ReceptionState& r = program.reception;
+  if (!r.route.global || program.config.config.globalRecording == 0) return;
+  LogFile& pad = program.logs.pad;
+  if (pad.IsOpen() && !BeginsWithPrompt(r.lastLine.View(), true)) WriteLastLine(program, pad);
+  HoldForGlobalLog(program, r.lastLine.View());
+}
+
 void CaptureGeneral(Program& program) {
   const ReceptionState& r = program.reception;
-  if (r.route.service && !(r.route.titleList && r.lastLine[0] == kCarriageReturn)) {
+  if (r.route.service && !(r.route.titleList && r.lastLine[0] == kCr)) {
     DeferLines(program, program.logs.service, std::span(&r.lastLine, 1));
   }
   if (r.route.profile && !StartsWith(r.lastLine.View(), HostText().idPromptWithEquals)) {
@@ -80,7 +86,7 @@ void CaptureGeneral(Program& program) {
 
 void CaptureLogin(Program& program) {
   const ReceptionState& r = program.reception;
-  if (r.route.news && r.lastLine[0] != kCarriageReturn) WriteLastLine(program, program.logs.news);
+  if (r.route.news && r.lastLine[0] != kCr) WriteLastLine(program, program.logs.news);
 }
 
 void CaptureMail(Program& program) {
@@ -134,6 +140,11 @@ void CapturePendingLine(Program& program, CaptureRule rule) {
 void WriteDeferredLines(Program& program) {
   FlushDeferred(program, program.logs.global);
   FlushDeferred(program, program.logs.service);
+}
+
+void CaptureProgramLine(Program& program, std::string_view line) {
+  if (program.config.config.globalRecording != 0 && program.logs.global.IsOpen())
+    HoldForGlobalLog(program, line);
 }
 
 void EndGlobalCapture(Program& program) {

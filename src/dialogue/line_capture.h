@@ -23,6 +23,9 @@ enum class CaptureRule {
 void CapturePendingLine(Program& program, CaptureRule rule);
 void WriteDeferredLines(Program& program);
 
+// A line of the program's own (Shift-JIS, ending CR LF) into the global log
+// after the lines received before it, when the call's global log is kept.
+void CaptureProgramLine(Program& program, std::string_view line);
 // The end of the call: the lines still held go to the global log, which is
 // closed; global capture stops and the block starts empty for the next call.
 void EndGlobalCapture(Program& program);

@@ -10,13 +10,10 @@
 
 #include "dialogue/line_capture.h"
 #include "dialogue/secret_echo.h"
+#include "platform/utilities/control_bytes.h"
 
 namespace rumo {
 namespace {
-
-constexpr std::uint8_t kNul = 0;
-constexpr std::uint8_t kLineFeed = 10;
-constexpr std::uint8_t kCarriageReturn = 13;
 
 // Every CR adds an entry; a CR straight after a CR takes its entry back, so
 // that a run of empty lines is kept once.
@@ -30,7 +27,7 @@ void StoreInScrollBack(Program& program) {
     store.viewTop = static_cast<std::uint8_t>(store.viewTop + 4);
   }
   ++store.lineCount;
-  if (program.reception.previousByte == kCarriageReturn) {
+  if (program.reception.previousByte == kCr) {
     --store.nextSlot;
     --store.lineCount;
   }
@@ -59,13 +56,13 @@ void ProcessReceivedByte(Program& program, CaptureRule rule) {
   if (ring.Empty()) return;
   ReceptionState& r = program.reception;
   const std::uint8_t b = ring.Take();
-  const bool lineEnd = b == kCarriageReturn || b == kLineFeed;
+  const bool lineEnd = b == kCr || b == kLf;
   const bool secret = HideSecretByte(ring, r, b);
   if (b != kNul) {
     if (r.showHostText && !secret) program.machine.console.Put(b);
     if (!r.lastLine.Empty() && program.call.carrierPresent) CapturePendingLine(program, rule);
   }
-  if (b == kCarriageReturn) {
+  if (b == kCr) {
     CompleteLine(program);
   } else if (b != kNul && !lineEnd && !secret) {
     r.currentLine += static_cast<char>(b);
@@ -76,7 +73,7 @@ void ProcessReceivedByte(Program& program, CaptureRule rule) {
 
 namespace {
 
-bool IsLineControl(std::uint8_t b) { return b == kNul || b == kLineFeed || b == kCarriageReturn; }
+bool IsLineControl(std::uint8_t b) { return b == kNul || b == kLf || b == kCr; }
 
 // Whether any of the eight bytes in word is below 14, as every line control
 // is: the borrow of a byte below 14 sets its top bit, and a byte of 0x80 or

@@ -6,13 +6,9 @@
 #include <array>
 
 #include "dialogue/secret_echo.h"
+#include "platform/utilities/control_bytes.h"
 
 namespace rumo {
-namespace {
-
-constexpr std::uint8_t kCarriageReturn = 13;
-
-}  // namespace
 
 WaitEnd SendCommand(Program& program, const String255& text) {
   if (const auto blocked = LineGoneOrStopped(program)) return *blocked;
@@ -26,7 +22,7 @@ WaitEnd SendSecret(Program& program, std::string_view secret) {
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(secret.data()),
                                             secret.size());
   if (const WaitEnd end = SendBytes(program, bytes); end != WaitEnd::kMatched) return end;
-  constexpr std::array<std::uint8_t, 1> kEnd = {kCarriageReturn};
+  constexpr std::array<std::uint8_t, 1> kEnd = {kCr};
   if (const WaitEnd end = SendBytes(program, kEnd); end != WaitEnd::kMatched) return end;
   return WaitEcho(program);
 }

@@ -9,7 +9,6 @@
 namespace rumo {
 namespace {
 
-constexpr int kRedFrame = 2;
 constexpr std::uint16_t kParting = 150;
 
 }  // namespace
@@ -19,7 +18,7 @@ bool CheckModem(Machine& machine) {
   const SavedScreenGuard saved(screen);
   if (ClearToSend(machine.line)) return true;
   static const std::string question = Sjis("モデムの電源、又は接続がされていますか？");
-  DrawFrame(screen, 20, 10, 3, 41, kRedFrame);
+  DrawFrame(screen, 20, 10, 3, 41, kRed);
   WriteText(screen, 21, 11, question, kWhite);
   WriteText(screen, 21, 12, "           Abort [ESC] key              ", kWhite);
   bool gaveUp = false;

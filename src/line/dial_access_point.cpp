@@ -8,6 +8,7 @@
 
 #include "core/dos_clock.h"
 #include "dialogue/call_logs.h"
+#include "dialogue/hang_up_call.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/send_command.h"
 #include "line/access_point_slots.h"
@@ -57,7 +58,7 @@ std::string TriesText(int tries, std::uint16_t redialCount) {
 void DrawDialWindow(Program& program, const HostRecord& ap) {
   const ConfigRecord& config = program.config.config;
   Screen& screen = program.machine.screen;
-  DrawFrame(screen, kWindowX, kWindowY, 8, 45, 5);
+  DrawFrame(screen, kWindowX, kWindowY, 8, 45, kFrameColour);
   const std::array<std::string, 7> values = {
       ap.apName.Str(),
       config.userId[UserSlot(ap)].Str(),
@@ -98,6 +99,7 @@ void StartCall(Program& program, HostRecord& ap, const ShortString<80>& carrierM
   shown += Texts().connected;
   MessageBox(machine, shown.View(), kWhite);
   program.call.carrierPresent = true;
+  program.call.hungUp = HangUpWay::kNone;
   program.reception.showHostText = program.config.config.hideHostText == 0;
   machine.timer.onlineClock = OnlineClock{};
   machine.timer.secondTicks = 0;
@@ -151,7 +153,7 @@ bool AwaitCarrier(Program& program, HostRecord& ap, const String255& dialCommand
   ShowHelpLine(machine.screen, "");
   if (end == WaitEnd::kMatched) return !busyToTheEnd;
   // A stop, CS lost, NO DIALTONE, or a modem that never answers.
-  HangUp(machine);
+  static_cast<void>(HangUpCall(program));
   ClearStop(program);
   return false;
 }
@@ -181,6 +183,9 @@ bool DialAccessPoint(Program& program, int n) {
   HostRecord& ap = AccessPoint(program.config, n);
   const std::size_t modem = ModemSlot(ap);
   SetBaudRate(machine.line, machine.settings, config.speedIndex[modem]);
+  machine.line.slotLocal = LocalLine(config, modem);
+  // Whatever the modem said before is no word on this call.
+  ForgetCarrier(machine.line);
   if (!InitModem(program, config.modemInit[modem].View())) {
     RestoreScreen(machine.screen);
     ShowTitle(machine);

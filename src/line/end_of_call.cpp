@@ -7,6 +7,7 @@
 
 #include "config/config_state.h"
 #include "dialogue/call_logs.h"
+#include "dialogue/hang_up_call.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/line_capture.h"
 #include "dialogue/secret_echo.h"
@@ -73,6 +74,8 @@ void EndOfCall(Program& program) {
   machine.timer.clockShown = false;
   // A line completed by the call's last byte has had no byte behind it to capture it.
   if (!program.reception.lastLine.Empty()) CapturePendingLine(program, CaptureRule::kGeneral);
+  if (call.hungUp != HangUpWay::kNone) CaptureProgramLine(program, HangUpNote(call.hungUp));
+  call.hungUp = HangUpWay::kNone;
   EndGlobalCapture(program);
   // The stop a lost carrier raised was for the dialogue that ran; nothing is left to stop.
   gAbortRequested = false;

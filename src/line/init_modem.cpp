@@ -1,6 +1,11 @@
 // The answer is recognised by its first letters, before its line end; the
-// echo of the command begins with "AT" and matches neither.
+// echo of the command begins with "AT" and matches neither. A modem that
+// says nothing within kModemAnswerLimit is a wrong device or speed, a modem
+// switched off or a cable that is loose: the box says which to check.
 #include "line/init_modem.h"
+
+#include <array>
+#include <string>
 
 #include "dialogue/host_wait.h"
 #include "platform/machine/line_send.h"
@@ -12,6 +17,19 @@ namespace rumo {
 namespace {
 
 constexpr std::uint16_t kSettle = 20;
+constexpr int kNoAnswerTicks = 300;
+
+void ShowNoAnswer(Machine& machine) {
+  const Line& line = machine.line;
+  const std::string device = line.name.empty() ? Sjis("内蔵モデム") : line.name;
+  const std::string speed =
+      std::to_string(LineBitsPerSecond(ClockType(machine.settings), line.speedIndex)) + " bps";
+  static const std::string silent = Sjis("モデムが応答しません: ");
+  static const std::string check = Sjis("電源・ケーブル・デバイス名・端末速度を確認してください");
+  const std::string first = silent + device + " " + speed;
+  const std::array<std::string_view, 2> rows = {first, check};
+  MessageBoxRows(machine, rows, kRed, kNoAnswerTicks);
+}
 
 }  // namespace
 
@@ -31,7 +49,10 @@ bool InitModem(Program& program, std::string_view command) {
     ok = true;
     return WaitEnd::kMatched;
   };
-  const WaitEnd end = WaitHost(program, {.afterByte = answered, .endOnClearToSendOff = true});
+  const Micros deadline = machine.clock->Now() + kModemAnswerLimit;
+  const WaitEnd end =
+      WaitHost(program, {.afterByte = answered, .endOnClearToSendOff = true, .deadline = deadline});
+  if (end == WaitEnd::kDeadline) ShowNoAnswer(machine);
   if (end != WaitEnd::kMatched) ClearStop(program);
   return ok;
 }

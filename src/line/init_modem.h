@@ -8,8 +8,8 @@
 namespace rumo {
 
 // True as soon as the modem's "OK" stands in currentLine; false on "ERROR"
-// (with a message box), when CS drops, on a STOP, or when the modem stays
-// silent as long as a host may.
+// (with a message box), when CS drops, on a STOP, or when no answer came
+// within kModemAnswerLimit (a red box names the device and the speed).
 bool InitModem(Program& program, std::string_view command);
 
 }  // namespace rumo

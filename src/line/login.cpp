@@ -17,6 +17,7 @@
 #include "dialogue/wait_prompt.h"
 #include "line/access_point_slots.h"
 #include "line/password_scramble.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/message_box.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr std::uint16_t kBeforeGreeting = 200;
 // Until the banner comes, the host's name is sent again this often.
 constexpr Micros kResendInterval = 10 * 1'000'000LL;
-constexpr std::uint8_t kBel = 7;
 
 struct Refusal {
   std::vector<std::string> lines;  // any of them in currentLine

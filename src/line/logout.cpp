@@ -1,5 +1,6 @@
 #include "line/logout.h"
 
+#include "dialogue/hang_up_call.h"
 #include "dialogue/host_texts.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/send_command.h"
@@ -34,7 +35,7 @@ WaitEnd Logout(Program& program) {
   };
   const WaitEnd end = WaitHost(program, {.afterByte = answer, .afterBurst = done});
   ClearStop(program);
-  if (goodbye) HangUp(machine);
+  if (goodbye) static_cast<void>(HangUpCall(program));
   return end;
 }
 

@@ -10,7 +10,7 @@ namespace rumo {
 // Sends "Q" (again when the host was not at a menu that takes it) and hangs
 // up once the goodbye line has come. A STOP, a lost carrier or a silent host
 // end the wait (the result says which); the line then stays as it is. The
-// end of the call follows when the carrier drops (EndOfCall).
+// end of the call (EndOfCall) follows the hang-up.
 WaitEnd Logout(Program& program);
 
 // " ログアウトしますか([Yes]/No) "; Y or Return logs out.

@@ -15,7 +15,7 @@
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/choose_row.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/menu_text.h"
 #include "widgets/message_box.h"
 #include "widgets/setting_table.h"
@@ -37,7 +37,6 @@ constexpr std::array<SettingRow, 7> kRows = {{
 
 constexpr SettingLayout kLayout{.x = 25, .y = 10, .barWidth = 31, .valueWidth = 20};
 constexpr int kListTop = 10;
-constexpr std::uint8_t kReturn = '\r';
 
 // A slot number from the file may lie outside the five slots.
 template <std::size_t N>
@@ -71,7 +70,7 @@ void EditHost(Machine& machine, ConfigState& state, std::size_t index) {
   HostRecord& host = state.hosts[index];
   const ConfigRecord& config = state.config;
   ShowHelpLine(screen, "");
-  DrawFrame(screen, 24, 9, 8, 32, 5);
+  DrawFrame(screen, 24, 9, 8, 32, kFrameColour);
   const auto field = [&](int row) -> SettingField {
     switch (row) {
       case kName: return TextField(host.apName);
@@ -99,7 +98,7 @@ void EditHost(Machine& machine, ConfigState& state, std::size_t index) {
   const auto changed = [&](int /*row*/) { WriteRecordAt(state.files.hos, index, host); };
   RunSettingTable(machine, kLayout, kRows,
                   {.field = field, .shownInstead = shownInstead, .action = action, .changed = changed});
-  DrawFrame(screen, 24, 9, 8, 32, 0);
+  DrawFrame(screen, 24, 9, 8, 32, kEraseColour);
 }
 
 // The empty access point; its call counter survives.
@@ -125,27 +124,27 @@ bool AccessPointSettings(Machine& machine, ConfigState& state) {
   static const std::string help = Sjis(kSelectHelp);
   static const std::string askDelete = Sjis(" 削除しますか？([Yes]/No) ");
   Screen& screen = machine.screen;
-  DrawFrame(screen, 1, 9, 11, 21, 5);
-  int row = 0;
-  std::uint8_t key = 0;
-  do {
+  DrawFrame(screen, 1, 9, 11, 21, kFrameColour);
+  const auto draw = [&](const PagedCursor&) {
     ShowHelpLine(screen, help);
     for (std::size_t i = 0; i < state.hosts.size(); ++i) {
       WriteText(screen, 2, kListTop + static_cast<int>(i), PadRight(state.hosts[i].apName.View(), 20).View(),
                 kWhite);
     }
-    key = ReadKeyOnBar(machine, 2, kListTop + row, 19);
-    const auto index = static_cast<std::size_t>(row);
-    if ((key == 'D' || key == 'd') && AskYesNo(machine, askDelete)) DeleteHost(state, index);
-    if (key == kReturn) {
-      ReverseBar(screen, 2, kListTop + row, 19, 6);
-      EditHost(machine, state, index);
-    }
-    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, kAccessPoints - 1);
-    ClearKeyFlags(machine);
-  } while (key != kEscape);
+  };
+  const auto choose = [&](const PagedCursor& cursor) {
+    EditHost(machine, state, static_cast<std::size_t>(cursor.row));
+    return MenuAnswer::kStay;
+  };
+  const auto otherKey = [&](Key key, const PagedCursor& cursor) {
+    if ((key.byte == 'D' || key.byte == 'd') && AskYesNo(machine, askDelete))
+      DeleteHost(state, static_cast<std::size_t>(cursor.row));
+  };
+  PagedCursor cursor;
+  MenuLoop(machine, {.x = 2, .y = kListTop, .barWidth = 19, .rows = kAccessPoints, .markChoice = true},
+           cursor, {.draw = draw, .choose = choose, .otherKey = otherKey});
   ShowHelpLine(screen, "");
-  DrawFrame(screen, 1, 9, 11, 21, 0);
+  DrawFrame(screen, 1, 9, 11, 21, kEraseColour);
   return true;
 }
 

@@ -4,19 +4,17 @@
 #include <array>
 #include <string>
 
-#include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/sjis_text.h"
 #include "settings/interval_label.h"
 #include "settings/reading_settings_box.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/menu_text.h"
 
 namespace rumo {
 namespace {
 
-constexpr std::uint8_t kReturn = '\r';
 constexpr int kRowsX = 25;
 constexpr int kBarWidth = 48;
 
@@ -34,24 +32,22 @@ void BoardSettingsEditor(Machine& machine, ServiceRecord& service) {
       {&service.boardInterval, &service.boardAction},
       {&At(service.libraryInterval, 0, 1), &At(service.libraryAction, 0, 1)},
   }};
-  const int last = service.kind == kClub ? 1 : 0;
-  int row = 0;
-  std::uint8_t key = 0;
-  do {
+  const bool club = service.kind == kClub;
+  const auto draw = [&](const PagedCursor&) {
     WriteText(screen, kRowsX, 2, Sjis(" 1:") + Sjis(BoardName(service.kind)), kWhite);
     WriteText(screen, 65, 2, Sjis(IntervalLabel(service.boardInterval)), kWhite);
-    if (last == 1) {
+    if (club) {
       WriteText(screen, kRowsX, 3, Sjis(" 2:クラブライブラリィ"), kWhite);
       WriteText(screen, 65, 3, Sjis(IntervalLabel(*cells[1].interval)), kWhite);
     }
-    key = ReadKeyOnBar(machine, kRowsX, row + 2, kBarWidth);
-    if (key == kReturn) {
-      ReverseBar(screen, kRowsX, row + 2, kBarWidth, 6);
-      EditReadingSettings(machine, std::span(cells).subspan(static_cast<std::size_t>(row), 1), true);
-    }
-    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, last);
-    ClearKeyFlags(machine);
-  } while (key != kEscape);
+  };
+  const auto choose = [&](const PagedCursor& cursor) {
+    EditReadingSettings(machine, std::span(cells).subspan(static_cast<std::size_t>(cursor.row), 1), true);
+    return MenuAnswer::kStay;
+  };
+  PagedCursor cursor;
+  MenuLoop(machine, {.x = kRowsX, .y = 2, .barWidth = kBarWidth, .rows = club ? 2 : 1, .markChoice = true},
+           cursor, {.draw = draw, .choose = choose});
 }
 
 }  // namespace rumo

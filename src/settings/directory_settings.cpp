@@ -12,7 +12,7 @@
 #include "platform/utilities/string_match.h"
 #include "widgets/char_bounds.h"
 #include "widgets/line_edit.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/message_box.h"
 
 namespace rumo {
@@ -36,9 +36,6 @@ constexpr std::array<DirectoryRow, 6> kRows = {{
 
 constexpr int kFirstRow = 10;
 constexpr int kShownBytes = 19;
-constexpr int kCyan = 5;
-constexpr int kYellow = 6;
-constexpr std::uint8_t kReturn = '\r';
 
 void DrawRows(Screen& screen, const ConfigRecord& config) {
   for (std::size_t i = 0; i < kRows.size(); ++i) {
@@ -49,8 +46,7 @@ void DrawRows(Screen& screen, const ConfigRecord& config) {
   }
 }
 
-void EditRow(Machine& machine, ConfigState& state, const DirectoryRow& row, int y) {
-  ReverseBar(machine.screen, 2, y, 31, kYellow);
+void EditRow(Machine& machine, ConfigState& state, const DirectoryRow& row) {
   ShortString<80>& field = state.config.*row.field;
   const std::string dir = AddBackslash(BoxedLineEdit(machine, 1, 17, 77, field.View()).View());
   // A longer path cut to the field would name another directory.
@@ -67,17 +63,18 @@ void EditRow(Machine& machine, ConfigState& state, const DirectoryRow& row, int 
 
 void DirectorySettings(Machine& machine, ConfigState& state) {
   Screen& screen = machine.screen;
-  DrawFrame(screen, 1, 9, 7, 33, kCyan);
-  int row = 0;
-  std::uint8_t key = 0;
-  do {
-    DrawRows(screen, state.config);
-    key = ReadKeyOnBar(machine, 2, row + kFirstRow, 31);
-    if (key == kReturn) EditRow(machine, state, kRows[static_cast<std::size_t>(row)], row + kFirstRow);
-    row = StepRow(machine.keyboard.flags, row, 0, static_cast<int>(kRows.size()) - 1);
-    ClearKeyFlags(machine);
-  } while (key != kEscape);
-  DrawFrame(screen, 1, 9, 7, 33, 0);
+  DrawFrame(screen, 1, 9, 7, 33, kFrameColour);
+  const auto draw = [&](const PagedCursor&) { DrawRows(screen, state.config); };
+  const auto choose = [&](const PagedCursor& cursor) {
+    EditRow(machine, state, kRows[static_cast<std::size_t>(cursor.row)]);
+    return MenuAnswer::kStay;
+  };
+  PagedCursor cursor;
+  MenuLoop(
+      machine,
+      {.x = 2, .y = kFirstRow, .barWidth = 31, .rows = static_cast<int>(kRows.size()), .markChoice = true},
+      cursor, {.draw = draw, .choose = choose});
+  DrawFrame(screen, 1, 9, 7, 33, kEraseColour);
 }
 
 }  // namespace rumo

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "settings/interval_label.h"
@@ -20,8 +20,6 @@
 namespace rumo {
 namespace {
 
-constexpr std::uint8_t kReturn = '\r';
-constexpr int kMarkColour = 6;
 constexpr int kRowsX = 25;
 constexpr int kLabelX = 65;
 constexpr int kBarWidth = 48;
@@ -88,15 +86,14 @@ void ForumSettingsEditor(Machine& machine, ServiceRecord& service, const Service
   do {
     ShowPage(screen, service, page);
     const bool olt = page.sub == SubService::kOlt;
-    const std::uint8_t key = ReadKeyOnBar(machine, kRowsX, row + 1, kBarWidth);
-    step = StepRoomPage(machine.keyboard.flags, key, page, row);
+    const Key key = ReadKeyOnBar(machine, kRowsX, row + 1, kBarWidth);
+    step = StepRoomPage(key, page, row);
     const bool actions = olt || ActionOffered(page.sub);
-    if (step == PageStep::kOther && key == kReturn && page.Offered() && (olt || page.IsRoom(row))) {
+    if (step == PageStep::kOther && key.byte == kCr && page.Offered() && (olt || page.IsRoom(row))) {
       EditReadingSettings(machine, CellsOf(screen, service, page, row, row), actions);
-    } else if (step == PageStep::kOther && (key == 'A' || key == 'a') && page.Offered()) {
+    } else if (step == PageStep::kOther && (key.byte == 'A' || key.byte == 'a') && page.Offered()) {
       EditReadingSettings(machine, CellsOf(screen, service, page, 1, page.LastRow()), actions);
     }
-    ClearKeyFlags(machine);
   } while (step != PageStep::kLeave);
 }
 

@@ -72,7 +72,7 @@ constexpr SettingLayout kLayout{.x = 2, .y = 10, .barWidth = 31, .valueWidth = 1
 }  // namespace
 
 void LogSettings(Machine& machine, ConfigRecord& config) {
-  DrawFrame(machine.screen, 1, 9, 5, 33, 5);
+  DrawFrame(machine.screen, 1, 9, 5, 33, kFrameColour);
   const auto field = [&](int row) -> SettingField {
     switch (row) {
       case kSig: return &config.sigRecording;
@@ -93,7 +93,7 @@ void LogSettings(Machine& machine, ConfigRecord& config) {
   };
   RunSettingTable(machine, kLayout, kRows,
                   {.field = field, .shownInstead = shownInstead, .enabled = enabled});
-  DrawFrame(machine.screen, 1, 9, 5, 33, 0);
+  DrawFrame(machine.screen, 1, 9, 5, 33, kEraseColour);
 }
 
 }  // namespace rumo

@@ -14,7 +14,7 @@
 #include "settings/other_settings.h"
 #include "settings/tool_settings.h"
 #include "settings/user_settings.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 
 namespace rumo {
 namespace {
@@ -22,7 +22,6 @@ namespace {
 constexpr std::array<std::string_view, 6> kItems = {"  ユーザー  設定", " モデム関連 設定",
                                                     "ディレクトリ設定", "  ログ記録  設定",
                                                     "   ツール   設定", "   その他   設定"};
-constexpr std::uint8_t kReturn = '\r';
 
 void RunItem(Program& program, int item) {
   Machine& machine = program.machine;
@@ -47,23 +46,19 @@ void OptionSettings(Program& program) {
   program.config.config = cfg->ReadRecord<ConfigRecord>(0);
   cfg->Close();
 
-  DrawFrame(screen, 16, 1, 7, 18, 5);
+  DrawFrame(screen, 16, 1, 7, 18, kFrameColour);
   for (std::size_t i = 0; i < kItems.size(); ++i)
     WriteText(screen, 17, 2 + static_cast<int>(i), Sjis(kItems[i]), kWhite);
-  int row = 0;
-  std::uint8_t key = 0;
-  do {
-    key = ReadKeyOnBar(machine, 17, 2 + row, 16);
-    if (key == kReturn) {
-      ReverseBar(screen, 17, 2 + row, 16, 6);
-      RunItem(program, row);
-      WriteConfigRecord(program.config);
-    }
-    if (key == kProgramKey)
-      row = StepRow(machine.keyboard.flags, row, 0, static_cast<int>(kItems.size()) - 1);
-    ClearKeyFlags(machine);
-  } while (key != kEscape);
-  DrawFrame(screen, 16, 1, 7, 18, 0);
+  const auto choose = [&](const PagedCursor& cursor) {
+    RunItem(program, cursor.row);
+    WriteConfigRecord(program.config);
+    return MenuAnswer::kStay;
+  };
+  PagedCursor cursor;
+  MenuLoop(machine,
+           {.x = 17, .y = 2, .barWidth = 16, .rows = static_cast<int>(kItems.size()), .markChoice = true},
+           cursor, {.choose = choose});
+  DrawFrame(screen, 16, 1, 7, 18, kEraseColour);
 }
 
 }  // namespace rumo

@@ -52,7 +52,7 @@ constexpr SettingLayout kLayout{.x = 2, .y = 10, .barWidth = 31, .valueWidth = 1
 }  // namespace
 
 void OtherSettings(Machine& machine, ConfigRecord& config) {
-  DrawFrame(machine.screen, 1, 9, 8, 33, 5);
+  DrawFrame(machine.screen, 1, 9, 8, 33, kFrameColour);
   const std::array<std::uint8_t*, 7> bytes = {nullptr,
                                               &config.autoMailReceive,
                                               &config.deleteReceivedMail,
@@ -65,7 +65,7 @@ void OtherSettings(Machine& machine, ConfigRecord& config) {
     return bytes[static_cast<std::size_t>(row)];
   };
   RunSettingTable(machine, kLayout, kRows, {.field = field});
-  DrawFrame(machine.screen, 1, 9, 8, 33, 0);
+  DrawFrame(machine.screen, 1, 9, 8, 33, kEraseColour);
 }
 
 }  // namespace rumo

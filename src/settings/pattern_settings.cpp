@@ -14,21 +14,17 @@
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
-#include "settings/paged_cursor.h"
 #include "settings/pattern_steps.h"
 #include "widgets/char_bounds.h"
 #include "widgets/line_edit.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/menu_text.h"
 #include "widgets/message_box.h"
 
 namespace rumo {
 namespace {
 
-constexpr std::uint8_t kReturn = '\r';
-constexpr int kFrameColour = 5;
-constexpr int kMarkColour = 6;
-constexpr int kStepColour = 4;
+constexpr std::uint8_t kStepColour = kGreen;
 constexpr int kPageRows = 20;
 constexpr int kPages = kPatternSlots / kPageRows;
 constexpr int kNamesX = 17;
@@ -81,19 +77,18 @@ bool EditSteps(Machine& machine, const SlotNames& names, AptRecord& pattern) {
   ShowHelpLine(screen, Sjis("↑↓で選択  ←→でページ切り替え  Space 変更  Return 決定  ESC キャンセル"));
   DrawFrame(screen, 39, 1, 21, 24, kFrameColour);
   int next = NextStep(pattern);
-  PagedCursor cursor;
-  std::uint8_t key = 0;
-  do {
-    ShowSlots(screen, names, pattern, cursor);
-    key = ReadKeyOnBar(machine, kSlotsX, kTop + cursor.row, 22);
+  const auto draw = [&](const PagedCursor& cursor) { ShowSlots(screen, names, pattern, cursor); };
+  const auto otherKey = [&](Key key, const PagedCursor& cursor) {
     const std::size_t slot = EntryAt(cursor, kPageRows);
-    if (key == ' ' && !IsUnused(names[slot])) ToggleStep(pattern, slot, next);
-    if (key == kProgramKey) StepPagedCursor(machine.keyboard.flags, cursor, kPages, kPageRows);
-    ClearKeyFlags(machine);
-  } while (key != kReturn && key != kEscape);
-  DrawFrame(screen, 39, 1, 21, 24, 0);
+    if (key.byte == ' ' && !IsUnused(names[slot])) ToggleStep(pattern, slot, next);
+  };
+  PagedCursor cursor;
+  const bool keep =
+      MenuLoop(machine, {.x = kSlotsX, .y = kTop, .barWidth = 22, .rows = kPageRows, .pages = kPages}, cursor,
+               {.draw = draw, .otherKey = otherKey});
+  DrawFrame(screen, 39, 1, 21, 24, kEraseColour);
   ShowHelpLine(screen, "");
-  return key == kReturn;
+  return keep;
 }
 
 void EditPattern(Program& program, RecordFile& apt, const SlotNames& slots, PatternNames& names, int row) {
@@ -122,24 +117,28 @@ void PatternSettings(Program& program) {
   PatternNames names;
   for (std::size_t n = 0; n < names.size(); ++n) names[n] = apt->ReadRecord<AptRecord>(n).name.Str();
   const SlotNames slots = ReadSlotNames(*sev);
-  int row = 0;
-  std::uint8_t key = 0;
-  do {
+  const auto draw = [&](const PagedCursor&) {
     for (int i = 0; i < kRunPatterns; ++i) {
       ShowName(screen, i, names[static_cast<std::size_t>(i)]);
     }
-    key = ReadKeyOnBar(machine, kNamesX, kTop + row, 18);
-    if ((key == 'D' || key == 'd') && AskYesNo(machine, Sjis(" 削除しますか？([Yes]/No) "))) {
+  };
+  const auto choose = [&](const PagedCursor& cursor) {
+    EditPattern(program, *apt, slots, names, cursor.row);
+    return MenuAnswer::kStay;
+  };
+  const auto otherKey = [&](Key key, const PagedCursor& cursor) {
+    const auto row = static_cast<std::size_t>(cursor.row);
+    if ((key.byte == 'D' || key.byte == 'd') && AskYesNo(machine, Sjis(" 削除しますか？([Yes]/No) "))) {
       const AptRecord empty = DefaultAptRecord();
-      names[static_cast<std::size_t>(row)] = empty.name.Str();
-      WriteRecordAt(program.config.files.apt, static_cast<std::size_t>(row), empty);
+      names[row] = empty.name.Str();
+      WriteRecordAt(program.config.files.apt, row, empty);
     }
-    if (key == kReturn) EditPattern(program, *apt, slots, names, row);
-    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, kRunPatterns - 1);
-    ClearKeyFlags(machine);
-  } while (key != kEscape);
+  };
+  PagedCursor cursor;
+  MenuLoop(machine, {.x = kNamesX, .y = kTop, .barWidth = 18, .rows = kRunPatterns}, cursor,
+           {.draw = draw, .choose = choose, .otherKey = otherKey});
   ShowHelpLine(screen, "");
-  DrawFrame(screen, 16, 1, 21, 21, 0);
+  DrawFrame(screen, 16, 1, 21, 21, kEraseColour);
   apt->Close();
   sev->Close();
 }

@@ -10,8 +10,8 @@
 #include "config/service_record.h"
 #include "core/program.h"
 #include "patrol/structure/structure_file.h"
-#include "platform/machine/keyboard.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/number_text.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
@@ -19,13 +19,13 @@
 #include "settings/service_settings_list.h"
 #include "widgets/line_edit.h"
 #include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/menu_text.h"
 #include "widgets/setting_field.h"
 
 namespace rumo {
 namespace {
 
-constexpr std::uint8_t kReturn = '\r';
 constexpr int kRowsX = 25;
 constexpr int kBarWidth = 48;
 
@@ -79,14 +79,13 @@ void ForumPointers(Machine& machine, ForumRecord& forum, const ServiceStructure*
   PageStep step = PageStep::kMoved;
   do {
     ShowPage(screen, forum, page);
-    const std::uint8_t key = ReadKeyOnBar(machine, kRowsX, row + 1, kBarWidth);
-    step = StepRoomPage(machine.keyboard.flags, key, page, row);
-    if (step == PageStep::kOther && key == kReturn && page.sub == SubService::kOlt && page.Offered()) {
+    const Key key = ReadKeyOnBar(machine, kRowsX, row + 1, kBarWidth);
+    step = StepRoomPage(key, page, row);
+    if (step == PageStep::kOther && key.byte == kCr && page.sub == SubService::kOlt && page.Offered()) {
       EditPointer(machine, forum.boardPointer);
-    } else if (step == PageStep::kOther && key == kReturn && page.Offered() && page.IsRoom(row)) {
+    } else if (step == PageStep::kOther && key.byte == kCr && page.Offered() && page.IsRoom(row)) {
       EditPointer(machine, At(PointersOf(forum, page.sub), page.level, row));
     }
-    ClearKeyFlags(machine);
   } while (step != PageStep::kLeave);
 }
 
@@ -95,20 +94,21 @@ void BoardPointers(Machine& machine, ForumRecord& forum, std::uint8_t kind) {
   const bool club = kind == kClub;
   const std::string name = kind == kCircle ? "サークル" : club ? "クラブ" : "掲示板";
   WriteText(screen, 40, 0, Sjis("  " + name + "  "), kWhite);
-  int row = 0;
-  std::uint8_t key = 0;
-  do {
+  const auto draw = [&](const PagedCursor&) {
     WriteText(screen, kRowsX, 2, Sjis(" 1:" + name + (club ? "掲示板" : "")), kWhite);
     WriteText(screen, 64, 2, Pointer(forum.boardPointer), kWhite);
     if (club) {
       WriteText(screen, kRowsX, 3, Sjis(" 2:クラブライブラリィ"), kWhite);
       WriteText(screen, 64, 3, Pointer(At(forum.libraryPointer, 0, 1)), kWhite);
     }
-    key = ReadKeyOnBar(machine, kRowsX, row + 2, kBarWidth);
-    if (key == kReturn) EditPointer(machine, row == 0 ? forum.boardPointer : At(forum.libraryPointer, 0, 1));
-    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, club ? 1 : 0);
-    ClearKeyFlags(machine);
-  } while (key != kEscape);
+  };
+  const auto choose = [&](const PagedCursor& cursor) {
+    EditPointer(machine, cursor.row == 0 ? forum.boardPointer : At(forum.libraryPointer, 0, 1));
+    return MenuAnswer::kStay;
+  };
+  PagedCursor cursor;
+  MenuLoop(machine, {.x = kRowsX, .y = 2, .barWidth = kBarWidth, .rows = club ? 2 : 1}, cursor,
+           {.draw = draw, .choose = choose});
 }
 
 }  // namespace
@@ -124,13 +124,13 @@ void PointerSettings(Program& program) {
     const std::optional<ServiceStructure> structure =
         LoadStructureFile(StructureFilePath(program.config.config.wallDir.View(), service.code.View()));
     Machine& machine = program.machine;
-    DrawFrame(machine.screen, 24, 1, 15, 50, 5);
+    DrawFrame(machine.screen, 24, 1, 15, 50, kFrameColour);
     if (service.kind == kSig || service.kind == kVap || service.kind == kCug) {
       ForumPointers(machine, forum, structure ? &*structure : nullptr);
     } else {
       BoardPointers(machine, forum, service.kind);
     }
-    DrawFrame(machine.screen, 24, 1, 15, 50, 0);
+    DrawFrame(machine.screen, 24, 1, 15, 50, kEraseColour);
     WriteText(machine.screen, 40, 0, std::string(12, ' '), kWhite);
     WriteRecordAt(files.frm, n, forum);
   };

@@ -48,9 +48,9 @@ void EditReadingSettings(Machine& machine, std::span<const ReadingCell> cells, b
     for (const ReadingCell& cell : cells)
       *(row == 0 ? cell.interval : cell.action) = values[row == 0 ? 0 : 1];
   };
-  DrawFrame(machine.screen, 24, 17, 3, 26, 5);
+  DrawFrame(machine.screen, 24, 17, 3, 26, kFrameColour);
   RunSettingTable(machine, kLayout, kRows, {.field = field, .enabled = enabled, .changed = changed});
-  DrawFrame(machine.screen, 24, 17, 3, 26, 0);
+  DrawFrame(machine.screen, 24, 17, 3, 26, kEraseColour);
 }
 
 }  // namespace rumo

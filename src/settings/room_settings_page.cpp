@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/machine/keyboard.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/menu_cursor.h"
@@ -45,23 +45,22 @@ bool ShowRoomPageHead(Screen& screen, const RoomSettingsPage& page, int x, int w
   return false;
 }
 
-PageStep StepRoomPage(const KeyFlags& flags, std::uint8_t key, RoomSettingsPage& page, int& row) {
-  constexpr std::uint8_t kReturn = '\r';
-  constexpr std::uint8_t kBackspace = 0x08;
-  if (key == kEscape && page.level == 0) return PageStep::kLeave;
-  if (key == kEscape || key == kBackspace || (key == kReturn && page.Offered() && page.IsLevel(row))) {
-    page.level = key == kReturn ? row : 0;
+PageStep StepRoomPage(Key key, RoomSettingsPage& page, int& row) {
+  const std::uint8_t byte = key.byte;
+  if (byte == kEsc && page.level == 0) return PageStep::kLeave;
+  if (byte == kEsc || byte == kBs || (byte == kCr && page.Offered() && page.IsLevel(row))) {
+    page.level = byte == kCr ? row : 0;
     row = 1;
     return PageStep::kMoved;
   }
-  if (key != kProgramKey) return PageStep::kOther;
-  const int sub = StepColumn(flags, static_cast<int>(page.sub), 0, kSubServices - 1);
+  if (!key.IsProgramKey()) return PageStep::kOther;
+  const int sub = StepColumn(key, static_cast<int>(page.sub), 0, kSubServices - 1);
   if (sub != static_cast<int>(page.sub)) {
     page.sub = static_cast<SubService>(sub);
     page.level = 0;
     row = 1;
   } else {
-    row = StepRow(flags, row, 1, page.LastRow());
+    row = StepRow(key, row, 1, page.LastRow());
   }
   return PageStep::kMoved;
 }

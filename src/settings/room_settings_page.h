@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "patrol/structure/service_structure.h"
+#include "platform/keys/key.h"
 
 namespace rumo {
 
@@ -32,7 +33,6 @@ struct RoomSettingsPage {
   [[nodiscard]] std::string Name(int r) const;  // Shift-JIS, empty when unnamed
 };
 
-struct KeyFlags;
 struct Screen;
 
 // What every page shows before its rows: the sub-service's title on the top
@@ -49,6 +49,6 @@ enum class PageStep : std::uint8_t {
 // The keys the settings pages share: ← → change the page (no wrap) to its
 // top list, ↑ ↓ wrap over the rows, Return on a level row enters it, ESC or
 // BS inside a level goes back to the top list. row is 1-based.
-PageStep StepRoomPage(const KeyFlags& flags, std::uint8_t key, RoomSettingsPage& page, int& row);
+PageStep StepRoomPage(Key key, RoomSettingsPage& page, int& row);
 
 }  // namespace rumo

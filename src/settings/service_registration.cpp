@@ -18,20 +18,16 @@
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
-#include "settings/paged_cursor.h"
 #include "widgets/char_bounds.h"
 #include "widgets/choose_row.h"
 #include "widgets/line_edit.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/menu_text.h"
 #include "widgets/message_box.h"
 
 namespace rumo {
 namespace {
 
-constexpr std::uint8_t kReturn = '\r';
-constexpr int kFrameColour = 5;
-constexpr int kMarkColour = 6;
 constexpr int kPageRows = 20;
 constexpr int kPages = kServiceRecords / kPageRows;
 constexpr int kTop = 2;
@@ -66,7 +62,7 @@ void EditPassword(Machine& machine, ServiceRecord& service) {
   DrawFrame(screen, 39, 12, 2, 21, kFrameColour);
   WriteText(screen, 45, 12, "[PassWord]", kFrameColour);
   const LineEditResult typed = SecretLineEdit(machine, 40, 13, 20);
-  DrawFrame(screen, 39, 12, 2, 21, 0);
+  DrawFrame(screen, 39, 12, 2, 21, kEraseColour);
   if (!typed.escaped) service.servicePassword = Cut(typed.text.View(), kPasswordBytes);
 }
 
@@ -126,15 +122,12 @@ void Exchange(Files& files, std::size_t n, std::size_t m) {
 std::optional<std::size_t> ChoosePartner(Machine& machine, const Codes& codes, PagedCursor cursor) {
   Screen& screen = machine.screen;
   DrawFrame(screen, 39, 1, 21, 21, kFrameColour);
-  std::uint8_t key = 0;
-  do {
-    ShowCodes(screen, codes, 40, cursor);
-    key = ReadKeyOnBar(machine, 40, kTop + cursor.row, kCodeWidth);
-    if (key == kProgramKey) StepPagedCursor(machine.keyboard.flags, cursor, kPages, kPageRows);
-    ClearKeyFlags(machine);
-  } while (key != kReturn && key != kEscape);
-  DrawFrame(screen, 39, 1, 21, 21, 0);
-  if (key == kEscape) return std::nullopt;
+  const auto draw = [&](const PagedCursor& at) { ShowCodes(screen, codes, 40, at); };
+  const bool chosen =
+      MenuLoop(machine, {.x = 40, .y = kTop, .barWidth = kCodeWidth, .rows = kPageRows, .pages = kPages},
+               cursor, {.draw = draw});
+  DrawFrame(screen, 39, 1, 21, 21, kEraseColour);
+  if (!chosen) return std::nullopt;
   return EntryAt(cursor, kPageRows);
 }
 
@@ -152,26 +145,30 @@ void ServiceRegistration(Program& program) {
     files.codes[n] = sev->ReadRecord<ServiceRecord>(n).code.Str();
   ShowHelpLine(screen, Sjis("↑↓で選択  ←→でページ切り替え  Return 決定  ESC キャンセル"));
   DrawFrame(screen, 16, 1, 21, 21, kFrameColour);
-  PagedCursor cursor;
-  std::uint8_t key = 0;
-  do {
+  const auto draw = [&](const PagedCursor& cursor) {
     ShowPageNumber(screen, 35, 22, kFrameColour, static_cast<std::uint8_t>(cursor.page + 1));
     ShowCodes(screen, files.codes, 17, cursor);
-    key = ReadKeyOnBar(machine, 17, kTop + cursor.row, kCodeWidth);
+  };
+  const auto choose = [&](const PagedCursor& cursor) {
+    Register(machine, files, EntryAt(cursor, kPageRows));
+    return MenuAnswer::kStay;
+  };
+  const auto otherKey = [&](Key key, const PagedCursor& cursor) {
     const std::size_t n = EntryAt(cursor, kPageRows);
-    if (key == kReturn || key == 'X' || key == 'x')
+    if (key.byte == 'D' || key.byte == 'd') Delete(machine, files, n);
+    if (key.byte == 'X' || key.byte == 'x') {
       ReverseBar(screen, 17, kTop + cursor.row, kCodeWidth, kMarkColour);
-    if (key == kReturn) Register(machine, files, n);
-    if (key == 'D' || key == 'd') Delete(machine, files, n);
-    if (key == 'X' || key == 'x') {
       if (const auto m = ChoosePartner(machine, files.codes, cursor)) Exchange(files, n, *m);
     }
-    if (key == kProgramKey) StepPagedCursor(machine.keyboard.flags, cursor, kPages, kPageRows);
-    ClearKeyFlags(machine);
-  } while (key != kEscape);
+  };
+  PagedCursor cursor;
+  MenuLoop(
+      machine,
+      {.x = 17, .y = kTop, .barWidth = kCodeWidth, .rows = kPageRows, .pages = kPages, .markChoice = true},
+      cursor, {.draw = draw, .choose = choose, .otherKey = otherKey});
   ShowHelpLine(screen, "");
   PlainBar(screen, 17, kTop + cursor.row, kCodeWidth);
-  DrawFrame(screen, 16, 1, 21, 21, 0);
+  DrawFrame(screen, 16, 1, 21, 21, kEraseColour);
   frm->Close();
   sev->Close();
 }

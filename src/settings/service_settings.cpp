@@ -25,14 +25,14 @@ void ServiceSettings(Program& program) {
     const std::optional<ServiceStructure> structure =
         LoadStructureFile(StructureFilePath(program.config.config.wallDir.View(), service.code.View()));
     Screen& screen = program.machine.screen;
-    DrawFrame(screen, 24, 1, 15, 50, 5);
+    DrawFrame(screen, 24, 1, 15, 50, kFrameColour);
     ShowHelpLine(screen, Sjis("↑↓で選択  ←→でページ切り替え  Space 変更  Return 決定  ESC キャンセル"));
     if (service.kind == kSig || service.kind == kVap || service.kind == kCug) {
       ForumSettingsEditor(program.machine, service, structure ? &*structure : nullptr);
     } else {
       BoardSettingsEditor(program.machine, service);
     }
-    DrawFrame(screen, 24, 1, 15, 50, 0);
+    DrawFrame(screen, 24, 1, 15, 50, kEraseColour);
     WriteText(program.machine.screen, 40, 0, std::string(10, ' '), kWhite);
     WriteRecordAt(sevPath, n, service);
   };

@@ -16,7 +16,7 @@
 #include "settings/pointer_settings.h"
 #include "settings/service_registration.h"
 #include "settings/service_settings.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/saved_screen_guard.h"
 
 namespace rumo {
@@ -46,7 +46,6 @@ constexpr std::array<MenuItem, 6> kItems = {{
     {" ＦＲＭ 設定", PointerSettings},
 }};
 
-constexpr std::uint8_t kReturn = '\r';
 constexpr int kTitleWidth = 79;
 
 void ClearRows(Screen& screen) {
@@ -67,22 +66,20 @@ void SettingsMenu(Program& program) {
     ClearRows(screen);
     WriteText(screen, 0, 0, PadRight(Sjis(" <<< RUMO 設定画面 >>>"), kTitleWidth).View(), kWhite);
     HideCursor(screen);
-    DrawFrame(screen, 1, 1, 7, 13, 5);
-    int row = 0;
-    std::uint8_t key = 0;
-    do {
+    DrawFrame(screen, 1, 1, 7, 13, kFrameColour);
+    const auto draw = [&](const PagedCursor&) {
       for (std::size_t i = 0; i < kItems.size(); ++i) {
         WriteText(screen, 2, 2 + static_cast<int>(i), PadRight(Sjis(kItems[i].label), 12).View(), kWhite);
       }
-      key = ReadKeyOnBar(machine, 2, 2 + row, 12);
-      if (key == kReturn) {
-        ReverseBar(screen, 2, 2 + row, 12, 6);
-        kItems[static_cast<std::size_t>(row)].open(program);
-      }
-      if (key == kProgramKey)
-        row = StepRow(machine.keyboard.flags, row, 0, static_cast<int>(kItems.size()) - 1);
-      ClearKeyFlags(machine);
-    } while (key != kEscape);
+    };
+    const auto choose = [&](const PagedCursor& cursor) {
+      kItems[static_cast<std::size_t>(cursor.row)].open(program);
+      return MenuAnswer::kStay;
+    };
+    PagedCursor cursor;
+    MenuLoop(machine,
+             {.x = 2, .y = 2, .barWidth = 12, .rows = static_cast<int>(kItems.size()), .markChoice = true},
+             cursor, {.draw = draw, .choose = choose});
   }
   SetCursor(screen, cursorX, cursorY);
   ShowCursor(screen);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/config_record.h"
-#include "platform/machine/keyboard.h"
+#include "platform/keys/key.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/sjis_text.h"
@@ -13,9 +13,9 @@ namespace {
 
 constexpr SettingLayout kLayout{.x = 2, .y = 11, .barWidth = 31, .valueWidth = 19};
 
-[[nodiscard]] constexpr int StepSlot(const KeyFlags& flags, int slot) {
-  if (flags.left) return (slot + kSlots - 1) % kSlots;
-  if (flags.right) return (slot + 1) % kSlots;
+[[nodiscard]] constexpr int StepSlot(Key key, int slot) {
+  if (key == ProgramKey::kLeft) return (slot + kSlots - 1) % kSlots;
+  if (key == ProgramKey::kRight) return (slot + 1) % kSlots;
   return slot;
 }
 
@@ -25,14 +25,14 @@ void RunSlotTable(Machine& machine, std::span<const SettingRow> rows, std::strin
                   SettingBinding binding) {
   Screen& screen = machine.screen;
   const int height = static_cast<int>(rows.size()) + 2;
-  DrawFrame(screen, 1, 9, height, 33, 5);
+  DrawFrame(screen, 1, 9, height, 33, kFrameColour);
   const std::string shownTitle = Sjis(title);
   const auto header = [&] { WriteText(screen, 2, 10, shownTitle + std::to_string(slot + 1) + "]", kWhite); };
-  const auto otherKey = [&] { slot = StepSlot(machine.keyboard.flags, slot); };
+  const auto otherKey = [&](Key key) { slot = StepSlot(key, slot); };
   binding.header = header;
   binding.otherKey = otherKey;
   RunSettingTable(machine, kLayout, rows, binding);
-  DrawFrame(screen, 1, 9, height, 33, 0);
+  DrawFrame(screen, 1, 9, height, 33, kEraseColour);
 }
 
 }  // namespace rumo

@@ -42,14 +42,14 @@ constexpr SettingLayout kLayout{.x = 2, .y = 10, .barWidth = 31, .valueWidth = 1
 constexpr SettingLayout kExternalLayout{.x = 37, .y = 10, .barWidth = 31, .valueWidth = 19};
 
 bool EditExternalTools(Machine& machine, ConfigRecord& config) {
-  DrawFrame(machine.screen, 36, 9, 6, 33, 5);
+  DrawFrame(machine.screen, 36, 9, 6, 33, kFrameColour);
   bool any = false;
   const auto field = [&](int row) -> SettingField {
     return TextField(config.externalTool[static_cast<std::size_t>(row)]);
   };
   const auto changed = [&](int /*row*/) { any = true; };
   RunSettingTable(machine, kExternalLayout, kExternalRows, {.field = field, .changed = changed});
-  DrawFrame(machine.screen, 36, 9, 6, 33, 0);
+  DrawFrame(machine.screen, 36, 9, 6, 33, kEraseColour);
   return any;
 }
 
@@ -69,7 +69,7 @@ bool ChooseQuickVan(Machine& machine, ConfigRecord& config) {
 }  // namespace
 
 void ToolSettings(Machine& machine, ConfigRecord& config) {
-  DrawFrame(machine.screen, 1, 9, 9, 33, 5);
+  DrawFrame(machine.screen, 1, 9, 9, 33, kFrameColour);
   const auto field = [&](int row) -> SettingField {
     switch (row) {
       case kLog: return TextField(config.logTool);
@@ -97,7 +97,7 @@ void ToolSettings(Machine& machine, ConfigRecord& config) {
   };
   RunSettingTable(machine, kLayout, kRows,
                   {.field = field, .shownInstead = shownInstead, .enabled = enabled, .action = action});
-  DrawFrame(machine.screen, 1, 9, 9, 33, 0);
+  DrawFrame(machine.screen, 1, 9, 9, 33, kEraseColour);
 }
 
 }  // namespace rumo

@@ -51,22 +51,22 @@ bool ConfirmStored(Machine& machine, const ShortString<30>& stored, const Scramb
 
 bool EditPassword(Machine& machine, ShortString<30>& stored, const ScrambleKey& key) {
   Screen& screen = machine.screen;
-  DrawFrame(screen, 1, 14, 2, 33, 5);
+  DrawFrame(screen, 1, 14, 2, 33, kFrameColour);
   bool changed = false;
   if (stored.Empty()) {
     const std::optional<std::string> typed = TypeSecret(machine);
     if (typed) stored = ScramblePassword(key, *typed);
     changed = typed.has_value();
   } else {
-    DrawFrame(screen, 1, 17, 2, 48, 5);
+    DrawFrame(screen, 1, 17, 2, 48, kFrameColour);
     if (ConfirmStored(machine, stored, key)) {
       const std::optional<std::string> typed = TypeSecret(machine);
       if (typed) stored = ScramblePassword(key, *typed);
       changed = typed.has_value();
     }
-    DrawFrame(screen, 1, 17, 2, 48, 0);
+    DrawFrame(screen, 1, 17, 2, 48, kEraseColour);
   }
-  DrawFrame(screen, 1, 14, 2, 33, 0);
+  DrawFrame(screen, 1, 14, 2, 33, kEraseColour);
   return changed;
 }
 

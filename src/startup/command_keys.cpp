@@ -47,30 +47,28 @@ void StartRun(Program& program) {
 
 }  // namespace
 
-void CommandKeys(Program& program) {
+void CommandKeys(Program& program, Key key) {
   Machine& machine = program.machine;
-  const KeyFlags pressed = machine.keyboard.flags;
-  ClearKeyFlags(machine);
   const ConfigRecord& config = program.config.config;
-  if (pressed.f1) ForcedHangUp(machine);
-  if (pressed.f2) SettingsMenu(program);
-  if (pressed.f3) ExternalCommands(program);
-  if (pressed.f4) {
+  if (key == ProgramKey::kF1) ForcedHangUp(program);
+  if (key == ProgramKey::kF2) SettingsMenu(program);
+  if (key == ProgramKey::kF3) ExternalCommands(program);
+  if (key == ProgramKey::kF4) {
     LogViewer(program, [&](std::string_view tool, const std::string& path) { RunTool(program, tool, path); });
   }
-  if (pressed.f5) DosShell(program);
-  if (pressed.f6) EditPad(program, config.padEditor.View(), config.upDir.View());
-  if (pressed.f7) StartRun(program);
-  if (pressed.f8) {
+  if (key == ProgramKey::kF5) DosShell(program);
+  if (key == ProgramKey::kF6) EditPad(program, config.padEditor.View(), config.upDir.View());
+  if (key == ProgramKey::kF7) StartRun(program);
+  if (key == ProgramKey::kF8) {
     gAbortRequested = false;
     TransferMenu(program, ProgramTransferTools());
   }
-  if (pressed.f9) {
+  if (key == ProgramKey::kF9) {
     gAbortRequested = false;
     const char* rumoDir = std::getenv("RUMO");
     SendMailMenu(program, *ProgramTransferTools().directories, rumoDir != nullptr ? rumoDir : "");
   }
-  if (pressed.f10) {
+  if (key == ProgramKey::kF10) {
     gAbortRequested = false;
     if (program.call.carrierPresent) {
       AskLogout(program);

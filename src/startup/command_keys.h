@@ -3,12 +3,13 @@
 #pragma once
 
 #include "core/program.h"
+#include "platform/keys/key.h"
 
 namespace rumo {
 
-// Runs the command of the function key whose flag the key read last set,
-// then clears the key flags. F10 with the line down asks whether to quit and
-// sets quitRequested from the answer; with the line up it never quits.
-void CommandKeys(Program& program);
+// Runs the command of a function key; any other key starts nothing. F10
+// with the line down asks whether to quit and sets quitRequested from the
+// answer; with the line up it never quits.
+void CommandKeys(Program& program, Key key);
 
 }  // namespace rumo

@@ -8,7 +8,7 @@
 #include "programs/console_handover.h"
 #include "programs/run_interpreter.h"
 #include "widgets/char_bounds.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/saved_screen_guard.h"
 
 namespace rumo {
@@ -19,9 +19,6 @@ constexpr int kListY = 10;
 constexpr int kBarX = 39;
 constexpr int kBarWidth = 29;
 constexpr int kShownLength = 19;
-constexpr int kLastRow = kSlots - 1;
-constexpr std::uint8_t kReturn = 13;
-constexpr std::uint8_t kEsc = 27;
 
 void ShowList(Screen& screen, const ConfigRecord& config) {
   for (int i = 0; i < kSlots; ++i) {
@@ -37,15 +34,11 @@ void ShowList(Screen& screen, const ConfigRecord& config) {
 // The chosen row, or -1 for ESC.
 int ChooseTool(Program& program) {
   Machine& machine = program.machine;
-  int row = 0;
-  for (;;) {
-    ShowList(machine.screen, program.config.config);
-    const std::uint8_t key = ReadKeyOnBar(machine, kBarX, kListY + row, kBarWidth);
-    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, kLastRow);
-    ClearKeyFlags(machine);
-    if (key == kReturn) return row;
-    if (key == kEsc) return -1;
-  }
+  PagedCursor cursor;
+  const auto draw = [&](const PagedCursor&) { ShowList(machine.screen, program.config.config); };
+  const bool chosen = MenuLoop(machine, {.x = kBarX, .y = kListY, .barWidth = kBarWidth, .rows = kSlots},
+                               cursor, {.draw = draw});
+  return chosen ? cursor.row : -1;
 }
 
 void RunTool(Program& program, int row) {
@@ -65,7 +58,7 @@ void RunTool(Program& program, int row) {
 void ExternalCommands(Program& program) {
   Screen& screen = program.machine.screen;
   const SavedScreenGuard saved(screen);
-  DrawFrame(screen, 36, 9, 6, 33, 5);
+  DrawFrame(screen, 36, 9, 6, 33, kFrameColour);
   const int row = ChooseTool(program);
   if (row >= 0) RunTool(program, row);
 }

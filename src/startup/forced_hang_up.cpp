@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "platform/machine/line_send.h"
+#include "dialogue/hang_up_call.h"
 #include "platform/utilities/sjis_text.h"
 #include "widgets/message_box.h"
 
 namespace rumo {
 
-void ForcedHangUp(Machine& machine) {
+void ForcedHangUp(Program& program) {
   static const std::string question = Sjis(" 強制切断を行ないますか(Yes/No) ");
   constexpr int kQuestionX = 22;
-  if (AskYesNoAt(machine, kQuestionX, question)) HangUp(machine);
+  if (AskYesNoAt(program.machine, kQuestionX, question)) static_cast<void>(HangUpCall(program));
 }
 
 }  // namespace rumo

@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
   machine.display = terminal.get();
   machine.keys = &terminal->Keys();
   machine.line.backend = line.backend.get();
+  machine.line.name = line.device;
+  machine.line.alwaysLocal = line.local;
   rumo::ForkExecSpawner spawner;
   rumo::Program program(machine);
   program.spawner = &spawner;

@@ -11,6 +11,7 @@
 #include "patrol/run/run_over_access_point.h"
 #include "platform/machine/key_wait.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/number_text.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
@@ -18,13 +19,10 @@
 namespace rumo {
 namespace {
 
-constexpr std::uint8_t kEscKey = 27;
-constexpr std::uint8_t kBel = 7;
 constexpr int kFaceX = 4;
 constexpr int kFaceY = 2;
 constexpr int kFaceWidth = 10;
 constexpr int kNowX = 12;
-constexpr int kFrameColour = 5;
 
 struct WaitingTexts {
   std::string now = Sjis("現在時刻:");
@@ -56,22 +54,21 @@ bool WaitForTheMinute(Program& program, const Reservation& r) {
   // Written when the second changes, so that the screen is redrawn once a second.
   int shownSecond = -1;
   for (;;) {
-    const std::uint8_t key = PollKey(machine);
-    program.run.lastKey = key;
+    const Key key = PollKey(machine);
     const DosTime now = ReadDosClock(*machine.clock).time;
     if (now.second != shownSecond) {
       shownSecond = now.second;
       WriteText(screen, kNowX, 4, ZeroPad2(now.hour).Str() + ":" + ZeroPad2(now.minute).Str(), kWhite);
       WriteText(screen, kFaceX, kFaceY, PadRight(Texts().faces[now.second % 10], kFaceWidth).View(), kWhite);
     }
-    if (key == kEscKey) return false;
+    if (key.byte == kEsc) return false;
     if (now.hour == r.hour && now.minute == r.minute) return true;
     Pump(machine, kReservationPoll);
   }
 }
 
 void EraseWaitingBox(Screen& screen) {
-  DrawFrame(screen, 2, 3, 3, 18, 0);
+  DrawFrame(screen, 2, 3, 3, 18, kEraseColour);
   WriteText(screen, kFaceX, kFaceY, std::string(kFaceWidth, ' '), kWhite);
 }
 

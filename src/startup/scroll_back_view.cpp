@@ -56,39 +56,36 @@ void LeaveScrollBack(Program& program) {
   program.run.scrollBackMode = false;
 }
 
-void ScrollBackKeys(Program& program) {
+void ScrollBackKeys(Program& program, Key key) {
   Machine& machine = program.machine;
   Screen& screen = machine.screen;
-  KeyFlags& flags = machine.keyboard.flags;
   ScrollBack& store = program.scrollBack;
   bool& browsing = program.run.scrollBackMode;
   if (browsing && EscHeld(machine)) LeaveScrollBack(program);
 
-  if (flags.up || flags.rollUp) {
+  if (key == ProgramKey::kUp || key == ProgramKey::kRollUp) {
     if (!browsing) {
       UnderlineBar(screen, 0, kUnderlinedRow, kScreenColumns - 1, kWhite);
       browsing = true;
       SetScrollRegion(screen, kLiveTopWhileBrowsing, ScrollBottom(screen) + 1);
       store.viewTop = Slot(store.lineCount - (ScrollBottom(screen) - 2));
     } else {
-      const int step = flags.rollUp ? kRollStep : kLineStep;
+      const int step = key == ProgramKey::kRollUp ? kRollStep : kLineStep;
       const std::uint8_t target = Slot(store.viewTop - step);
       if (store.number[store.viewTop] > store.lineCount - kBrowseDepth && store.number[target] != 0)
         store.viewTop = target;
     }
     Redraw(program, store.viewTop);
-    flags.up = flags.rollUp = false;
   }
 
-  if (flags.down || flags.rollDown) {
-    const int step = flags.rollDown ? kRollStep : kLineStep;
+  if (key == ProgramKey::kDown || key == ProgramKey::kRollDown) {
+    const int step = key == ProgramKey::kRollDown ? kRollStep : kLineStep;
     // Outside browsing rows 1..17 show live text, which no stored view may replace.
     if (browsing) {
       if (store.number[store.viewTop] < store.lineCount - (kBrowseRows - 1) - step)
         store.viewTop = Slot(store.viewTop + step);
       Redraw(program, store.viewTop);
     }
-    flags.down = flags.rollDown = false;
   }
 }
 

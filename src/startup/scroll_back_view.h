@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/program.h"
+#include "platform/keys/key.h"
 
 namespace rumo {
 
@@ -16,11 +17,11 @@ inline constexpr int kBrowseRows = 17;
 // Attributes stay as they are.
 void Redraw(Program& program, std::uint8_t top);
 
-// Applies the scroll-key flags of the key read last: ↑ or ROLL UP enters
-// browsing and then goes back 1 or 8 lines, never onto an empty slot or
-// further than about 246 lines; ↓ or ROLL DOWN goes forward while browsing.
-// ESC held while browsing leaves it first.
-void ScrollBackKeys(Program& program);
+// Applies a scroll key: ↑ or ROLL UP enters browsing and then goes back 1
+// or 8 lines, never onto an empty slot or further than about 246 lines; ↓
+// or ROLL DOWN goes forward while browsing. ESC held while browsing leaves
+// it first, whatever key (or kNoKey) comes with it.
+void ScrollBackKeys(Program& program, Key key);
 
 // Back to live output on rows 1 .. ScrollBottom(): row 17 plain again, the
 // scroll region below the status row, the latest lines redrawn.

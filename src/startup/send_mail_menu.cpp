@@ -9,15 +9,15 @@
 #include "mail/send_mail.h"
 #include "pad/run/pad_interpreter.h"
 #include "pad/script/choose_addin_pad.h"
-#include "platform/keys/key_decoder.h"
 #include "platform/machine/key_wait.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/char_bounds.h"
 #include "widgets/file_selector.h"
 #include "widgets/line_edit.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/message_box.h"
 #include "widgets/saved_screen_guard.h"
 
@@ -27,7 +27,6 @@ namespace {
 constexpr int kRowsX = 61;
 constexpr int kFirstRow = 5;
 constexpr int kBarWidth = 12;
-constexpr std::uint8_t kReturn = 13;
 constexpr int kEntryY = 13;
 constexpr int kIdX = 36;
 constexpr int kNameX = 45;
@@ -46,21 +45,19 @@ struct MailMenuRequest {
 // The highlighted row when Return was pressed, nothing for ESC.
 std::optional<MenuRow> ChooseRow(Machine& machine) {
   Screen& screen = machine.screen;
-  DrawFrame(screen, kRowsX - 1, kFirstRow - 1, 6, 14, 5);
+  DrawFrame(screen, kRowsX - 1, kFirstRow - 1, 6, 14, kFrameColour);
   for (std::size_t i = 0; i < kRows.size(); ++i)
     WriteText(screen, kRowsX, kFirstRow + static_cast<int>(i), kRows[i], kWhite);
-  int row = 0;
-  for (;;) {
-    const std::uint8_t key = ReadKeyOnBar(machine, kRowsX, kFirstRow + row, kBarWidth);
-    if (key == kReturn) return static_cast<MenuRow>(row);
-    if (key == kEscape) return std::nullopt;
-    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, static_cast<int>(kRows.size()) - 1);
-    ClearKeyFlags(machine);
-  }
+  PagedCursor cursor;
+  if (!MenuLoop(machine,
+                {.x = kRowsX, .y = kFirstRow, .barWidth = kBarWidth, .rows = static_cast<int>(kRows.size())},
+                cursor))
+    return std::nullopt;
+  return static_cast<MenuRow>(cursor.row);
 }
 
 void ShowEntry(Screen& screen, const AddressEntry& entry) {
-  WriteText(screen, kIdX, kEntryY, PadRight(entry.id.View(), 8).View(), 6);
+  WriteText(screen, kIdX, kEntryY, PadRight(entry.id.View(), 8).View(), kYellow);
   const std::string_view name = entry.name.View();
   const std::string_view shown =
       name.substr(0, CharStart(name, std::min<std::size_t>(name.size(), kShownName)));
@@ -70,17 +67,15 @@ void ShowEntry(Screen& screen, const AddressEntry& entry) {
 // One entry at a time, ↑ and ↓ without wrap-around; Return takes its ID.
 String255 PickAddress(Machine& machine, const std::vector<AddressEntry>& entries) {
   Screen& screen = machine.screen;
-  DrawFrame(screen, 35, 12, 2, 40, 5);
+  DrawFrame(screen, 35, 12, 2, 40, kFrameColour);
   std::size_t at = 0;
   for (;;) {
     ShowEntry(screen, entries[at]);
-    const std::uint8_t key = ReadKey(machine);
-    if (key == kReturn) return entries[at].id.View();
-    if (key == kEscape) return {};
-    const KeyFlags& flags = machine.keyboard.flags;
-    if (key == kProgramKey && flags.up && at > 0) --at;
-    if (key == kProgramKey && flags.down && at + 1 < entries.size()) ++at;
-    ClearKeyFlags(machine);
+    const Key key = ReadKey(machine);
+    if (key.byte == kCr) return entries[at].id.View();
+    if (key.byte == kEsc) return {};
+    if (key == ProgramKey::kUp && at > 0) --at;
+    if (key == ProgramKey::kDown && at + 1 < entries.size()) ++at;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "startup/startup.h"
 
+#include "config/config_record.h"
 #include "config/load_configuration.h"
 #include "dialogue/line_capture.h"
 #include "pad/run/pad_step.h"
@@ -45,6 +46,8 @@ int RunProgram(Program& program, const StartupInput& input) {
   program.keysDuringReception = &KeysDuringReception;
   program.padStep = &RunPadStep;
   LoadConfiguration(program.config, input.program, machine.settings, machine.console);
+  // The first modem slot's speed and local mode, until a dial picks the access point's.
+  machine.line.slotLocal = LocalLine(program.config.config, 0);
   TakeTimerAndLine(machine, program.config.config.speedIndex[0]);
   ClearScrollBack(program.scrollBack);
   ShowTitle(machine);

@@ -9,7 +9,10 @@
 #include "platform/machine/key_wait.h"
 #include "platform/machine/line_send.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/console_output.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_chars.h"
+#include "platform/utilities/sjis_text.h"
 #include "startup/command_keys.h"
 #include "startup/scroll_back_view.h"
 #include "widgets/char_bounds.h"
@@ -19,16 +22,16 @@
 namespace rumo {
 namespace {
 
-constexpr std::uint8_t kReturn = 13;
-constexpr std::uint8_t kEsc = 27;
-
 // The commands that still work while a line is typed: hanging up, the
 // shell and quitting (or logging out) give the line up. F3 ends the line
 // like Return, as it ends every edit.
-constexpr std::array<bool KeyFlags::*, 4> kLineEndingKeys = {&KeyFlags::f1, &KeyFlags::f3, &KeyFlags::f5,
-                                                             &KeyFlags::f10};
+constexpr std::array<Key, 4> kLineEndingKeys = {
+    Key{.program = ProgramKey::kF1}, Key{.program = ProgramKey::kF3}, Key{.program = ProgramKey::kF5},
+    Key{.program = ProgramKey::kF10}};
 
-bool CommandGivesLineUp(const KeyFlags& flags) { return flags.f1 || flags.f5 || flags.f10; }
+bool CommandGivesLineUp(Key key) {
+  return key == ProgramKey::kF1 || key == ProgramKey::kF5 || key == ProgramKey::kF10;
+}
 
 // The line editor at the cursor over the rest of the row, the screen as
 // before afterwards.
@@ -43,30 +46,43 @@ LineEditResult EditLine(Machine& machine, std::string_view first) {
   return edit;
 }
 
+// With CS off nothing goes out: one line on the terminal says so, and where
+// to look, instead of the line vanishing without a word.
+void SayClearToSendOff(Machine& machine) {
+  static const std::string notice =
+      Sjis("*** CS がオフで送信できません: モデムの電源とケーブル、F2 の CS/CD 信号を確認");
+  if (CursorX(machine.screen) != 0) PrintLine(machine.console, "");
+  PrintLine(machine.console, notice);
+}
+
 // An ordinary key starts a line in the line editor where the cursor is; the
-// line goes out with CR when CS is on, and nothing else is said when not.
+// line goes out with CR when CS is on, and a notice says so when not.
 // Return as the first key is the whole line: a lone CR, at once. ESC
 // cancels the line: a half-typed command must never reach the host.
 void SendTypedLine(Program& program, std::uint8_t key) {
   Machine& machine = program.machine;
   String255 text;
-  if (key != kReturn) {
+  if (key != kCr) {
     std::string first(1, static_cast<char>(key));
     // A double-byte character comes as two keys; split, the line would start
     // with half of it.
     if (IsSjisLead(key)) {
-      const std::uint8_t trail = PollKey(machine);
+      const std::uint8_t trail = PollKey(machine).byte;
       if (IsSjisTrail(trail)) first += static_cast<char>(trail);
     }
     const LineEditResult edit = EditLine(machine, first);
     if (edit.escaped) return;
-    if (CommandGivesLineUp(machine.keyboard.flags)) {
-      CommandKeys(program);
+    if (CommandGivesLineUp(edit.endedBy)) {
+      CommandKeys(program, edit.endedBy);
       return;
     }
     text = edit.text;
   }
-  if (ClearToSend(machine.line)) SendLine(machine, text);
+  if (ClearToSend(machine.line)) {
+    SendLine(machine, text);
+  } else {
+    SayClearToSendOff(machine);
+  }
 }
 
 // Host text is held back while the screen is rebuilt.
@@ -76,18 +92,15 @@ void LeaveScrollBackHoldingHost(Program& program) {
 }
 
 void TakeKey(Program& program) {
-  const std::uint8_t key = ReadKey(program.machine);
-  program.run.lastKey = key;
-  if (key == kProgramKey) {
-    ScrollBackKeys(program);
-    CommandKeys(program);
-  } else if (key == kEsc) {
+  const Key key = ReadKey(program.machine);
+  if (key.IsProgramKey()) {
+    ScrollBackKeys(program, key);
+    CommandKeys(program, key);
+  } else if (key.byte == kEsc) {
     if (program.run.scrollBackMode) LeaveScrollBackHoldingHost(program);
   } else {
-    SendTypedLine(program, key);
-    return;
+    SendTypedLine(program, key.byte);
   }
-  program.run.lastKey = 0;
 }
 
 }  // namespace
@@ -98,12 +111,11 @@ void TerminalLoop(Program& program) {
   // left them: a run that stays on line hands the terminal a live call.
   program.run.quitRequested = false;
   program.reception.flowStopped = false;
-  program.run.lastKey = 0;
   const ReceiveRing& ring = machine.line.ring;
   while (!program.run.quitRequested) {
     while (!program.run.quitRequested && KeyWaiting(machine)) TakeKey(program);
     ProcessReceivedRun(program);
-    if (program.call.carrierPresent && !CarrierDetect(machine.line)) EndOfCall(program);
+    static_cast<void>(CheckLineLoss(program));
     if (!program.run.quitRequested && !KeyWaiting(machine) && ring.Empty()) Pump(machine);
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/keys/stop_key.h"
 #include "platform/machine/line_send.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "widgets/file_selector.h"
 #include "widgets/message_box.h"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr int kLabelX = 56;
 constexpr int kLabelBar = 5;
-constexpr int kUploadLabelColour = 5;
-constexpr int kKeyLabelColour = 7;
-constexpr std::uint8_t kBel = 7;
 
 // The next line without its end (CR LF, LF or CR), at most kMaxUploadLine
 // bytes of it; false at the end of the file.
@@ -44,7 +42,7 @@ WaitEnd ShowReceived(Program& program) {
 // The key row's label over F8, as its own reverse bar.
 void ShowKeyLabel(Screen& screen, std::string_view utf8, int colour) {
   const int row = ScrollBottom(screen) + 1;
-  WriteText(screen, kLabelX, row, Sjis(utf8), kKeyLabelColour);
+  WriteText(screen, kLabelX, row, Sjis(utf8), kWhite);
   ReverseBar(screen, kLabelX, row, kLabelBar, colour);
 }
 
@@ -75,10 +73,10 @@ void TextUpload(Program& program, const DirectorySource& directories, bool fast)
     MessageBox(machine, noFile, kRed);
     return;
   }
-  ShowKeyLabel(machine.screen, " 送信 ", kUploadLabelColour);
+  ShowKeyLabel(machine.screen, " 送信 ", kLabelColour);
   SendLines(program, in, fast);
   machine.console.Put(kBel);
-  ShowKeyLabel(machine.screen, " Tran ", kKeyLabelColour);
+  ShowKeyLabel(machine.screen, " Tran ", kWhite);
   ClearStop(program);
 }
 

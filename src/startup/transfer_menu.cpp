@@ -1,4 +1,4 @@
-// The menu's rows as a table: the text, its colour and the transfer it runs.
+// The menu's rows as a table: each row's text, colour and the transfer it runs.
 #include "startup/transfer_menu.h"
 
 #include <array>
@@ -11,7 +11,7 @@
 #include "programs/quick_van_program.h"
 #include "startup/text_upload.h"
 #include "widgets/file_selector.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/saved_screen_guard.h"
 
 namespace rumo {
@@ -20,7 +20,6 @@ namespace {
 constexpr int kRowsX = 56;
 constexpr int kFirstRow = 16;
 constexpr int kBarWidth = 15;
-constexpr std::uint8_t kReturn = 13;
 
 void SendQuickVan(Program& program, const TransferTools& tools) {
   const ConfigRecord& config = program.config.config;
@@ -53,17 +52,18 @@ void FastTextUpload(Program& program, const TransferTools& tools) {
 
 struct TransferChoice {
   std::string_view text;  // UTF-8
-  int colour;
   void (*run)(Program&, const TransferTools&);
 };
 
 constexpr std::array<TransferChoice, 4> kChoices = {{
-    {" Quick VAN  送信", 6, &SendQuickVan},
-    {" Quick VAN  受信", 5, &ReceiveQuickVan},
-    {"低速テキスト送信", 6, &SlowTextUpload},
-    {"高速テキスト送信", 6, &FastTextUpload},
+    {" Quick VAN  送信", &SendQuickVan},
+    {" Quick VAN  受信", &ReceiveQuickVan},
+    {"低速テキスト送信", &SlowTextUpload},
+    {"高速テキスト送信", &FastTextUpload},
 }};
-constexpr int kLastChoice = static_cast<int>(kChoices.size()) - 1;
+constexpr int kChoiceCount = static_cast<int>(kChoices.size());
+// Each row's text and cursor bar.
+constexpr std::array<std::uint8_t, kChoices.size()> kColours = {kYellow, kCyan, kYellow, kYellow};
 
 // The chosen row, or -1 for ESC; the host held and the menu shown meanwhile.
 int ChooseTransfer(Machine& machine) {
@@ -76,21 +76,16 @@ int ChooseTransfer(Machine& machine) {
   const RtsHold hold(machine.line);
   FlushKeys(machine);
   const SavedScreenGuard saved(screen);
-  DrawFrame(screen, kRowsX - 1, kFirstRow - 1, 6, 17, 5);
-  for (int i = 0; i <= kLastChoice; ++i)
+  DrawFrame(screen, kRowsX - 1, kFirstRow - 1, 6, 17, kFrameColour);
+  for (int i = 0; i < kChoiceCount; ++i)
     WriteText(screen, kRowsX, kFirstRow + i, texts[static_cast<std::size_t>(i)],
-              kChoices[static_cast<std::size_t>(i)].colour);
-  int choice = 0;
-  for (;;) {
-    const int y = kFirstRow + choice;
-    ReverseBar(screen, kRowsX, y, kBarWidth, kChoices[static_cast<std::size_t>(choice)].colour);
-    const std::uint8_t key = ReadKey(machine);
-    PlainBar(screen, kRowsX, y, kBarWidth);
-    if (key == kReturn) return choice;
-    if (key == kEscape) return -1;
-    if (key == kProgramKey) choice = StepRow(machine.keyboard.flags, choice, 0, kLastChoice);
-    ClearKeyFlags(machine);
-  }
+              kColours[static_cast<std::size_t>(i)]);
+  PagedCursor cursor;
+  const bool chosen = MenuLoop(
+      machine,
+      {.x = kRowsX, .y = kFirstRow, .barWidth = kBarWidth, .rows = kChoiceCount, .barColours = kColours},
+      cursor);
+  return chosen ? cursor.row : -1;
 }
 
 }  // namespace

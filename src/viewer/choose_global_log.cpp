@@ -8,9 +8,9 @@
 #include <cctype>
 #include <memory>
 
-#include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/char_bounds.h"
@@ -31,8 +31,6 @@ constexpr int kNameX = 57;
 constexpr int kFirstRow = 7;
 constexpr int kRows = 10;
 constexpr int kNameWidth = 13;
-constexpr int kFrameColour = 5;
-constexpr std::uint8_t kReturn = '\r';
 
 bool IsDateField(char c) {
   const int upper = std::toupper(static_cast<unsigned char>(c));
@@ -57,24 +55,22 @@ int ChooseName(Machine& machine, const std::vector<std::string>& names) {
   int row = 0;
   for (;;) {
     ShowNames(machine.screen, names, top);
-    const std::uint8_t key = ReadKeyOnBar(machine, kNameX, kFirstRow + row, kNameWidth - 1);
-    const KeyFlags& flags = machine.keyboard.flags;
-    if (key == kProgramKey && flags.up) {
+    const Key key = ReadKeyOnBar(machine, kNameX, kFirstRow + row, kNameWidth - 1);
+    if (key == ProgramKey::kUp) {
       if (row > 0) {
         --row;
       } else if (top > 0) {
         --top;
       }
-    } else if (key == kProgramKey && flags.down) {
+    } else if (key == ProgramKey::kDown) {
       if (row < shownRows - 1) {
         ++row;
       } else if (top + row < count - 1) {
         ++top;
       }
     }
-    ClearKeyFlags(machine);
-    if (key == kReturn) return top + row;
-    if (key == kEscape) return -1;
+    if (key.byte == kCr) return top + row;
+    if (key.byte == kEsc) return -1;
   }
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/machine/key_wait.h"
-#include "platform/machine/keyboard.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/file_tests.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
@@ -27,7 +27,6 @@ constexpr int kFrameX = 3;
 constexpr int kFrameY = 1;
 constexpr int kFrameRows = 21;
 constexpr int kFrameColumns = 73;
-constexpr int kFrameColour = 5;
 constexpr int kBarX = kFrameX + 1;
 constexpr int kBarWidth = kFrameColumns - 2;
 constexpr int kNameX = 5;
@@ -39,8 +38,6 @@ constexpr int kPageNumberX = 73;
 constexpr int kPageNumberY = kFrameY + kFrameRows;
 constexpr int kTitleX = 17;
 constexpr int kTitleWidth = 14;  // the widest view title with "閲覧"
-constexpr int kYellow = 6;
-constexpr std::uint8_t kReturn = '\r';
 
 struct ListPlace {
   int page = 0;  // 0..5
@@ -70,19 +67,19 @@ void DrawList(Screen& screen, const std::vector<ViewerEntry>& entries, int page)
 }
 
 // The highlight and the page after a program key.
-ListPlace Step(const KeyFlags& flags, ListPlace place, const std::vector<ViewerEntry>& entries) {
+ListPlace Step(Key key, ListPlace place, const std::vector<ViewerEntry>& entries) {
   const int filled = FilledRows(entries, place.page);
-  if (flags.up || flags.down) {
-    const int row = StepRow(flags, place.row, 0, kRowsPerPage - 1);
+  if (key == ProgramKey::kUp || key == ProgramKey::kDown) {
+    const int row = StepRow(key, place.row, 0, kRowsPerPage - 1);
     // A row without an entry sends the highlight back: up to the first row, down one row.
-    place.row = row < filled ? row : (flags.up ? 0 : place.row);
-  } else if (flags.left && place.page > 0) {
+    place.row = row < filled ? row : (key == ProgramKey::kUp ? 0 : place.row);
+  } else if (key == ProgramKey::kLeft && place.page > 0) {
     place = {.page = place.page - 1, .row = 0};
-  } else if (flags.right && place.page < kLastPage && FilledRows(entries, place.page + 1) > 0) {
+  } else if (key == ProgramKey::kRight && place.page < kLastPage && FilledRows(entries, place.page + 1) > 0) {
     place = {.page = place.page + 1, .row = 0};
-  } else if (flags.rollUp) {
+  } else if (key == ProgramKey::kRollUp) {
     place.row = 0;
-  } else if (flags.rollDown) {
+  } else if (key == ProgramKey::kRollDown) {
     place.row = std::max(filled - 1, 0);
   }
   return place;
@@ -98,7 +95,7 @@ void Open(Program& program, const ViewerEntry& entry, int barY, LogToolRunner ru
       break;
     }
     case ViewerEntryKind::kGlobalLog: {
-      ReverseBar(machine.screen, kBarX, barY, kBarWidth, kYellow);
+      ReverseBar(machine.screen, kBarX, barY, kBarWidth, kMarkColour);
       const std::string path = ChooseGlobalLog(machine, config);
       PlainBar(machine.screen, kBarX, barY, kBarWidth);
       if (!path.empty()) runTool(config.glogTool.View(), path);
@@ -130,12 +127,10 @@ void LogViewer(Program& program, LogToolRunner runTool) {
       DrawList(screen, entries, place.page);
       ShowHelpLine(screen, kHelp);
       const int barY = kFirstRowY + place.row;
-      const std::uint8_t key = ReadKeyOnBar(machine, kBarX, barY, kBarWidth);
-      const KeyFlags flags = machine.keyboard.flags;
-      ClearKeyFlags(machine);
-      if (key == kEscape) break;
-      if (key == kProgramKey) place = Step(flags, place, entries);
-      if (key == kReturn) {
+      const Key key = ReadKeyOnBar(machine, kBarX, barY, kBarWidth);
+      if (key.byte == kEsc) break;
+      if (key.IsProgramKey()) place = Step(key, place, entries);
+      if (key.byte == kCr) {
         Open(program, entries[EntryIndex(place.page, place.row)], barY, runTool);
       }
     }

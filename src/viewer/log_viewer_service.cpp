@@ -11,6 +11,7 @@
 #include "platform/machine/key_wait.h"
 #include "platform/machine/keyboard.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/file_tests.h"
 #include "platform/utilities/number_text.h"
 #include "platform/utilities/sjis_text.h"
@@ -27,7 +28,6 @@ constexpr int kFrameX = 3;
 constexpr int kFrameY = 1;
 constexpr int kFrameRows = 15;
 constexpr int kFrameColumns = 46;
-constexpr int kFrameColour = 5;
 constexpr int kInnerX = kFrameX + 1;
 constexpr int kInnerWidth = kFrameColumns - 1;
 constexpr int kNumberX = 4;
@@ -39,10 +39,7 @@ constexpr int kLevelMarkX = 43;
 constexpr int kFirstRowY = 2;
 constexpr int kMissingX = 10;
 constexpr int kMissingY = 8;
-constexpr int kGreen = 4;
 constexpr int kPages = 5;
-constexpr std::uint8_t kReturn = '\r';
-constexpr std::uint8_t kBackspace = 8;
 
 struct ViewTexts {
   std::string viewed = Sjis("閲覧");
@@ -212,19 +209,16 @@ void ViewServiceLogs(Program& program, int recordNumber, LogToolRunner runTool) 
     WriteText(screen, kTitleX, 0, title + Texts().viewed, kWhite);
     DrawRows(screen, rows);
     const int last = static_cast<int>(rows.size()) - 1;
-    const std::uint8_t key = rows.empty()
-                                 ? ReadKey(machine)
+    const Key key = rows.empty() ? ReadKey(machine)
                                  : ReadKeyOnBar(machine, kInnerX, kFirstRowY + place.row, kInnerWidth - 1);
-    const KeyFlags flags = machine.keyboard.flags;
-    ClearKeyFlags(machine);
-    if (key == kEscape || key == kBackspace) {
+    if (key.byte == kEsc || key.byte == kBs) {
       if (place.level == 0) {
-        if (key == kEscape) return;
+        if (key.byte == kEsc) return;
         continue;
       }
       place.row = place.level - 1;  // back on the level's own row
       place.level = 0;
-    } else if (key == kReturn && !rows.empty()) {
+    } else if (key.byte == kCr && !rows.empty()) {
       const ViewRow& row = rows[static_cast<std::size_t>(place.row)];
       if (row.isLevel) {
         place.level = row.room;
@@ -233,9 +227,9 @@ void ViewServiceLogs(Program& program, int recordNumber, LogToolRunner runTool) 
       }
       OpenRowLog(program, current, place, row, runTool);
       FlushKeys(machine);
-    } else if (key == kProgramKey) {
-      if (!rows.empty()) place.row = StepRow(flags, place.row, 0, last);
-      const int page = board ? 0 : StepColumn(flags, static_cast<int>(place.page), 0, kPages - 1);
+    } else if (key.IsProgramKey()) {
+      if (!rows.empty()) place.row = StepRow(key, place.row, 0, last);
+      const int page = board ? 0 : StepColumn(key, static_cast<int>(place.page), 0, kPages - 1);
       if (!board && page != static_cast<int>(place.page)) place = {.page = static_cast<SubService>(page)};
     }
   }

@@ -4,17 +4,11 @@
 
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/sjis_text.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/menu_text.h"
 #include "widgets/saved_screen_guard.h"
 
 namespace rumo {
-namespace {
-
-constexpr int kFrameColour = 5;
-constexpr std::uint8_t kReturn = '\r';
-
-}  // namespace
 
 int ChooseRow(Machine& machine, int x, int y, std::span<const std::string> rows, int first) {
   static const std::string help = Sjis(kSelectHelp);
@@ -28,13 +22,9 @@ int ChooseRow(Machine& machine, int x, int y, std::span<const std::string> rows,
   DrawFrame(screen, x - 1, y - 1, count + 1, w + 1, kFrameColour);
   for (int i = 0; i < count; ++i) WriteText(screen, x, y + i, rows[static_cast<std::size_t>(i)], kWhite);
   ShowHelpLine(screen, help);
-  int row = std::clamp(first, 0, count - 1);
-  for (;;) {
-    const std::uint8_t key = ReadKeyOnBar(machine, x, y + row, w - 1);
-    if (key == kReturn) return row;
-    if (key == kEscape) return -1;
-    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, count - 1);
-  }
+  PagedCursor cursor{.row = std::clamp(first, 0, count - 1)};
+  const bool chosen = MenuLoop(machine, {.x = x, .y = y, .barWidth = w - 1, .rows = count}, cursor);
+  return chosen ? cursor.row : -1;
 }
 
 }  // namespace rumo

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen/palette.h"
+
 namespace rumo {
 
 // Entries beyond this many of a directory are not shown.
@@ -16,11 +18,11 @@ inline constexpr std::size_t kMaxListedEntries = 400;
 
 // The colours of the entries' kinds; later rows win, and kDirectoryColour is
 // what marks an entry as a directory.
-inline constexpr std::uint8_t kFileColour = 6;       // any file
-inline constexpr std::uint8_t kReadOnlyColour = 4;   // not writable by the user
-inline constexpr std::uint8_t kHiddenColour = 1;     // a name starting with "."
-inline constexpr std::uint8_t kSystemColour = 3;     // a device, pipe or socket
-inline constexpr std::uint8_t kDirectoryColour = 5;  // a directory (or a link to one)
+inline constexpr std::uint8_t kFileColour = kYellow;     // any file
+inline constexpr std::uint8_t kReadOnlyColour = kGreen;  // not writable by the user
+inline constexpr std::uint8_t kHiddenColour = kBlue;     // a name starting with "."
+inline constexpr std::uint8_t kSystemColour = kMagenta;  // a device, pipe or socket
+inline constexpr std::uint8_t kDirectoryColour = kCyan;  // a directory (or a link to one)
 
 struct DirectoryEntry {
   std::string name;  // the host's bytes, as the file system holds them

@@ -10,6 +10,7 @@
 #include "platform/machine/key_wait.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "widgets/message_box.h"
 #include "widgets/saved_screen_guard.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr int kColumnStep = 15;
 constexpr int kMaxColumns = 5;
 constexpr int kBarWidth = kShownNameWidth - 1;
-constexpr int kFrameColour = 5;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kReturn = 13;
-constexpr std::uint8_t kBel = 7;
 constexpr char kSeparator = '/';
 
 struct Cursor {
@@ -71,13 +68,13 @@ void DrawPage(Selector& s) {
       if (const DirectoryEntry* entry = EntryAt(s, row, column)) {
         WriteText(screen, x, y, ShownFileName(entry->name, s.capitals), entry->colour);
       } else {
-        WriteText(screen, x, y, empty, 0);
+        WriteText(screen, x, y, empty, kBlack);
       }
     }
   }
 }
 
-// The frame around the grid; colour 0 erases it.
+// The frame around the grid; kEraseColour erases it.
 void DrawGridFrame(Screen& screen, const SelectorLayout& layout, int colour) {
   DrawFrame(screen, layout.x - 1, layout.y, layout.rows + 1, layout.columns * kColumnStep - 2, colour);
 }
@@ -154,11 +151,11 @@ void ChooseDrive(Selector& s) {
             "Select Disk Drive = [" + std::string(1, s.directories.DriveOf(s.path)) + "]", kWhite);
   ShowCursor(screen);
   SetCursor(screen, x + 38, y + 10);
-  std::uint8_t key = ReadKey(machine);
+  std::uint8_t typed = ReadKey(machine).byte;
   HideCursor(screen);
-  if (key >= 'a' && key <= 'z') key = static_cast<std::uint8_t>(key - 0x20);
-  if (key >= 'A' && key <= 'Z') {
-    const char letter = static_cast<char>(key);
+  if (typed >= 'a' && typed <= 'z') typed = static_cast<std::uint8_t>(typed - 0x20);
+  if (typed >= 'A' && typed <= 'Z') {
+    const char letter = static_cast<char>(typed);
     WriteText(screen, x + 38, y + 10, std::string(1, letter), kWhite);
     if (const std::optional<std::string> root = s.directories.DriveRoot(letter)) {
       if (Load(s, *root)) s.cursor = {};
@@ -168,8 +165,7 @@ void ChooseDrive(Selector& s) {
   } else if (Load(s, s.path)) {
     s.cursor = {};
   }
-  DrawFrame(screen, x + 15, y + 9, 2, 26, 0);
-  ClearKeyFlags(machine);
+  DrawFrame(screen, x + 15, y + 9, 2, 26, kEraseColour);
 }
 
 // The cursor kept on the grid after a step, as the keys describe it.
@@ -198,14 +194,14 @@ void KeepOnGrid(Selector& s) {
   if (c.column > columns - 1) c.column = 0;
 }
 
-void StepCursor(Selector& s, const KeyFlags& flags) {
+void StepCursor(Selector& s, Key key) {
   Cursor& c = s.cursor;
-  if (flags.rollUp && c.page < LastPage(s)) c = {0, 0, c.page + 1};
-  if (flags.rollDown && c.page > 0) c = {0, 0, c.page - 1};
-  if (flags.up) --c.row;
-  if (flags.down && EntryAt(s, ++c.row, c.column) == nullptr) c = {0, 0, c.page};
-  if (flags.left) --c.column;
-  if (flags.right && EntryAt(s, c.row, ++c.column) == nullptr) c.column = 0;
+  if (key == ProgramKey::kRollUp && c.page < LastPage(s)) c = {0, 0, c.page + 1};
+  if (key == ProgramKey::kRollDown && c.page > 0) c = {0, 0, c.page - 1};
+  if (key == ProgramKey::kUp) --c.row;
+  if (key == ProgramKey::kDown && EntryAt(s, ++c.row, c.column) == nullptr) c = {0, 0, c.page};
+  if (key == ProgramKey::kLeft) --c.column;
+  if (key == ProgramKey::kRight && EntryAt(s, c.row, ++c.column) == nullptr) c.column = 0;
   KeepOnGrid(s);
 }
 
@@ -246,23 +242,22 @@ std::string SelectFile(Machine& machine, const DirectorySource& directories, con
     const int y = layout.y + 1 + s.cursor.row;
     const DirectoryEntry* entry = EntryUnderCursor(s);
     if (entry != nullptr) ReverseBar(screen, x, y, kBarWidth, entry->colour);
-    const std::uint8_t key = ReadKey(machine);
+    const Key key = ReadKey(machine);
     PlainBar(screen, x, y, kBarWidth);
-    if (key == kEscape) break;
-    if (key == kBackspace) GoUp(s);
-    if (key == 'L' || key == 'l') ChooseDrive(s);
-    if (key == 'G' || key == 'g') s.capitals = !s.capitals;
-    if (key == kReturn && entry != nullptr) {
+    if (key.byte == kEsc) break;
+    if (key.byte == kBs) GoUp(s);
+    if (key.byte == 'L' || key.byte == 'l') ChooseDrive(s);
+    if (key.byte == 'G' || key.byte == 'g') s.capitals = !s.capitals;
+    if (key.byte == kCr && entry != nullptr) {
       if (entry->colour != kDirectoryColour) {
         std::string chosen = s.path + entry->name;
-        DrawGridFrame(screen, layout, 0);
+        DrawGridFrame(screen, layout, kEraseColour);
         ShowCursor(screen);
         return chosen;
       }
       Enter(s, std::string(entry->name));
     }
-    if (key == kProgramKey) StepCursor(s, machine.keyboard.flags);
-    ClearKeyFlags(machine);
+    if (key.IsProgramKey()) StepCursor(s, key);
     DrawPage(s);
   }
   ShowCursor(screen);

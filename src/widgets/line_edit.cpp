@@ -11,6 +11,7 @@
 #include "platform/machine/key_wait.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_chars.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/char_bounds.h"
@@ -18,12 +19,7 @@
 namespace rumo {
 namespace {
 
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kReturn = 13;
-constexpr std::uint8_t kEscKey = 27;
 constexpr std::uint8_t kFirstTyped = 32;
-constexpr int kFrameColour = 5;
-constexpr int kEraseColour = 0;
 
 struct EditState {
   std::string text;        // whole characters, at most capacity bytes
@@ -82,23 +78,23 @@ void TypeChar(EditState& s, std::string_view c) {
   PlaceCursor(s, s.cursor + c.size());
 }
 
-// The program keys the editor acts on, each by the flag ReadKey set.
+// The program keys the editor acts on.
 struct ProgramKeyRow {
-  bool KeyFlags::*flag;
+  ProgramKey key;
   void (*apply)(EditState&);
 };
 
 constexpr std::array<ProgramKeyRow, 5> kProgramKeys = {{
-    {&KeyFlags::left, MoveLeft},
-    {&KeyFlags::right, MoveRight},
-    {&KeyFlags::ins, ToggleInsert},
-    {&KeyFlags::del, DeleteAtCursor},
-    {&KeyFlags::clr, ClearAll},
+    {ProgramKey::kLeft, MoveLeft},
+    {ProgramKey::kRight, MoveRight},
+    {ProgramKey::kIns, ToggleInsert},
+    {ProgramKey::kDel, DeleteAtCursor},
+    {ProgramKey::kClr, ClearAll},
 }};
 
-void ApplyProgramKey(EditState& s, const KeyFlags& flags) {
+void ApplyProgramKey(EditState& s, Key key) {
   for (const ProgramKeyRow& row : kProgramKeys) {
-    if (flags.*row.flag) {
+    if (key == row.key) {
       row.apply(s);
       return;
     }
@@ -107,11 +103,11 @@ void ApplyProgramKey(EditState& s, const KeyFlags& flags) {
 
 // A key, or both bytes of a double-byte character read together.
 struct EditKey {
-  std::uint8_t key = 0;
+  Key key;
   std::uint8_t trail = 0;  // a double-byte character's second byte, else 0
 
   [[nodiscard]] std::string Bytes() const {
-    std::string bytes(1, static_cast<char>(key));
+    std::string bytes(1, static_cast<char>(key.byte));
     if (trail != 0) bytes += static_cast<char>(trail);
     return bytes;
   }
@@ -119,20 +115,16 @@ struct EditKey {
 
 // A lead byte that no second byte follows is dropped; the key after it counts.
 EditKey ReadEditKey(Machine& machine) {
-  const std::uint8_t key = ReadKey(machine);
-  if (!IsSjisLead(key)) return {key, 0};
-  const std::uint8_t next = ReadKey(machine);
-  return IsSjisTrail(next) ? EditKey{key, next} : EditKey{next, 0};
-}
-
-bool AnyFlagSet(const KeyFlags& flags, EndingKeys keys) {
-  return std::any_of(keys.begin(), keys.end(), [&flags](bool KeyFlags::*flag) { return flags.*flag; });
+  const Key key = ReadKey(machine);
+  if (!IsSjisLead(key.byte)) return {key, 0};
+  const Key next = ReadKey(machine);
+  return IsSjisTrail(next.byte) ? EditKey{key, next.byte} : EditKey{next, 0};
 }
 
 }  // namespace
 
 String255 LineEdit(Machine& machine, int x, int y, int width, std::string_view initial) {
-  static constexpr std::array<bool KeyFlags::*, 1> kF3 = {&KeyFlags::f3};
+  static constexpr std::array<Key, 1> kF3 = {Key{.program = ProgramKey::kF3}};
   const LineEditResult result = LineEditEndingOn(machine, x, y, width, initial, kF3);
   return result.escaped ? String255(initial) : result.text;
 }
@@ -144,7 +136,6 @@ LineEditResult EditLine(Machine& machine, int x, int y, int width, std::string_v
                         EndingKeys ending, bool masked) {
   Screen& screen = machine.screen;
   ShowCursor(screen);
-  ClearKeyFlags(machine);
 
   EditState state;
   state.capacity = static_cast<std::size_t>(std::clamp(width, 0, kMaxEditBytes));
@@ -152,31 +143,31 @@ LineEditResult EditLine(Machine& machine, int x, int y, int width, std::string_v
   state.text = initial.substr(0, CharStart(initial, state.capacity));
   PlaceCursor(state, state.text.size());
 
-  bool escaped = false;
+  Key endedBy;
   for (;;) {
     const std::string shown = masked ? std::string(state.text.size(), '*') : state.text;
     WriteText(screen, x, y, PadRight(shown, width).View(), kWhite);
     SetCursor(screen, x + static_cast<int>(state.cursor), y);
     const EditKey key = ReadEditKey(machine);
-    if (key.key == kProgramKey) {
-      ApplyProgramKey(state, machine.keyboard.flags);
-      if (AnyFlagSet(machine.keyboard.flags, ending)) break;
-    } else if (key.key == kReturn || key.key == kEscKey) {
-      escaped = key.key == kEscKey;
+    if (key.key.IsProgramKey()) {
+      ApplyProgramKey(state, key.key);
+      if (std::ranges::find(ending, key.key) != ending.end()) {
+        endedBy = key.key;
+        break;
+      }
+    } else if (key.key.byte == kCr || key.key.byte == kEsc) {
+      endedBy = key.key;
       break;
-    } else if (key.key == kBackspace) {
+    } else if (key.key.byte == kBs) {
       Backspace(state);
-    } else if (key.key >= kFirstTyped) {
+    } else if (key.key.byte >= kFirstTyped) {
       TypeChar(state, key.Bytes());
     }
   }
 
-  // A program key read sets its flag alone: an ending key's is all there is to keep.
-  const KeyFlags& flags = machine.keyboard.flags;
-  machine.keyboard.flags = AnyFlagSet(flags, ending) ? flags : KeyFlags{};
   FlushKeys(machine);
   HideCursor(screen);
-  return {String255(state.text), escaped};
+  return {String255(state.text), endedBy.byte == kEsc, endedBy};
 }
 
 }  // namespace
@@ -187,7 +178,7 @@ LineEditResult LineEditEndingOn(Machine& machine, int x, int y, int width, std::
 }
 
 LineEditResult SecretLineEdit(Machine& machine, int x, int y, int width) {
-  static constexpr std::array<bool KeyFlags::*, 0> kNone = {};
+  static constexpr std::array<Key, 0> kNone = {};
   return EditLine(machine, x, y, width, "", kNone, true);
 }
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/machine/keyboard.h"
+#include "platform/keys/key.h"
 #include "platform/utilities/short_string.h"
 
 namespace rumo {
@@ -13,15 +13,15 @@ namespace rumo {
 struct Machine;
 
 // How an edit ended: text is the edited text in any case; escaped tells ESC
-// from Return and the ending keys.
+// from Return and the ending keys, and endedBy is the key that ended it.
 struct LineEditResult {
   String255 text;
   bool escaped = false;
+  Key endedBy;
 };
 
-// The program keys whose flags end an edit like Return, the flag staying set
-// for the caller.
-using EndingKeys = std::span<bool KeyFlags::*const>;
+// The program keys that end an edit like Return.
+using EndingKeys = std::span<const Key>;
 
 // The most bytes the editor holds, whatever the field's width.
 inline constexpr int kMaxEditBytes = 90;
@@ -29,8 +29,8 @@ inline constexpr int kMaxEditBytes = 90;
 // Edits initial (Shift-JIS) in the field of width columns from x, y: insert
 // (at the start) and overwrite mode, the cursor keys, INS, DEL, CLR and BS,
 // all over whole characters, the text never wider than the field. Return
-// and F3 give the text; F3's flag stays set for the caller. ESC gives
-// initial unchanged. Type-ahead is flushed at the end and the cursor hidden.
+// and F3 give the text; ESC gives initial unchanged. Type-ahead is flushed
+// at the end and the cursor hidden.
 String255 LineEdit(Machine& machine, int x, int y, int width, std::string_view initial);
 
 // LineEdit's editing, ended by Return, ESC and the keys of ending (LineEdit's

@@ -7,23 +7,32 @@
 
 namespace rumo {
 
-std::uint8_t ReadKeyOnBar(Machine& machine, int x, int y, int width) {
-  ReverseBar(machine.screen, x, y, width, kWhite);
-  const std::uint8_t key = ReadKey(machine);
+Key ReadKeyOnBar(Machine& machine, int x, int y, int width, int colour) {
+  ReverseBar(machine.screen, x, y, width, colour);
+  const Key key = ReadKey(machine);
   PlainBar(machine.screen, x, y, width);
   return key;
 }
 
-int StepRow(const KeyFlags& flags, int value, int min, int max) {
-  if (flags.up) return value <= min || value > max ? max : value - 1;
-  if (flags.down) return value >= max || value < min ? min : value + 1;
+int StepRow(Key key, int value, int min, int max) {
+  if (key == ProgramKey::kUp) return value <= min || value > max ? max : value - 1;
+  if (key == ProgramKey::kDown) return value >= max || value < min ? min : value + 1;
   return value;
 }
 
-int StepColumn(const KeyFlags& flags, int value, int min, int max) {
-  if (flags.right && value < max) return value + 1;
-  if (flags.left && value > min) return value - 1;
+int StepColumn(Key key, int value, int min, int max) {
+  if (key == ProgramKey::kRight && value < max) return value + 1;
+  if (key == ProgramKey::kLeft && value > min) return value - 1;
   return value;
+}
+
+void StepPagedCursor(Key key, PagedCursor& cursor, int pages, int rows) {
+  const int page = StepColumn(key, cursor.page, 0, pages - 1);
+  if (page != cursor.page) {
+    cursor = {.page = page, .row = 0};
+    return;
+  }
+  cursor.row = StepRow(key, cursor.row, 0, rows - 1);
 }
 
 }  // namespace rumo

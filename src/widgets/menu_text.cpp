@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/screen/palette.h"
 #include "platform/screen/screen.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/number_text.h"
@@ -11,7 +12,6 @@
 namespace rumo {
 namespace {
 
-constexpr int kHelpColour = 6;
 constexpr int kPageNumberCells = 2;
 
 }  // namespace

@@ -1,34 +1,47 @@
 #include "widgets/message_box.h"
 
+#include <algorithm>
+
 #include "platform/machine/key_wait.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/timer.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "widgets/saved_screen_guard.h"
 
 namespace rumo {
 namespace {
 
 constexpr int kMessageTicks = 150;
-constexpr std::uint8_t kBel = 0x07;
 constexpr int kQuestionX = 27;
 // The widest texts whose frame still ends in column 79.
 constexpr std::size_t kMaxMessage = kScreenColumns - 2;
 
-constexpr bool IsYes(std::uint8_t key) { return key == 'Y' || key == 'y' || key == '\r'; }
-constexpr bool IsNo(std::uint8_t key) { return key == 'N' || key == 'n' || key == ' ' || key == 0x1B; }
+constexpr bool IsYes(std::uint8_t key) { return key == 'Y' || key == 'y' || key == kCr; }
+constexpr bool IsNo(std::uint8_t key) { return key == 'N' || key == 'n' || key == ' ' || key == kEsc; }
 
 }  // namespace
 
 void MessageBox(Machine& machine, std::string_view text, int colour) {
-  text = text.substr(0, kMaxMessage);
-  const int n = static_cast<int>(text.size());
+  MessageBoxRows(machine, std::span(&text, 1), colour, kMessageTicks);
+}
+
+void MessageBoxRows(Machine& machine, std::span<const std::string_view> rows, int colour, int ticks) {
+  int widest = 0;
+  for (const std::string_view row : rows) {
+    widest = std::max(widest, static_cast<int>(std::min(row.size(), kMaxMessage)));
+  }
   Screen& screen = machine.screen;
   const SavedScreenGuard saved(screen);
-  DrawFrame(screen, (kScreenColumns - n) / 2 - 1, 11, 2, n + 1, colour);
-  WriteText(screen, (kScreenColumns - n) / 2, 12, text, kWhite);
+  DrawFrame(screen, (kScreenColumns - widest) / 2 - 1, 11, static_cast<int>(rows.size()) + 1, widest + 1,
+            colour);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string_view text = rows[i].substr(0, kMaxMessage);
+    WriteText(screen, (kScreenColumns - static_cast<int>(text.size())) / 2, 12 + static_cast<int>(i), text,
+              kWhite);
+  }
   machine.console.Put(kBel);
-  Delay(machine, kMessageTicks);
+  Delay(machine, static_cast<std::uint16_t>(ticks));
 }
 
 bool AskYesNo(Machine& machine, std::string_view text) { return AskYesNoAt(machine, kQuestionX, text); }
@@ -39,11 +52,11 @@ bool AskYesNoAt(Machine& machine, int x, std::string_view text) {
   Screen& screen = machine.screen;
   FlushKeys(machine);
   const SavedScreenGuard saved(screen);
-  DrawFrame(screen, x, 10, 2, n + 1, 5);
+  DrawFrame(screen, x, 10, 2, n + 1, kFrameColour);
   WriteText(screen, x + 1, 11, text, kWhite);
   std::uint8_t key = 0;
   do {
-    key = ReadKey(machine);
+    key = ReadKey(machine).byte;
   } while (!IsYes(key) && !IsNo(key));
   return IsYes(key);
 }

@@ -2,6 +2,7 @@
 // with a bell, and a yes/no question answered from the keyboard.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace rumo {
@@ -11,6 +12,8 @@ struct Machine;
 // Shift-JIS text in a frame of colour centred on rows 11..13; the screen is
 // as before afterwards. Texts wider than the screen are cut to fit.
 void MessageBox(Machine& machine, std::string_view text, int colour);
+// The same for a few rows from row 12 on, each centred, for ticks ticks.
+void MessageBoxRows(Machine& machine, std::span<const std::string_view> rows, int colour, int ticks);
 // The question in a cyan frame from column 27, row 10; true for "Y" or
 // Return, false for "N", Space or ESC; other keys are ignored.
 bool AskYesNo(Machine& machine, std::string_view text);

@@ -6,21 +6,17 @@
 #include <charconv>
 #include <vector>
 
-#include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/choose_row.h"
 #include "widgets/line_edit.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/menu_text.h"
 
 namespace rumo {
 namespace {
-
-constexpr std::uint8_t kReturn = '\r';
-constexpr int kYellow = 6;
 
 std::string Cut(std::string_view text, std::size_t bytes) {
   return std::string(text.substr(0, CharStart(text, bytes)));
@@ -137,9 +133,7 @@ void RunSettingTable(Machine& machine, const SettingLayout& layout, std::span<co
                      const SettingBinding& binding) {
   Screen& screen = machine.screen;
   const int last = static_cast<int>(rows.size()) - 1;
-  int row = 0;
-  std::uint8_t key = 0;
-  do {
+  const auto draw = [&](const PagedCursor&) {
     if (binding.header) binding.header();
     for (int i = 0; i <= last; ++i) {
       const SettingRow& r = rows[static_cast<std::size_t>(i)];
@@ -150,18 +144,23 @@ void RunSettingTable(Machine& machine, const SettingLayout& layout, std::span<co
               : ShownValue(r, binding.field(i), layout.valueWidth);
       WriteText(screen, layout.x, layout.y + i, Sjis(r.label) + value, kWhite);
     }
-    key = ReadKeyOnBar(machine, layout.x, layout.y + row, layout.barWidth);
-    if (key == kReturn && (!binding.enabled || binding.enabled(row))) {
-      ReverseBar(screen, layout.x, layout.y + row, layout.barWidth, kYellow);
-      const SettingRow& r = rows[static_cast<std::size_t>(row)];
-      const bool changed = r.editor == RowEditor::kAction ? (binding.action && binding.action(row))
-                                                          : EditSettingRow(machine, r, binding.field(row));
-      if (changed && binding.changed) binding.changed(row);
-    }
-    if (key == kProgramKey && binding.otherKey) binding.otherKey();
-    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, last);
-    ClearKeyFlags(machine);
-  } while (key != kEscape);
+  };
+  const auto choose = [&](const PagedCursor& cursor) {
+    const int row = cursor.row;
+    if (binding.enabled && !binding.enabled(row)) return MenuAnswer::kStay;
+    ReverseBar(screen, layout.x, layout.y + row, layout.barWidth, kMarkColour);
+    const SettingRow& r = rows[static_cast<std::size_t>(row)];
+    const bool changed = r.editor == RowEditor::kAction ? (binding.action && binding.action(row))
+                                                        : EditSettingRow(machine, r, binding.field(row));
+    if (changed && binding.changed) binding.changed(row);
+    return MenuAnswer::kStay;
+  };
+  const auto otherKey = [&](Key key, const PagedCursor&) {
+    if (binding.otherKey) binding.otherKey(key);
+  };
+  PagedCursor cursor;
+  MenuLoop(machine, {.x = layout.x, .y = layout.y, .barWidth = layout.barWidth, .rows = last + 1}, cursor,
+           {.draw = draw, .choose = choose, .otherKey = otherKey});
 }
 
 }  // namespace rumo

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/keys/key.h"
 #include "platform/utilities/function_ref.h"
 #include "widgets/setting_field.h"
 
@@ -80,10 +81,10 @@ struct SettingBinding {
   FunctionRef<bool(int row)> action = {};
   // Called after each stored change.
   FunctionRef<void(int row)> changed = {};
-  // Drawn before the rows each time (a slot's number); and a program key the
-  // rows do not use (← and → stepping a slot).
+  // Drawn before the rows each time (a slot's number); and a key the rows do
+  // not use (← and → stepping a slot).
   FunctionRef<void()> header = {};
-  FunctionRef<void()> otherKey = {};
+  FunctionRef<void(Key)> otherKey = {};
 };
 
 // The value of a row as shown: cut after whole characters and padded.

@@ -15,24 +15,25 @@ namespace {
 constexpr int kWaveTicks = 100;
 
 void DrawGreeting(Screen& screen) {
-  DrawFrame(screen, 1, 1, 17, 77, 5);
-  WriteText(screen, 5, 3, Sjis("この度は「PCVAN 専用通信ソフト RUMO」のご利用ありがとうございます。"), 5);
-  WriteText(screen, 5, 5, Sjis("本ソフトウェアは NEC が提供する商用ネット「ＰＣＶＡＮ＋」にアクセス"), 7);
-  WriteText(screen, 5, 6, Sjis("する事を目的としたオートパイロット型専用通信ソフトです。"), 7);
-  WriteText(screen, 5, 8, Sjis("初心者の方でも簡単に使用できるように考えて作っていますが解りにくい"), 7);
+  DrawFrame(screen, 1, 1, 17, 77, kFrameColour);
+  WriteText(screen, 5, 3, Sjis("この度は「PCVAN 専用通信ソフト RUMO」のご利用ありがとうございます。"), kCyan);
+  WriteText(screen, 5, 5, Sjis("本ソフトウェアは NEC が提供する商用ネット「ＰＣＶＡＮ＋」にアクセス"),
+            kWhite);
+  WriteText(screen, 5, 6, Sjis("する事を目的としたオートパイロット型専用通信ソフトです。"), kWhite);
+  WriteText(screen, 5, 8, Sjis("初心者の方でも簡単に使用できるように考えて作っていますが解りにくい"), kWhite);
   WriteText(screen, 5, 9, Sjis("部分も沢山あると思います、その時は一度マニュアルを参照して見てください。"),
-            7);
-  WriteText(screen, 5, 11, Sjis("では、快適な通信をお楽しみ下さい"), 7);
-  WriteText(screen, 44, 16, "Push [ESC] Key to START", 6);
+            kWhite);
+  WriteText(screen, 5, 11, Sjis("では、快適な通信をお楽しみ下さい"), kWhite);
+  WriteText(screen, 44, 16, "Push [ESC] Key to START", kYellow);
   // The figure's upper part: two strokes of hair and a face.
-  WriteText(screen, 5, 13, "  ||", 7);
-  WriteText(screen, 5, 14, " (^^)", 7);
+  WriteText(screen, 5, 13, "  ||", kWhite);
+  WriteText(screen, 5, 14, " (^^)", kWhite);
 }
 
 void DrawArm(Screen& screen, bool raised) {
   static const std::string down = " (  )_";
   static const std::string up = Sjis(" (  )ﾉ");
-  WriteText(screen, 5, 15, raised ? up : down, 7);
+  WriteText(screen, 5, 15, raised ? up : down, kWhite);
 }
 
 }  // namespace

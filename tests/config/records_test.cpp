@@ -90,11 +90,12 @@ TEST(Records, ConfigFieldsLandAtTheirOffsets) {
          r.spare2336 = 7;
          r.telfeeSpeed = 1;
        }},
-      {"spare2338",
+      {"localLines",
        2338,
-       {0xAB, 0xCD},
+       {0x15, 0xCD},
        [](R& r) {
-         r.spare2338 = {0xAB, 0xCD};
+         r.localLines = 0x15;
+         r.spare2339 = 0xCD;
        }},
   });
 }

@@ -42,9 +42,7 @@ wait_for 'mail    \.txt'
 highlighted() { tmux -S "$socket" capture-pane -e -p -t "$session" | grep -qE $'\e\\[7m(\e\\[[0-9;]*m)*mail    \\.txt'; }
 for _ in $(seq 20); do
   highlighted && break
-  before=$(tmux -S "$socket" capture-pane -e -p -t "$session")
-  keys Down
-  for _ in $(seq 50); do [[ $(tmux -S "$socket" capture-pane -e -p -t "$session") != "$before" ]] && break; sleep 0.1; done
+  press Down
 done
 highlighted || fail "MAIL.TXT was never highlighted in the file selector"
 keys Enter

@@ -29,7 +29,7 @@ listens() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 "$vanhost" --port 0 --data "$root/host/demo.json" >"$work/holder.out" 2>&1 &
 holder=$!
 trap 'kill $holder 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 50); do grep -q listening "$work/holder.out" && break; sleep 0.1; done
+within "$patience" grep -qs listening "$work/holder.out" || true
 port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/holder.out")
 [[ -n $port ]] || { cat "$work/holder.out"; exit 1; }
 
@@ -43,17 +43,16 @@ grep -q "in use" "$work/demo.err" && grep -q RUMO_DEMO_PORT "$work/demo.err" ||
 # The holder's port is free again for the demo itself.
 kill $holder
 wait $holder 2>/dev/null || true
-for _ in $(seq 50); do listens "$port" || break; sleep 0.1; done
+port_free() { ! listens "$port"; }
+within "$patience" port_free || true
 
 keys "PATH=$work/stub:\$PATH RUMO_DEMO_HOME=$work/home RUMO_DEMO_PORT=$port $root/scripts/demo; echo demo-ended \$?" Enter
 wait_for 'Ver 0\.31'
-keys C-c
-sleep 0.5
+# Ctrl+C reaches every process of the pane at once; F10 typed after it
+# still asks to quit, so RUMO lives on.
+keys C-c F10
+within "$patience" shows '終了しますか' || fail "Ctrl+C ended RUMO"
 listens "$port" || fail "Ctrl+C in RUMO ended the demo host"
-pane | grep -q 'Ver 0\.31' || fail "Ctrl+C ended RUMO"
-
-keys F10
-wait_for '終了しますか'
 keys y
 wait_for 'demo-ended 0'
 listens "$port" && fail "the demo host still serves after RUMO ended"

@@ -26,11 +26,11 @@ quit() {
 keys "RUMO=$work/home $work/bin/rumo; echo rumo-ended \$?" Enter
 wait_for '快適な通信'
 keys Escape
-for _ in $(seq 50); do pane | grep -q '快適な通信' || break; sleep 0.1; done
+wait_gone '快適な通信'
 quit
 wait_for 'rumo-ended 0'
 keys clear Enter
-for _ in $(seq 50); do pane | grep -q 'rumo-ended' || break; sleep 0.1; done
+wait_gone 'rumo-ended'
 
 # externalTool[0]: a length byte and the command text at offset 1163.
 tool="$work/tool.sh one 'two words'"
@@ -43,12 +43,12 @@ wait_for 'Ver 0\.31'
 keys F3
 wait_for '1:'"$work"
 keys Enter
-for _ in $(seq 100); do [[ -s $work/args ]] && break; sleep 0.1; done
-[[ -s $work/args ]] || fail "the external command did not run"
+wait_for_file "$work/args" "the external command did not run"
 [[ $(cat "$work/args") == $'one\ntwo words' ]] || fail "the tool got the arguments: $(cat "$work/args")"
 
-# The program has the terminal again: the labels and the title are back, the menu gone.
-wait_for '切断.*終了'
+# The program has the terminal again and waits for a key: the labels and the
+# title are back, the menu gone.
+rumo_waits
 screen=$(pane)
 [[ $(sed -n 1p <<<"$screen") == *"Ver 0.31"* ]] || fail "the title is not back on the first row"
 keyRow=$(sed -n 25p <<<"$screen")

@@ -21,10 +21,12 @@ set -e
 [[ $code -ne 0 ]] || fail "rumo without a terminal ended with exit code 0"
 grep -q 'needs a terminal' "$work/notty.out" || fail "no clear message without a terminal: $(cat "$work/notty.out")"
 
-# The reserved minute is the current one; late in a minute, wait for the next.
-if (($(env -u TZ date +%-S) >= 55)); then sleep 6; fi
-minute=$(env -u TZ date +%H:%M)  # the pane's rumo runs without TZ
-keys "RUMO=$work/home $work/bin/rumo -T$minute -A01 -L01; echo rumo-ended \$?" Enter
+# The reserved minute is the current one, in a time zone whose clock is
+# behind UTC by the seconds of this minute: rumo's minute has just begun, so
+# it does not end before rumo has started.
+tz="RMT+00:00:$(date -u +%S)"
+minute=$(TZ=$tz date +%H:%M)
+keys "TZ=$tz RUMO=$work/home $work/bin/rumo -T$minute -A01 -L01; echo rumo-ended \$?" Enter
 
 wait_for_file "$work/bin/TELFEE.TEL" "no TELFEE.TEL line was written"
 grep -q ' : PC-VAN ' "$work/bin/TELFEE.TEL" || fail "the TELFEE line has no label"
@@ -35,7 +37,7 @@ said Q || fail "the host saw no log-out"
 if grep -rq wakaba "$work/bin" "$work/vanhost.log"; then fail "the password was written in plain text"; fi
 
 # Afterwards the terminal: F10 quits.
-for _ in $(seq 50); do pane | grep -q '回線が切断されました' || break; sleep 0.1; done
+call_ended
 wait_for 'Ver 0\.31'
 quit_rumo
 echo "PASS"

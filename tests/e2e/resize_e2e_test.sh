@@ -14,11 +14,11 @@ wait_for 'Ver 0\.31'
 tmux -S "$socket" resize-window -t "$session" -x 60 -y 20
 wait_for 'RUMO needs 80 x 25; this terminal is 60 x 20'
 tmux -S "$socket" resize-window -t "$session" -x 80 -y 25
-for _ in $(seq 100); do
+redrawn() {
   screen=$(pane)
-  [[ $(sed -n 25p <<<"$screen") == *"終了"* ]] && ! grep -q 'RUMO needs' <<<"$screen" && break
-  sleep 0.1
-done
+  [[ $(sed -n 25p <<<"$screen") == *"終了"* ]] && ! grep -q 'RUMO needs' <<<"$screen"
+}
+within "$patience" redrawn || true
 [[ $(sed -n 1p <<<"$screen") == *"Ver 0.31"* ]] || fail "the title is not on the first row"
 [[ $(sed -n 25p <<<"$screen") == *"終了"* ]] || fail "the function-key labels are not on row 25"
 grep -q 'RUMO needs 80 x 25' <<<"$screen" && fail "the notice is still shown"

@@ -84,9 +84,7 @@ escape_everywhere() {
   keys Enter
   wait_for 'ＡＰ名    :Demo AP'
   keys Enter
-  keys Home
-  keys -l 'Other AP'
-  press Escape
+  type_text 'Other AP' Escape
   wait_for 'ＡＰ名    :Demo AP'
   press Escape
   wait_gone 'ＡＰ名    :'
@@ -103,9 +101,7 @@ escape_everywhere() {
   keys Right
   wait_for 'ユーザー \[2\]'
   keys Enter
-  keys Home
-  keys -l 'XYZ'
-  press Escape
+  type_text 'XYZ' Escape
   wait_for 'ID         :RUM00002'
   keys Down Enter
   wait_for '現在設定されている PassWord'
@@ -125,12 +121,12 @@ escape_everywhere() {
   open_settings 2
   wait_for 'PCSOFT'
   keys Enter
-  keys -l 'zzz'
-  keys Escape
+  type_text 'zzz' Escape
   wait_for 'ＣＵＧ'
   press Escape
   wait_gone 'ＣＵＧ'
   keys Down Down Down Enter
+  within "$patience" cursor_is 1 || fail "no line editor opened for a new code"
   keys -l 'zzz'
   wait_for 'zzz'
   press Escape
@@ -149,8 +145,7 @@ escape_everywhere() {
   wait_for '読み取り間隔:'
   keys Enter
   wait_for '│１カ月毎│'
-  keys Down
-  press Escape
+  press Down Escape
   wait_gone '│１カ月毎│'
   press Escape
   leave_settings 3
@@ -158,16 +153,14 @@ escape_everywhere() {
   open_settings 4
   wait_for 'Demo patrol'
   keys Enter
-  keys -l 'x'
-  keys Escape
+  type_text 'x' Escape
   wait_for 'Space 変更'
   press Escape
   wait_gone 'Space 変更'
   keys Enter
   type_text 'Renamed'
   wait_for 'Space 変更'
-  keys Space Down Space
-  press Escape
+  press Space Down Space Escape
   wait_gone 'Space 変更'
   leave_settings 2
 }

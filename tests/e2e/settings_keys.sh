@@ -1,16 +1,7 @@
 # The F2 settings screens driven from the keyboard, for the end-to-end
 # scripts: each helper starts at the terminal, waits for the screen texts
 # that show its keys were taken, and leaves the settings menu again, so the
-# files hold what it set. Source it after tmux_session.sh (keys, wait_for).
-
-# Waits up to ten seconds for a text to leave the pane.
-wait_gone() {
-  for _ in $(seq 100); do
-    if ! pane | grep -qE "$1"; then return 0; fi
-    sleep 0.1
-  done
-  fail "the pane still shows /$1/"
-}
+# files hold what it set. Source it after tmux_session.sh (keys, press, wait_for).
 
 # F2, then the menu row (0 = access points ... 5 = FRM); the menu flushes
 # type-ahead as it opens, so nothing is sent before its title shows.
@@ -30,39 +21,6 @@ open_service() {
   keys Enter
 }
 
-# Waits until the pane has stopped changing: rumo has drawn what the keys
-# before asked for and waits for the next (an editor that ends flushes
-# the keys typed ahead).
-settle() {
-  local last now same=0
-  last=$(pane)
-  for _ in $(seq 100); do
-    sleep 0.1
-    now=$(pane)
-    if [[ $now == "$last" ]]; then
-      same=$((same + 1))
-      ((same < 3)) || return 0
-    else
-      same=0
-      last=$now
-    fi
-  done
-  fail "the pane never came to rest"
-}
-
-# A key once the pane has come to rest, then a wait for it to be taken.
-press() {
-  settle
-  local before
-  before=$(pane)
-  keys "$1"
-  for _ in $(seq 100); do
-    [[ $(pane) != "$before" ]] && return 0
-    sleep 0.1
-  done
-  fail "the pane did not change after $1"
-}
-
 # ESC out of the given number of screens, the settings menu among them:
 # each ESC erases a screen before the next is pressed.
 leave_settings() {
@@ -70,11 +28,17 @@ leave_settings() {
   wait_gone 'RUMO 設定画面'
 }
 
-# Types a text into a line editor, after CLR has emptied it.
+cursor_is() { [[ $(tmux -S "$socket" display-message -p -t "$session" '#{cursor_flag}') == "$1" ]]; }
+# Types a text into the line editor that is opening (its cursor shows), after
+# CLR has emptied it, and ends it with $2 (Return unless given). The editor
+# flushes the keys typed ahead as it ends and hides its cursor then, so this
+# waits for the cursor to go.
 type_text() {
+  within "$patience" cursor_is 1 || fail "no line editor opened for \"$1\""
   keys Home
   keys -l "$1"
-  keys Enter
+  keys "${2:-Enter}"
+  within "$patience" cursor_is 0 || fail "the line editor did not end after \"$1\""
 }
 
 # Access point 1: name, telephone number, user slot (1..5), modem slot (1..5).
@@ -110,8 +74,8 @@ set_internal_quick_van() {
   wait_for 'Quick VAN  :'
   keys Down Down Down Down Down Enter
   wait_for '外部 QV\.EXE'
-  settle
-  keys Up Enter  # the highlight moves, the text does not
+  press Up  # the highlight moves, the text does not
+  keys Enter
   wait_for 'Quick VAN  :内部 Quick VAN'
   leave_settings 3
 }
@@ -153,6 +117,7 @@ register_service() {
     wait_for "│\\*{${#4}} "
     [[ $(pane) != *"$4"* ]] || fail "the service password is shown as it is typed"
     keys Enter
+    wait_gone "│\\*{${#4}} "
   fi
   wait_for "│${2^^} "
   leave_settings 2

@@ -5,7 +5,8 @@
 # tables is: the keys that open something, the text the screen must then show
 # (an extended regular expression), and the keys that leave it again; after
 # the leaving keys the main screen must be back (the function-key row, and
-# no frame left in the terminal area).
+# no frame left in the terminal area). A key in parentheses changes nothing
+# on the screen.
 # Usage: sweep_e2e_test.sh RUMO VANHOST VANHOST_DEMO_HOME DEMO_JSON.
 # Exit 77 (skipped) without tmux.
 set -euo pipefail
@@ -14,9 +15,14 @@ session="rumo-sweep-e2e"
 # shellcheck source=tmux_session.sh
 source "$(dirname "$0")/tmux_session.sh"
 start_demo_host "$@"
-# F3 and F6 run something harmless and quick instead of an editor.
-export_env="EDITOR=true VISUAL=true"
-
+# F3 and F6 run something harmless and quick instead of an editor; the
+# editor notes the file it was given.
+cat >"$work/editor.sh" <<EDITOR
+#!/bin/sh
+printf '%s\n' "\$@" >"$work/edited"
+EDITOR
+chmod +x "$work/editor.sh"
+export_env="EDITOR=$work/editor.sh VISUAL=true"
 
 # Runs one table: lines of "keys | expected text | leaving keys".
 sweep() {
@@ -31,6 +37,9 @@ sweep() {
     wait_for "$expect"
     press_each "$leave"
     main_screen_back || fail "$state: after [$open] ... [$leave] the main screen did not come back"
+    # A shell or editor that ended hands the terminal back before rumo
+    # flushes the keys typed meanwhile.
+    rumo_waits
   done
 }
 
@@ -62,8 +71,8 @@ F4 Down Down Down Down Enter | フォーラム閲覧                            
 F4 Down Down Down Enter     | 対象ログがありません                       | Escape
 F5                          | EXITで復帰                                 | exit Enter
 F7                          | 巡回パターン実行                           | Escape
-F7 Enter                    | │デモホスト +│                             | Escape Escape
-F7 Down Down Enter Enter    | │デモ巡回 +│                               | Escape Escape Escape
+F7 Enter                    | │デモホスト +│                             | Escape
+F7 Down Down Enter Enter    | │デモ巡回 +│                               | Escape
 F8                          | 高速テキスト送信                           | Escape
 F8 Down Down Enter          | このﾃﾞｨﾚｸﾄﾘ                                | Escape
 F9                          | Text   MAIL                                | Escape
@@ -71,12 +80,14 @@ F9 Enter                    | 送信 ID                                    | Esc
 F9 Enter Escape             | RUM00001 +山田                             | Escape
 F9 Enter Escape Down        | RUM00008 +田中                             | Escape
 F10                         | 終了しますか\(Yes/No\)                     | n
-S-F1                        | Ver 0\.31                                  | -
-S-F10                       | Ver 0\.31                                  | -
+(S-F1)                      | Ver 0\.31                                  | -
+(S-F10)                     | Ver 0\.31                                  | -
 TABLE
 
-# F6 edits the PAD file with $EDITOR, here a program that ends at once.
-press_each F6
+# F6 edits the PAD file with $EDITOR, which ends at once: the screen is as
+# before.
+press_unseen F6
+[[ $(cat "$work/edited" 2>/dev/null) == */PAD ]] || fail "F6 did not run the editor on the PAD file"
 main_screen_back || fail "F6 did not come back from the editor"
 
 # Line up: an access-only call to the demo host.
@@ -84,8 +95,8 @@ main_screen_back || fail "F6 did not come back from the editor"
 press_each "F7 Enter Enter"
 wait_for '番号またはコマンド='
 wait_for 'メール 1 を削除しますか'
-for _ in $(seq 100); do pane | head -1 | grep -q MAIL || break; sleep 0.1; done
-pane | head -1 | grep -q MAIL && fail "the mail reading never ended"
+mail_read() { ! pane | head -1 | grep -q MAIL; }
+within "$patience" mail_read || fail "the mail reading never ended"
 
 sweep "line up" <<'TABLE'
 # keys                      | the screen shows                           | leaving keys

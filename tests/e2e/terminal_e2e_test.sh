@@ -9,8 +9,7 @@ session="rumo-e2e"
 # shellcheck source=tmux_session.sh
 source "$(dirname "$0")/tmux_session.sh"
 
-tmux -S "$socket" send-keys -t "$session" \
-  "stty -a > $work/stty.before; RUMO=$work/home $work/bin/rumo; echo rumo-ended \$?; stty -a > $work/stty.after" Enter
+keys "stty -a > $work/stty.before; RUMO=$work/home $work/bin/rumo; echo rumo-ended \$?; stty -a > $work/stty.after" Enter
 
 wait_for 'Ver 0\.31'
 # A first run greets with the welcome screen, in a frame, until ESC.
@@ -22,18 +21,13 @@ keyRow=$(sed -n 25p <<<"$screen")
 [[ $keyRow == *"切断"* && $keyRow == *"終了"* && $keyRow == *"ﾒﾆｭｰ"* ]] || fail "the function-key labels are not on row 25"
 grep -q '[┌┐└┘─│]' <<<"$screen" || fail "no frame is drawn"
 
-tmux -S "$socket" send-keys -t "$session" Escape
-for _ in $(seq 50); do pane | grep -q '快適な通信' || break; sleep 0.1; done
-tmux -S "$socket" send-keys -t "$session" F10
-# With the line down F10 asks whether to quit.
-for _ in $(seq 30); do
-  screen=$(pane)
-  if grep -q '終了しますか' <<<"$screen"; then tmux -S "$socket" send-keys -t "$session" y; break; fi
-  if grep -q 'rumo-ended' <<<"$screen"; then break; fi
-  sleep 0.1
-done
+keys Escape
+wait_gone '快適な通信'
+keys F10
+wait_for '終了しますか'
+keys y
 wait_for 'rumo-ended 0'
-for _ in $(seq 50); do [[ -s $work/stty.after ]] && break; sleep 0.1; done
+wait_for_file "$work/stty.after" "the shell noted no terminal mode after rumo"
 grep -qE '(^| )echo( |$)' "$work/stty.after" || fail "echo is still off after rumo"
 grep -qE '(^| )icanon( |$)' "$work/stty.after" || fail "canonical input is still off after rumo"
 diff <(tr ' ' '\n' <"$work/stty.before" | sort) <(tr ' ' '\n' <"$work/stty.after" | sort) >/dev/null ||

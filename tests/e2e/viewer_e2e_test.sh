@@ -6,7 +6,8 @@
 # keeps a copy of what it got, prints it and waits for Return. Each row of
 # the table is: the keys from the main screen, the text the pane must then
 # show, the keys that leave to the main screen again, and the text the
-# pager's copy must hold ("-": no log was opened).
+# pager's copy must hold ("-": no log was opened). A key in parentheses
+# changes nothing on the screen.
 # Usage: viewer_e2e_test.sh RUMO VANHOST VANHOST_DEMO_HOME DEMO_JSON RECORD_DUMP.
 # Exit 77 (skipped) without tmux.
 set -euo pipefail
@@ -41,7 +42,7 @@ wait_for '│回線 切断│'
 press_each "Down Enter"
 wait_for_file "$work/bin/TELFEE.TEL" "the patrol wrote no TELFEE.TEL line"
 grep -q 'C> J RYOKIN' "$work/vanhost.log" || fail "the patrol did not read the billing"
-for _ in $(seq 50); do pane | grep -q '回線が切断されました' || break; sleep 0.1; done
+call_ended
 main_screen_back || fail "the main screen did not come back after the patrol"
 
 # Two older global logs beside the patrol's (months 00 never come from the
@@ -87,11 +88,13 @@ view() {
     press_each "$open"
     wait_for_rows "$expect"
     if [[ $copy != - ]]; then
-      # Return ends the pager; keys typed before the viewer is back are flushed.
+      # Return ends the pager; keys typed before the viewer is back and
+      # waits for the next are flushed.
       press_each "${leave%% *}"
       if [[ $leave == *" "* ]]; then leave=${leave#* }; else leave=-; fi
-      for _ in $(seq 50); do pane | grep -q -- '-- paged --' || break; sleep 0.1; done
+      wait_gone '[-]- paged --'
       wait_for_rows '[┌└]'
+      rumo_waits
     fi
     press_each "$leave"
     main_screen_back || fail "after [$open] ... [$leave] the main screen did not come back"
@@ -135,9 +138,9 @@ F4 $S Right Enter            | 出席します。                               
 F4 $S Down Down Enter        | 1: ＰＣ－９８０１ +$forum31 │.* 2: ＤＯＳ／Ｖ +$forum32 │ | Escape Escape Escape | -
 F4 $S Down Down Enter Escape | 3: 機種別 +階層 │                           | Escape Escape | -
 F4 $S Down Down Enter BSpace | 3: 機種別 +階層 │                           | Escape Escape | -
-F4 $S Down Down Enter Enter Escape | 3: 機種別 +階層 │                     | Escape Escape | -
-F4 $S Down Down Enter BTab Enter | 機種別の題名一覧です。                  | Enter Escape Escape Escape | 機種別の題名一覧
-F4 $S BTab Enter Escape      | お知らせ +NEWS                             | Escape        | -
+F4 $S Down Down Enter (Enter) Escape | 3: 機種別 +階層 │                   | Escape Escape | -
+F4 $S Down Down Enter (BTab) Enter | 機種別の題名一覧です。                | Enter Escape Escape Escape | 機種別の題名一覧
+F4 $S (BTab) Enter Escape    | お知らせ +NEWS                             | Escape        | -
 TABLE
 
 quit_rumo

@@ -155,7 +155,7 @@ TEST(DialEnds, StopNoDialToneAndCsLostFailAndHangUp) {
          // The key wakes the wait as Ctrl-C's signal does.
          w.keys.TypeAt(100 * kSecond, "x");
          w.program.keysDuringReception = [](Program& p) {
-           if (PollKey(p.machine) == 'x') gAbortRequested = true;
+           if (PollKey(p.machine).byte == 'x') gAbortRequested = true;
          };
        },
        4, "", 100 * kSecond, 103 * kSecond},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogue/call_logs.h"
+#include "dialogue/hang_up_call.h"
 #include "dialogue/process_received_byte.h"
 #include "dialogue/wait_prompt.h"
 #include "line/call_fixture.h"
@@ -96,22 +97,31 @@ TEST(EndOfCall, TheLineLossCheckEndsOnlyACallWhoseCarrierIsGone) {
   EXPECT_EQ(world.FileText("TEL/TELFEE.TEL").size(), 56U);
 }
 
-TEST(EndOfCall, AHostFallenSilentIsHungUpAndEndsTheCallAsALostCarrier) {
+// A modem that keeps its carrier after DTR off (&D0) hangs up on the escape
+// and ATH; the call ends with CD still on, once.
+TEST(EndOfCall, AHostFallenSilentIsHungUpAndEndsTheCallWithCdStillOn) {
   CallUp world;
-  world.peer.SetHangUpOnDtr(false);  // a modem that keeps its carrier after DTR off
+  world.peer.SetHangUpOnDtr(false);
   world.peer.Send(At(kSecond), "TL1\r\n");
+  world.peer.Send(AfterLine("+++ATH"), "\r\nOK\r\n");
   EXPECT_EQ(WaitPrompt(world.program), WaitEnd::kHostSilent);
   EXPECT_EQ(world.peer.DtrDrops(), 1);
+  EXPECT_EQ(world.program.call.hungUp, HangUpWay::kEscapeAndAth);
   EXPECT_EQ(SendAndWaitPrompt(world.program, "RB"), WaitEnd::kHostSilent)
       << "nothing goes into the dead line";
-  EXPECT_EQ(world.peer.Transmitted(), "");
+  EXPECT_EQ(world.peer.Transmitted(), "+++ATH\r");
+  EXPECT_TRUE(world.peer.CarrierDetect());
 
   EXPECT_TRUE(CheckLineLoss(world.program));
+  EXPECT_FALSE(CheckLineLoss(world.program));
   EXPECT_FALSE(world.program.call.carrierPresent);
   EXPECT_FALSE(world.program.call.hostSilent);
+  EXPECT_EQ(world.program.call.hungUp, HangUpWay::kNone);
   EXPECT_FALSE(gAbortRequested);
   EXPECT_EQ(world.FileText("TEL/TELFEE.TEL").size(), 56U);
   EXPECT_NE(world.FileText("RUMO.HOS").find("95/03/04"), std::string::npos) << "the last access";
+  EXPECT_EQ(world.FileText("LOG/VAN0304.LOG"),
+            "TL1\r\n\r\nOK\r\n" + std::string(HangUpNote(HangUpWay::kEscapeAndAth)));
 }
 
 }  // namespace

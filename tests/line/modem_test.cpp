@@ -81,11 +81,17 @@ TEST(InitModem, CsLostOrNoAnswerAtAllFails) {
     EXPECT_FALSE(gAbortRequested);
   }
   {
+    // Five seconds, then a red box naming the device and the speed for 3 s.
     CallFixture world;
+    world.machine.line.name = "/dev/ttyUSB0";
+    SetBaudRate(world.machine.line, world.machine.settings, 6);
     EXPECT_FALSE(InitModem(world.program, "ATZ"));
-    EXPECT_GE(world.clock.Now(), kHostSilenceLimit);
+    EXPECT_EQ(world.clock.Now(), 20 * kMicrosPerTick + kModemAnswerLimit + 3 * kSecond);
     EXPECT_FALSE(gAbortRequested);
     EXPECT_FALSE(world.screens.ShowedMessage(InitFailed()));
+    EXPECT_TRUE(world.screens.ShowedMessage(S("モデムが応答しません: /dev/ttyUSB0 9600 bps")));
+    const std::string check = S("電源・ケーブル・デバイス名・端末速度を確認してください");
+    EXPECT_GE(world.screens.FirstShown((kScreenColumns - static_cast<int>(check.size())) / 2, 13, check), 0);
   }
 }
 

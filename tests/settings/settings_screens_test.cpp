@@ -163,6 +163,17 @@ TEST_F(SettingsScreensTest, TheModemSpeedSwitchesTheLineAtOnceAndEscKeepsIt) {
   EXPECT_EQ(Cfg(834, 1), Bytes{5});
 }
 
+// Local mode is a bit per slot in byte 2338 and, as the speed, switches the line at once.
+TEST_F(SettingsScreensTest, LocalModeIsStoredPerModemSlotAndSwitchesTheLine) {
+  Run(Then(Option(1), {kRight, kD, kD, kD, kD, kD, kR, kD, kR}));
+  EXPECT_EQ(Cfg(2338, 2), (Bytes{0x02, 0x00}));
+  EXPECT_TRUE(machine.line.slotLocal);
+  EXPECT_TRUE(recording.EverShowed("CS/CD"));
+  Run(Then(Option(1), {kRight, kD, kD, kD, kD, kD, kR, kU, kR}));
+  EXPECT_EQ(Cfg(2338, 1), Bytes{0x00});
+  EXPECT_FALSE(machine.line.slotLocal);
+}
+
 TEST_F(SettingsScreensTest, TheUserPrefixOfTheOutsideLineIsTypedThenStored) {
   Run(Then(Option(1), {kD, kD, kD, kR, kU, kR, kClr + "9,\r"}));
   EXPECT_EQ(Cfg(2220, 1), Bytes{5});

@@ -80,7 +80,6 @@ TEST(ReservedStart, EscLeavesTheBoxWithoutBellOrDial) {
   ReservedWorld world;
   world.keys.TypeAt(3 * kSecond, "\x1b");
   ReservedStart(world.program, At(10, 0));
-  EXPECT_EQ(world.program.run.lastKey, 27);
   EXPECT_EQ(world.machine.console.BellCount(), 0);
   EXPECT_TRUE(world.peer.Lines().empty()) << "nothing sent to the modem";
   EXPECT_LT(world.clock.Now(), 4 * kSecond);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/machine/key_print.h"
 #include "platform/machine/key_wait.h"
 #include "platform/utilities/sjis_text.h"
 #include "startup/keys_during_reception.h"
@@ -17,8 +18,9 @@ class ScrollBackTest : public TerminalFixture, public ::testing::Test {
   // The key as the terminal loop takes it: read, then the scroll keys.
   void Press(std::string_view key) {
     keys.Type(key);
-    ASSERT_EQ(ReadKey(machine), kProgramKey);
-    ScrollBackKeys(program);
+    const Key read = ReadKey(machine);
+    ASSERT_TRUE(read.IsProgramKey());
+    ScrollBackKeys(program, read);
   }
 
   [[nodiscard]] bool Underlined(int x, int y) const {
@@ -170,6 +172,23 @@ TEST_F(ScrollBackTest, EscHeldWhileTextArrivesLeavesBrowsing) {
   EXPECT_EQ(StoredRow(1), "line 78");
 }
 
+// A cursor key that a menu read before is that menu's: an ESC held while
+// text arrives afterwards does not take it for a scroll key.
+TEST_F(ScrollBackTest, EscWhileTextArrivesLeavesAKeyReadBeforeAlone) {
+  StoreLines(100);
+  keys.Type(kKeyUp);
+  ASSERT_EQ(ReadKey(machine), ProgramKey::kUp);
+  keys.Type(kKeyEsc);
+  Pump(machine, 0);
+  clock.Advance(kSecond / 10);
+  Pump(machine, 0);
+  machine.line.ring.Put('z');
+  ProcessReceivedRun(program);
+  EXPECT_FALSE(program.run.scrollBackMode);
+  EXPECT_FALSE(Underlined(0, 17));
+  EXPECT_EQ(machine.screen.scrollTop, 1);
+}
+
 TEST_F(ScrollBackTest, F9DuringAPatrolFlipsTheLogoutChoice) {
   static const std::string hangUp = Sjis(" 切断 ");
   static const std::string stay = Sjis(" 継続 ");
@@ -189,7 +208,6 @@ TEST_F(ScrollBackTest, F9DuringAPatrolFlipsTheLogoutChoice) {
       EXPECT_EQ(machine.screen.text[i], expected.text[i]) << "column " << x;
       EXPECT_EQ(machine.screen.attributes[i], ColourAttribute(5) | kAttrReverse) << "column " << x;
     }
-    EXPECT_FALSE(machine.keyboard.flags.f9);
   }
   // Outside a patrol F9 changes nothing.
   program.run.patrolRunning = false;

@@ -14,15 +14,17 @@
 namespace rumo {
 namespace {
 
-// The UP directory holds one text file; RUMO.USR two entries. The host
-// rejects every address, so that a complete request shows as "J SEND" and
-// the address on the line, and nothing after them.
+// The UP directory holds one text file; RUMO.USR two entries; the sent
+// mail log goes to the test's folder. The host rejects every address, so
+// that a complete request shows as "J SEND" and the address on the line,
+// and nothing after them.
 struct MenuWorld : TerminalFixture {
   MenuWorld() {
     std::filesystem::create_directory(upDir);
     std::ofstream(upDir + "a.txt") << "body\r\n";
     std::ofstream(dir.File("RUMO.USR")) << "AAA00001first\r\nBBB00002second\r\n";
     program.config.config.upDir = upDir;
+    program.config.config.logDir = dir.Dir();
     peer.SetCarrier(true);
     program.call.carrierPresent = true;
     const std::string prompt = Sjis("宛先コードまたはコマンド=");
@@ -91,6 +93,7 @@ TEST(SendMailMenu, KeysMakeTheRequest) {
     w.TypeAll(c.keys);
     SendMailMenu(w.program, w.host, w.dir.Dir());
     EXPECT_EQ(w.peer.Lines(), c.sent);
+    EXPECT_EQ(std::filesystem::exists(w.dir.File("MAIL")), !c.sent.empty());  // the sent mail's log
     EXPECT_TRUE(w.peer.Rts());
     if (c.sent.empty()) {  // a binary mail writes an empty line on the terminal
       EXPECT_EQ(CursorX(w.machine.screen), 13);
@@ -119,9 +122,8 @@ TEST_F(SendMailMenuTest, WithoutTheListNothingIsOffered) {
 }
 
 TEST_F(SendMailMenuTest, F9OpensTheMenu) {
-  machine.keyboard.flags.f9 = true;
   Type(kKeyEsc);
-  CommandKeys(program);
+  CommandKeys(program, {.program = ProgramKey::kF9});
   EXPECT_TRUE(frames.EverShown(61, 6, " Binary MAIL ", kWhite));
 }
 

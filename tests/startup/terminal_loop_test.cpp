@@ -43,6 +43,7 @@ TEST(TerminalLoop, TypedLinesGoOutWithCr) {
        "x\r"},
       {"ESC right after the first key", {"Q", std::string(kKeyEsc)}, true, ""},
       {"nothing while CS is off", {"a", "\r"}, false, ""},
+      {"not even Return alone", {"\r"}, false, ""},
   };
   for (const TypedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,6 +54,8 @@ TEST(TerminalLoop, TypedLinesGoOutWithCr) {
     t.Type("y");
     TerminalLoop(t.program);
     EXPECT_EQ(t.peer.Transmitted(), c.sent);
+    // Nothing vanishes without a word: CS off is said on the terminal.
+    EXPECT_EQ(t.frames.EverShown(0, 1, "*** CS ", kWhite), !c.clearToSend);
     // The editor's underline went with the saved screen.
     EXPECT_EQ(t.machine.screen.attributes[kScreenColumns] & kAttrUnderline, 0);
   }
@@ -106,8 +109,9 @@ TEST_F(TerminalLoopTest, F10OnLineAsksToLogOutAndNeverQuits) {
   gAbortRequested = true;
   keys.Type(kKeyF10);
   keys.TypeAt(kSecond, "n");
-  ASSERT_EQ(ReadKey(machine), kProgramKey);
-  CommandKeys(program);
+  const Key f10 = ReadKey(machine);
+  ASSERT_EQ(f10, ProgramKey::kF10);
+  CommandKeys(program, f10);
   EXPECT_FALSE(program.run.quitRequested);
   EXPECT_FALSE(gAbortRequested);
   // The logout question took the answer; "n" sent nothing.
@@ -128,8 +132,9 @@ TEST(TerminalLoop, F1AsksAndHangsUpOnYes) {
     TerminalFixture t;
     t.keys.Type(kKeyF1);
     t.keys.TypeAt(kSecond, c.answer);
-    ASSERT_EQ(ReadKey(t.machine), kProgramKey);
-    CommandKeys(t.program);
+    const Key f1 = ReadKey(t.machine);
+    ASSERT_EQ(f1, ProgramKey::kF1);
+    CommandKeys(t.program, f1);
     EXPECT_TRUE(t.frames.EverShown(23, 11, question, kWhite));
     EXPECT_EQ(t.peer.DtrDrops(), c.drops);
     EXPECT_TRUE(t.peer.Dtr());

@@ -193,9 +193,8 @@ TEST_F(TransferMenuTest, EachRowRunsItsTransfer) {
 
 TEST_F(TransferMenuTest, F8OpensTheMenuWithTheStopCleared) {
   gAbortRequested = true;
-  machine.keyboard.flags.f8 = true;
   Type(kKeyEsc);
-  CommandKeys(program);
+  CommandKeys(program, {.program = ProgramKey::kF8});
   EXPECT_FALSE(gAbortRequested);
   EXPECT_TRUE(frames.EverShown(56, 17, Sjis(" Quick VAN  受信"), 5));
   ExpectScreenAsBefore();

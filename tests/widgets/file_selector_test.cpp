@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/utilities/sjis_text.h"
 #include "temp_dir.h"
+#include "unprivileged.h"
 #include "widgets/shown_file_name.h"
 #include "widgets/widget_fixture.h"
 
@@ -309,11 +312,15 @@ TEST(HostDirectories, KeepTheFirstFourHundredEntries) {
 }
 
 TEST(HostDirectories, ReadOnlyFilesAreGreen) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
   test::TempDir dir;
-  Touch(dir.File("ro"));
-  chmod(dir.File("ro").c_str(), 0400);
-  EXPECT_EQ(HostDirectories().Read(dir.Dir()).entries.back().colour, kReadOnlyColour);
+  ASSERT_TRUE(test::HandOver(dir.Dir()));
+  const std::optional<std::uint8_t> colour = test::AsUnprivileged([&dir] {
+    Touch(dir.File("ro"));
+    chmod(dir.File("ro").c_str(), 0400);
+    return HostDirectories().Read(dir.Dir()).entries.back().colour;
+  });
+  ASSERT_TRUE(colour) << "the check could not run as an unprivileged user";
+  EXPECT_EQ(*colour, kReadOnlyColour);
 }
 
 TEST(HostDirectories, AMissingDirectoryIsUnreadable) {

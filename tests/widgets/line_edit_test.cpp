@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/machine/key_print.h"
 #include "platform/machine/key_wait.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
@@ -130,16 +133,34 @@ TEST_F(LineEditTest, ShowsTheFieldAndCursorWhileWaiting) {
   EXPECT_EQ(shown.cursorY, kY);
 }
 
-TEST_F(LineEditTest, KeepsOnlyTheF3FlagAndFlushesTypeAhead) {
+TEST_F(LineEditTest, F3EndsLikeReturnAndFlushesTypeAhead) {
   keys.Type(Keys({kKeyUp, "a", kKeyF3, "more typed\r"}));
   EXPECT_EQ(LineEdit(machine, kX, kY, 8, "").Str(), "a");
-  EXPECT_TRUE(machine.keyboard.flags.f3);
   EXPECT_FALSE(KeyWaiting(machine));
+}
 
-  keys.Type(Keys({"b", kKeyUp, "\r"}));
-  EXPECT_EQ(LineEdit(machine, kX, kY, 8, "").Str(), "b");
-  EXPECT_FALSE(machine.keyboard.flags.f3);
-  EXPECT_FALSE(machine.keyboard.flags.up);
+// The caller learns which key ended the edit; a program key that is not an
+// ending key edits on.
+TEST_F(LineEditTest, TellsTheKeyThatEndedTheEdit) {
+  static constexpr std::array<Key, 1> kF1 = {Key{.program = ProgramKey::kF1}};
+  struct EndCase {
+    std::string typed;
+    Key endedBy;
+    bool escaped;
+  };
+  const std::vector<EndCase> cases = {
+      {Keys({"b", kKeyUp, kKeyF3, kKeyF1}), {.program = ProgramKey::kF1}, false},
+      {"b\r", ByteKey('\r'), false},
+      {Keys({"b", kKeyEsc}), ByteKey(0x1B), true},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.typed));
+    keys.Type(c.typed);
+    const LineEditResult result = LineEditEndingOn(machine, kX, kY, 8, "", kF1);
+    EXPECT_EQ(result.text.Str(), "b");
+    EXPECT_EQ(result.endedBy, c.endedBy);
+    EXPECT_EQ(result.escaped, c.escaped);
+  }
 }
 
 TEST_F(LineEditTest, BoxedEditsInsideAFrameItErasesAfterwards) {

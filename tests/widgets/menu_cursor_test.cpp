@@ -4,49 +4,49 @@
 
 #include <vector>
 
+#include "platform/machine/key_print.h"
 #include "widgets/widget_fixture.h"
 
 namespace rumo {
 namespace {
 
 struct StepCase {
-  bool KeyFlags::*flag;  // null: no flag set
+  Key key;
   int value;
   int min;
   int max;
   int expected;
 };
 
-KeyFlags FlagsOf(bool KeyFlags::*flag) {
-  KeyFlags flags;
-  if (flag != nullptr) flags.*flag = true;
-  return flags;
-}
+constexpr Key kUp{.program = ProgramKey::kUp};
+constexpr Key kDown{.program = ProgramKey::kDown};
+constexpr Key kLeft{.program = ProgramKey::kLeft};
+constexpr Key kRight{.program = ProgramKey::kRight};
 
 TEST(StepRowTest, MovesAndWrapsRoundTheRows) {
   const std::vector<StepCase> cases = {
-      {&KeyFlags::up, 0, 0, 3, 3}, {&KeyFlags::down, 3, 0, 3, 0},  // round a four-row menu
-      {&KeyFlags::up, 2, 0, 3, 1}, {&KeyFlags::down, 1, 0, 3, 2},
-      {&KeyFlags::up, 1, 1, 3, 3}, {&KeyFlags::down, 3, 1, 3, 1},  // wraps at min, not at 0
-      {&KeyFlags::up, 7, 0, 3, 3}, {&KeyFlags::down, 7, 0, 3, 0},  // outside: back into the rows
-      {&KeyFlags::up, 0, 0, 0, 0}, {&KeyFlags::down, 0, 0, 0, 0},  // a one-row menu
-      {nullptr, 2, 0, 3, 2},       {&KeyFlags::right, 2, 0, 3, 2},
+      {kUp, 0, 0, 3, 3},          {kDown, 3, 0, 3, 0},  // round a four-row menu
+      {kUp, 2, 0, 3, 1},          {kDown, 1, 0, 3, 2},
+      {kUp, 1, 1, 3, 3},          {kDown, 3, 1, 3, 1},  // wraps at min, not at 0
+      {kUp, 7, 0, 3, 3},          {kDown, 7, 0, 3, 0},  // outside: back into the rows
+      {kUp, 0, 0, 0, 0},          {kDown, 0, 0, 0, 0},  // a one-row menu
+      {ByteKey('x'), 2, 0, 3, 2}, {kRight, 2, 0, 3, 2},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "value " << c.value << " in " << c.min << ".." << c.max);
-    EXPECT_EQ(StepRow(FlagsOf(c.flag), c.value, c.min, c.max), c.expected);
+    EXPECT_EQ(StepRow(c.key, c.value, c.min, c.max), c.expected);
   }
 }
 
 TEST(StepColumnTest, MovesWithinTheColumnsWithoutWrapping) {
   const std::vector<StepCase> cases = {
-      {&KeyFlags::right, 2, 0, 4, 3}, {&KeyFlags::right, 4, 0, 4, 4},  // the last page stays
-      {&KeyFlags::left, 2, 0, 4, 1},  {&KeyFlags::left, 0, 0, 4, 0},  {&KeyFlags::left, 1, 1, 4, 1},
-      {nullptr, 2, 0, 4, 2},          {&KeyFlags::down, 2, 0, 4, 2},
+      {kRight, 2, 0, 4, 3},       {kRight, 4, 0, 4, 4},  // the last page stays
+      {kLeft, 2, 0, 4, 1},        {kLeft, 0, 0, 4, 0},  {kLeft, 1, 1, 4, 1},
+      {ByteKey('x'), 2, 0, 4, 2}, {kDown, 2, 0, 4, 2},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "value " << c.value << " in " << c.min << ".." << c.max);
-    EXPECT_EQ(StepColumn(FlagsOf(c.flag), c.value, c.min, c.max), c.expected);
+    EXPECT_EQ(StepColumn(c.key, c.value, c.min, c.max), c.expected);
   }
 }
 
@@ -60,8 +60,7 @@ class ReadKeyOnBarTest : public ::testing::Test, public WidgetFixture {
 
 TEST_F(ReadKeyOnBarTest, MarksTheRowWhileReadingAndClearsTheMarkAfter) {
   TypeLater(kKeyDown);
-  EXPECT_EQ(ReadKeyOnBar(machine, kX, kRow, kWidth), kProgramKey);
-  EXPECT_TRUE(machine.keyboard.flags.down);
+  EXPECT_EQ(ReadKeyOnBar(machine, kX, kRow, kWidth), kDown);
   for (int x = kX - 1; x <= kX + kWidth + 1; ++x) {
     SCOPED_TRACE(x);
     const bool onBar = x >= kX && x <= kX + kWidth;
@@ -74,7 +73,7 @@ TEST_F(ReadKeyOnBarTest, MarksTheRowWhileReadingAndClearsTheMarkAfter) {
 
 TEST_F(ReadKeyOnBarTest, GivesATypedKeyAsItIs) {
   keys.Type("x");
-  EXPECT_EQ(ReadKeyOnBar(machine, kX, kRow, kWidth), 'x');
+  EXPECT_EQ(ReadKeyOnBar(machine, kX, kRow, kWidth), ByteKey('x'));
 }
 
 }  // namespace

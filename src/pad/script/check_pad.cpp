@@ -21,7 +21,6 @@ constexpr int kLineRow = 8;
 constexpr int kStateRow = 9;
 constexpr int kErrorY = 11;
 constexpr std::uint32_t kShowTicks = 150;
-constexpr int kCyan = 5;
 
 constexpr std::array<std::string_view, kPadCounts> kCountLabels = {
     "TMAIL   :", "BMAIL   :", "POST    :", "ETC...  :", "UPLOAD  :", "DOWNLOAD:"};
@@ -57,8 +56,8 @@ struct ErrorBoxes {
     WriteText(machine.screen, kTextX, kErrorY + 1, message, kWhite);
     WriteText(machine.screen, kTextX, kErrorY + 2, "Error Line:" + std::to_string(lineNumber), kWhite);
     if (quietErrors || (noPause && !KeyWithin(machine, kShowTicks))) return;
-    program.run.lastKey = ReadKey(machine);
-    quietErrors = program.run.lastKey == 'Q' || program.run.lastKey == 'q';
+    const std::uint8_t key = ReadKey(machine).byte;
+    quietErrors = key == 'Q' || key == 'q';
   }
 };
 
@@ -70,7 +69,7 @@ bool CheckPad(Program& program, std::string_view dir, bool noPause) {
   bool ok = false;
   {
     const SavedScreenGuard saved(screen);
-    DrawFrame(screen, kWindowX, 1, 9, 20, kCyan);
+    DrawFrame(screen, kWindowX, 1, 9, 20, kFrameColour);
     const PadCheckCounts none;
     ShowCounts(screen, none);
     WriteText(screen, kTextX, kLineRow, "Line    :0", kWhite);
@@ -93,7 +92,6 @@ bool CheckPad(Program& program, std::string_view dir, bool noPause) {
     }
     WriteText(screen, kTextX, kStateRow, "PAD file:Done   ", kWhite);
     if (!noPause) (void)KeyWithin(machine, kShowTicks);
-    program.run.lastKey = 0;
   }
   return ok;
 }

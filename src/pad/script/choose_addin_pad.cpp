@@ -9,9 +9,9 @@
 
 #include "pad/script/pad_file.h"
 #include "pad/script/pad_line_reader.h"
-#include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/char_bounds.h"
@@ -26,8 +26,6 @@ constexpr std::size_t kFirstLineRead = 80;
 constexpr int kRows = 10;
 constexpr int kNameWidth = 13;
 constexpr int kRowWidth = 54;
-constexpr std::uint8_t kReturn = '\r';
-constexpr int kCyan = 5;
 
 std::string_view WholeCharsIn(std::string_view text, std::size_t n) {
   return text.substr(0, CharStart(text, n));
@@ -79,10 +77,10 @@ std::string ChooseAddinPad(Machine& machine, std::string_view dir) {
   const int count = static_cast<int>(entries.size());
   Screen& screen = machine.screen;
   const SavedScreenGuard saved(screen);
-  DrawFrame(screen, 2, 4, 11, 57, kCyan);
+  DrawFrame(screen, 2, 4, 11, 57, kFrameColour);
   int top = 0;
   int row = 0;
-  std::uint8_t key = 0;
+  Key key;
   do {
     for (int a = 0; a < kRows; ++a) {
       const bool used = top + a < count;
@@ -92,23 +90,21 @@ std::string ChooseAddinPad(Machine& machine, std::string_view dir) {
                 kWhite);
     }
     key = ReadKeyOnBar(machine, 17, row + 5, 41);
-    const KeyFlags& flags = machine.keyboard.flags;
-    if (flags.up) {
+    if (key == ProgramKey::kUp) {
       if (row > 0) {
         --row;
       } else if (top > 0) {
         --top;
       }
-    } else if (flags.down) {
+    } else if (key == ProgramKey::kDown) {
       if (row < kRows - 1 && row < count - 1) {
         ++row;
       } else if (top < count && row < count - 1 && row + top < count - 1) {
         ++top;
       }
     }
-    ClearKeyFlags(machine);
-  } while (key != kReturn && key != kEscape);
-  if (key == kEscape) return {};
+  } while (key.byte != kCr && key.byte != kEsc);
+  if (key.byte == kEsc) return {};
   return std::string(dir) + entries[static_cast<std::size_t>(top) + static_cast<std::size_t>(row)].name;
 }
 

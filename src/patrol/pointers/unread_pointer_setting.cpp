@@ -8,13 +8,12 @@
 #include "config/apt_record.h"
 #include "dialogue/host_wait.h"
 #include "patrol/pointers/pointer_setting_visit.h"
-#include "platform/keys/key_decoder.h"
-#include "platform/machine/keyboard.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/number_text.h"
 #include "platform/utilities/sjis_text.h"
 #include "widgets/line_edit.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/message_box.h"
 #include "widgets/saved_screen_guard.h"
 #include "widgets/setting_field.h"
@@ -22,7 +21,6 @@
 namespace rumo {
 namespace {
 
-constexpr int kFrameColour = 5;
 constexpr int kRowsX = 18;
 constexpr int kFirstRow = 3;
 constexpr int kBarWidth = 15;
@@ -31,8 +29,6 @@ constexpr int kRunRow = 3;
 constexpr int kEditX = 17;
 constexpr int kEditY = 8;
 constexpr int kEditWidth = 7;
-constexpr std::uint8_t kReturn = '\r';
-constexpr std::uint8_t kBel = 7;
 
 struct ScreenTexts {
   std::array<std::string, 3> help = {Sjis("各サービスの未読ポインタを設定します"),
@@ -80,20 +76,20 @@ std::optional<PointerCounts> AskPointerCounts(Machine& machine) {
     WriteText(screen, 37, kFirstRow + static_cast<int>(i), Texts().help[i], kWhite);
   }
   PointerCounts counts;
-  int row = 0;
-  for (;;) {
-    DrawRows(screen, counts);
-    const std::uint8_t key = ReadKeyOnBar(machine, kRowsX, kFirstRow + row, kBarWidth);
-    if (key == kEscape) return std::nullopt;
-    if (key == kReturn && row == kRunRow) return counts;
-    if (key == kReturn) {
-      const String255 text = LineEdit(machine, kEditX, kEditY, kEditWidth, "20");
-      if (const std::optional<std::uint16_t> n = PointerCountOf(text.View())) CountOfRow(counts, row) = *n;
-      WriteText(screen, kEditX, kEditY, std::string(kEditWidth + 1, ' '), kWhite);
-    }
-    if (key == kProgramKey) row = StepRow(machine.keyboard.flags, row, 0, kRunRow);
-    ClearKeyFlags(machine);
-  }
+  const auto draw = [&](const PagedCursor&) { DrawRows(screen, counts); };
+  const auto choose = [&](const PagedCursor& cursor) {
+    if (cursor.row == kRunRow) return MenuAnswer::kClose;
+    const String255 text = LineEdit(machine, kEditX, kEditY, kEditWidth, "20");
+    if (const std::optional<std::uint16_t> n = PointerCountOf(text.View()))
+      CountOfRow(counts, cursor.row) = *n;
+    WriteText(screen, kEditX, kEditY, std::string(kEditWidth + 1, ' '), kWhite);
+    return MenuAnswer::kStay;
+  };
+  PagedCursor cursor;
+  if (!MenuLoop(machine, {.x = kRowsX, .y = kFirstRow, .barWidth = kBarWidth, .rows = kRunRow + 1}, cursor,
+                {.draw = draw, .choose = choose}))
+    return std::nullopt;
+  return counts;
 }
 
 void SetPointersOfPattern(Program& program, const AptRecord& pattern, const PointerCounts& counts) {

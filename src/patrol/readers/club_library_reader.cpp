@@ -13,14 +13,13 @@
 #include "patrol/service/prompt_lines.h"
 #include "patrol/service/reading_schedule.h"
 #include "patrol/service/service_log.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/status_row.h"
 
 namespace rumo {
 namespace {
-
-constexpr char kCarriageReturn = '\r';
 
 struct ClubLibraryTexts {
   std::string status = Sjis("クラブライブラリ読みだし");
@@ -110,8 +109,8 @@ void ListDescending(Program& program, std::uint16_t& pointer, std::uint16_t newe
 
 bool ClubLibraryLineKept(std::string_view line, bool capturing, std::uint16_t lastEntry,
                          std::uint16_t oldPointer) {
-  return capturing && !line.empty() && line.front() != kCarriageReturn &&
-         !StartsWith(line, HostText().commandPrompt) && lastEntry > oldPointer;
+  return capturing && !line.empty() && line.front() != kCr && !StartsWith(line, HostText().commandPrompt) &&
+         lastEntry > oldPointer;
 }
 
 void ReadClubLibrary(Program& program, CurrentService& current) {

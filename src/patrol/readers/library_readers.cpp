@@ -15,6 +15,7 @@
 #include "patrol/service/prompt_lines.h"
 #include "patrol/service/reading_schedule.h"
 #include "patrol/service/service_log.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/status_row.h"
@@ -22,7 +23,6 @@
 namespace rumo {
 namespace {
 
-constexpr char kCarriageReturn = '\r';
 constexpr std::string_view kBookmark = "<BM>";
 constexpr std::size_t kBookmarkColumn = 18;  // bytes 19 to 22, counted from 1
 
@@ -171,7 +171,7 @@ void ForEachDueEntry(const RoomArray<std::uint8_t>& intervals, const RoomArray<D
 
 bool SigLibraryLineKept(std::string_view line, std::uint16_t currentEntry, std::uint16_t oldPointer) {
   const HostTexts& host = HostText();
-  return !line.empty() && line.front() != kCarriageReturn && !StartsWith(line, host.commandPrompt) &&
+  return !line.empty() && line.front() != kCr && !StartsWith(line, host.commandPrompt) &&
          !StartsWith(line, host.commandOnlyPrompt) && !StartsWith(line, host.pagingPrompt) &&
          currentEntry > oldPointer;
 }

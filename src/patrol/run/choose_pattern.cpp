@@ -5,8 +5,8 @@
 
 #include "config/apt_record.h"
 #include "config/record_file.h"
-#include "platform/machine/keyboard.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "widgets/menu_cursor.h"
 #include "widgets/menu_text.h"
@@ -20,8 +20,6 @@ constexpr int kPages = kRunPatterns / kPageRows;
 constexpr int kNamesX = 30;
 constexpr int kNamesY = 7;
 constexpr std::size_t kNameWidth = 20;
-constexpr int kFrameColour = 5;
-constexpr std::uint8_t kReturn = '\r';
 
 std::array<std::string, kRunPatterns> PatternNames(const Program& program) {
   std::array<std::string, kRunPatterns> names;
@@ -51,13 +49,11 @@ int ChoosePattern(Program& program) {
       const int n = page * kPageRows + i;
       WriteText(screen, kNamesX, kNamesY + i, names[static_cast<std::size_t>(n)], kWhite);
     }
-    const std::uint8_t key = ReadKeyOnBar(machine, kNamesX, kNamesY + row, static_cast<int>(kNameWidth) - 1);
-    if (key == kReturn) return page * kPageRows + row + 1;
-    if (key == kEscape) return 0;
-    if (key != kProgramKey) continue;
-    const KeyFlags& flags = machine.keyboard.flags;
-    row = StepRow(flags, row, 0, kPageRows - 1);
-    page = StepColumn(flags, page, 0, kPages - 1);
+    const Key key = ReadKeyOnBar(machine, kNamesX, kNamesY + row, static_cast<int>(kNameWidth) - 1);
+    if (key.byte == kCr) return page * kPageRows + row + 1;
+    if (key.byte == kEsc) return 0;
+    row = StepRow(key, row, 0, kPageRows - 1);
+    page = StepColumn(key, page, 0, kPages - 1);
   }
 }
 

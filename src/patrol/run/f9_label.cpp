@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kLabelX = 63;   // F9's label on the key row
 constexpr int kLabelBar = 5;  // cells 63..68
-constexpr int kChoiceColour = 5;
 
 void ShowLabel(Machine& machine, std::string_view label, int colour) {
   Screen& screen = machine.screen;
@@ -25,12 +24,12 @@ void ShowLabel(Machine& machine, std::string_view label, int colour) {
 void ShowLogoutChoice(Machine& machine, bool logoutAfterPatrol) {
   static const std::string hangUp = Sjis(" 切断 ");
   static const std::string stay = Sjis(" 継続 ");
-  ShowLabel(machine, logoutAfterPatrol ? hangUp : stay, kChoiceColour);
+  ShowLabel(machine, logoutAfterPatrol ? hangUp : stay, kLabelColour);
 }
 
 void ShowAutoRun(Machine& machine) {
   static const std::string autoRun = " AUTO ";
-  ShowLabel(machine, autoRun, kChoiceColour);
+  ShowLabel(machine, autoRun, kLabelColour);
 }
 
 void ShowF9Idle(Machine& machine) {

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kMenuX = 31;
 constexpr int kMenuY = 9;
-constexpr int kFrameColour = 5;
-constexpr int kMarkColour = 6;
 constexpr int kCountX = 30;
 constexpr int kCountY = 15;
 constexpr int kCountWidth = 10;

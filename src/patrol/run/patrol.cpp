@@ -14,13 +14,12 @@
 #include "patrol/service/current_service.h"
 #include "patrol/visit/service_visit.h"
 #include "platform/keys/stop_key.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "widgets/message_box.h"
 
 namespace rumo {
 namespace {
-
-constexpr std::uint8_t kBel = 7;
 
 bool HasStep(const AptRecord& pattern, int slot, int step) {
   return pattern.position[static_cast<std::size_t>(slot - 1)] == step;

@@ -7,11 +7,11 @@
 #include "config/service_record.h"
 #include "config/unused_entry.h"
 #include "patrol/run/selection_list.h"
-#include "platform/machine/keyboard.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
-#include "widgets/menu_cursor.h"
+#include "widgets/menu_loop.h"
 #include "widgets/menu_text.h"
 #include "widgets/saved_screen_guard.h"
 
@@ -29,11 +29,7 @@ constexpr std::size_t kNameWidth = 20;
 constexpr int kNumberX = 51;
 constexpr std::size_t kNumberWidth = 3;
 constexpr int kPageX = 39;  // in the frame's bottom row
-constexpr int kFrameColour = 5;
-constexpr int kNumberedColour = 4;
-constexpr std::uint8_t kReturn = '\r';
-constexpr std::uint8_t kSpace = ' ';
-constexpr std::uint8_t kBel = 7;
+constexpr std::uint8_t kNumberedColour = kGreen;
 
 SelectionList BuildList(const Program& program, bool allowSteps) {
   static const std::string noStep = "-----";
@@ -87,26 +83,24 @@ bool SelectServices(Program& program, AptRecord& pattern, bool allowSteps) {
   const SavedScreenGuard saved(screen);
   DrawFrame(screen, kFrameX, kFrameY, kPageRows + 1, kFrameWidth, kFrameColour);
   ShowHelpLine(screen, help);
-  int page = 0;
-  int row = 0;
-  bool confirmed = false;
-  for (bool done = false; !done;) {
-    DrawPage(screen, list, page);
-    const std::uint8_t key = ReadKeyOnBar(machine, kNamesX, kNamesY + row, static_cast<int>(kNameWidth) - 1);
-    if (key == kReturn) {
-      confirmed = AnyNumbered(list);
-      done = confirmed;
-    } else if (key == kEscape) {
-      done = true;
-    } else if (key == kSpace) {
-      if (ToggleNumber(list, page * kPageRows + row) == SpaceResult::kRefused) machine.console.Put(kBel);
-    } else if (key == kProgramKey) {
-      const KeyFlags& flags = machine.keyboard.flags;
-      const int turned = StepColumn(flags, page, 0, kPages - 1);
-      row = turned != page ? 0 : StepRow(flags, row, 0, kPageRows - 1);
-      page = turned;
-    }
-  }
+  const auto draw = [&](const PagedCursor& cursor) { DrawPage(screen, list, cursor.page); };
+  // Return needs a numbered row.
+  const auto choose = [&](const PagedCursor&) {
+    return AnyNumbered(list) ? MenuAnswer::kClose : MenuAnswer::kStay;
+  };
+  const auto otherKey = [&](Key key, const PagedCursor& cursor) {
+    if (key.byte != ' ') return;
+    const int entry = cursor.page * kPageRows + cursor.row;
+    if (ToggleNumber(list, entry) == SpaceResult::kRefused) machine.console.Put(kBel);
+  };
+  PagedCursor cursor;
+  const bool confirmed = MenuLoop(machine,
+                                  {.x = kNamesX,
+                                   .y = kNamesY,
+                                   .barWidth = static_cast<int>(kNameWidth) - 1,
+                                   .rows = kPageRows,
+                                   .pages = kPages},
+                                  cursor, {.draw = draw, .choose = choose, .otherKey = otherKey});
   WritePositions(list, pattern);
   return confirmed;
 }

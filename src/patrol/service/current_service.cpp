@@ -6,14 +6,10 @@
 #include "config/record_file.h"
 #include "core/rts_hold.h"
 #include "patrol/structure/structure_file.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/fatal_error.h"
 
 namespace rumo {
-namespace {
-
-constexpr std::uint8_t kBel = 7;
-
-}  // namespace
 
 void LoadCurrentService(Program& program, CurrentService& current, int recordNumber) {
   if (recordNumber < 0 || recordNumber >= kServiceRecords) InternalError("service record out of range");

@@ -3,18 +3,14 @@
 #include "patrol/service/prompt_lines.h"
 
 #include "dialogue/prompt_tests.h"
+#include "platform/utilities/control_bytes.h"
 
 namespace rumo {
-namespace {
-
-constexpr std::uint8_t kCarriageReturn = 13;
-
-}  // namespace
 
 WaitEnd WaitPromptLines(Program& program, LineTest eachLine, WaitTest eachByte) {
   const auto afterByte = [&](Program& p) -> std::optional<WaitEnd> {
     const ReceptionState& r = p.reception;
-    if (r.previousByte == kCarriageReturn && !r.lastLine.Empty()) {
+    if (r.previousByte == kCr && !r.lastLine.Empty()) {
       if (const std::optional<WaitEnd> end = eachLine(r.lastLine.View())) return end;
     }
     if (eachByte) return eachByte(p);

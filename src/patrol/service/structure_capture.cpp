@@ -12,13 +12,13 @@
 #include "patrol/structure/structure_capture_scan.h"
 #include "patrol/structure/structure_file.h"
 #include "patrol/structure/structure_file_lines.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/replace_file.h"
 #include "platform/utilities/string_match.h"
 
 namespace rumo {
 namespace {
 
-constexpr std::uint8_t kBel = 7;
 constexpr int kErrorBells = 10;
 
 void RingBell(Program& program, int times) {

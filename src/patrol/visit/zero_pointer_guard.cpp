@@ -8,6 +8,7 @@
 
 #include "platform/machine/key_wait.h"
 #include "platform/screen/screen_draw.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/number_text.h"
 #include "platform/utilities/sjis_text.h"
 #include "widgets/line_edit.h"
@@ -16,7 +17,6 @@
 namespace rumo {
 namespace {
 
-constexpr int kFrameColour = 5;
 constexpr int kTextX = 14;
 constexpr int kFirstRow = 7;
 constexpr int kStopRow = 10;
@@ -25,7 +25,6 @@ constexpr int kBarWidth = 47;
 constexpr int kSecondsX = 60;
 constexpr int kSecondsY = 9;
 constexpr std::uint32_t kChoiceTicks = 2000;
-constexpr std::uint8_t kReturn = '\r';
 
 const std::array<std::string, 5>& Lines() {
   static const std::array<std::string, 5> kLines = {
@@ -61,13 +60,13 @@ int ChooseRow(Machine& machine) {
   while (timer.delayTicks <= kChoiceTicks && !gAbortRequested) {
     const std::uint32_t left = (kChoiceTicks - timer.delayTicks) / kTicksPerSecond;
     WriteText(screen, kSecondsX, kSecondsY, BlankPad2(static_cast<int>(left)).View(), kWhite);
-    const std::uint8_t key = PollKey(machine);
-    if (key == kReturn) return row;
-    if (key == kProgramKey && (machine.keyboard.flags.up || machine.keyboard.flags.down)) {
-      row = machine.keyboard.flags.up ? kStopRow : kLatestRow;
+    const Key key = PollKey(machine);
+    if (key.byte == kCr) return row;
+    if (key == ProgramKey::kUp || key == ProgramKey::kDown) {
+      row = key == ProgramKey::kUp ? kStopRow : kLatestRow;
       Highlight(screen, row);
     }
-    if (key == 0) Pump(machine, (kTicksPerSecond - timer.delayTicks % kTicksPerSecond) * kMicrosPerTick);
+    if (key == kNoKey) Pump(machine, (kTicksPerSecond - timer.delayTicks % kTicksPerSecond) * kMicrosPerTick);
   }
   return kStopRow;
 }

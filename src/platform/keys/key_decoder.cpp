@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/utilities/control_bytes.h"
+
 namespace rumo {
 namespace {
 
@@ -208,7 +210,7 @@ void FinishSequence(KeyDecoder& d, Intro intro, std::uint8_t finalByte, const Ke
 void Hold(KeyDecoder& d, std::uint8_t byte) { d.pending[d.pendingLength++] = byte; }
 
 void Ground(KeyDecoder& d, std::uint8_t byte, Micros now, const KeySink& sink) {
-  if (byte == kEscape) {
+  if (byte == kEsc) {
     d.state = KeyDecoderState::kAfterEscape;
     d.escapeSince = now;
     Hold(d, byte);
@@ -216,8 +218,8 @@ void Ground(KeyDecoder& d, std::uint8_t byte, Micros now, const KeySink& sink) {
     d.state = KeyDecoderState::kUtf8;
     d.utf8Length = length;
     Hold(d, byte);
-  } else if (byte == 0x7F) {
-    EmitByte(d, sink, 0x08);  // the terminal's Backspace is the PC-9801's BS
+  } else if (byte == kRubout) {
+    EmitByte(d, sink, kBs);  // the terminal's Backspace is the PC-9801's BS
   } else if (byte != 0 && byte < 0x80) {
     EmitByte(d, sink, byte);  // NUL is "no key" to DOS and never a key here
   }
@@ -246,7 +248,7 @@ void Escape(KeyDecoder& d, std::uint8_t byte, Micros now, const KeySink& sink) {
   }
   // ESC and a key together (ALT+key, or ESC typed twice): ESC, then the key.
   Reset(d);
-  EmitByte(d, sink, kEscape);
+  EmitByte(d, sink, kEsc);
   Ground(d, byte, now, sink);
 }
 
@@ -300,7 +302,7 @@ void ExpireKeySequence(KeyDecoder& decoder, Micros now, const KeySink& sink) {
   const std::array<std::uint8_t, kMaxKeySequence> held = decoder.pending;
   const std::size_t length = decoder.pendingLength;
   Reset(decoder);
-  EmitByte(decoder, sink, kEscape);
+  EmitByte(decoder, sink, kEsc);
   for (std::size_t i = 1; i < length; ++i) EmitByte(decoder, sink, held[i]);
 }
 

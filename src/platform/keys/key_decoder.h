@@ -14,7 +14,6 @@ namespace rumo {
 
 // The byte that starts a program key; the code letter follows it.
 inline constexpr std::uint8_t kProgramKeyMarker = 0xFD;
-inline constexpr std::uint8_t kEscape = 0x1B;
 // How long an ESC may wait for the rest of a sequence split across reads
 // before it counts as the ESC key.
 inline constexpr Micros kEscDelay = 50000;

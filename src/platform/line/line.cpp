@@ -52,8 +52,20 @@ void DtrOff(Line& line) { WriteCommand(line, line.commandShadow & ~kCommandDtr);
 void RtsOn(Line& line) { WriteCommand(line, line.commandShadow | kCommandRts); }
 void RtsOff(Line& line) { WriteCommand(line, line.commandShadow & ~kCommandRts); }
 
-bool ClearToSend(Line& line) { return line.backend != nullptr && line.backend->ClearToSend(); }
-bool CarrierDetect(Line& line) { return line.backend != nullptr && line.backend->CarrierDetect(); }
+bool LocalMode(const Line& line) { return line.alwaysLocal || line.slotLocal; }
+
+bool ClearToSend(Line& line) {
+  return line.backend != nullptr && (LocalMode(line) || line.backend->ClearToSend());
+}
+
+bool CarrierDetect(Line& line) {
+  using Carrier = ModemResults::Carrier;
+  if (line.backend == nullptr) return false;
+  if (LocalMode(line)) return line.results.said == Carrier::kConnect;
+  return line.results.said != Carrier::kNoCarrier && line.backend->CarrierDetect();
+}
+
+void ForgetCarrier(Line& line) { line.results.said = ModemResults::Carrier::kUnknown; }
 
 void SetBaudRate(Line& line, const MachineSettings& settings, int speedIndex) {
   line.speedIndex = TableIndex(speedIndex);
@@ -72,14 +84,16 @@ void ServiceLine(Line& line, std::span<const pollfd> fds, Micros now) {
 std::size_t FillRing(Line& line, Micros now) {
   if (line.backend == nullptr || !line.open) return 0;
   std::size_t moved = 0;
-  // At most two blocks: up to the ring's end, then from slot 0.
-  for (int block = 0; block < 2; ++block) {
+  // A serial device hands over what it has in pieces (a pseudo-terminal's
+  // are a few kilobytes): reading on fills the ring in one pump.
+  for (;;) {
     const std::span<std::uint8_t> room = line.ring.FreeSpan();
     if (room.empty()) break;
     const std::size_t n = line.backend->Receive(room, now);
+    if (n == 0) break;
+    WatchResults(line.results, room.first(n));
     line.ring.Commit(n);
     moved += n;
-    if (n < room.size()) break;
   }
   return moved;
 }

@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/line/line_backend.h"
+#include "platform/line/modem_results.h"
 #include "platform/line/receive_ring.h"
 #include "platform/utilities/clock.h"
 #include "platform/utilities/machine_type.h"
@@ -22,6 +24,9 @@ inline constexpr std::uint8_t kCommandDtr = 0x02;
 inline constexpr std::uint8_t kCommandRts = 0x20;
 // Transmit enable, receive enable, error reset: the byte OpenLine starts from.
 inline constexpr std::uint8_t kCommandOpen = 0x37;
+
+// How long the modem may take to answer a command (the initialisation, ATH).
+inline constexpr Micros kModemAnswerLimit = 5'000'000;
 
 // The speed table, indexed by the modem slot's speed index 0..8.
 inline constexpr int kSpeedCount = 9;
@@ -42,6 +47,14 @@ struct Line {
   int speedIndex = 0;              // as last given to SetBaudRate
   LineBackend* backend = nullptr;  // not owned; null means no line at all
   bool open = false;
+  std::string name;  // the device as the user named it; empty for the built-in modem
+  // Local mode (picocom's and minicom's): CS counts as on, and the carrier
+  // comes from the modem's result lines instead of CD. For a cable, an
+  // adapter or a bridge whose CS and CD say nothing. On for the whole run
+  // (RUMO_LINE), or while the modem slot in use asks for it.
+  bool alwaysLocal = false;
+  bool slotLocal = false;
+  ModemResults results;  // what the modem said, from the bytes received
 };
 
 // The counter divisor for a speed index (cut to 0..8) on a clock type.
@@ -56,16 +69,24 @@ void DtrOn(Line& line);
 void DtrOff(Line& line);
 void RtsOn(Line& line);
 void RtsOff(Line& line);
+[[nodiscard]] bool LocalMode(const Line& line);
+// In local mode: always on.
 [[nodiscard]] bool ClearToSend(Line& line);
+// CD, unless the modem said "NO CARRIER" after its last "CONNECT"; in local
+// mode, whether "CONNECT" was the last word.
 [[nodiscard]] bool CarrierDetect(Line& line);
+// What the modem said about a call is history: a dial begins, or the
+// program has hung up.
+void ForgetCarrier(Line& line);
 void SetBaudRate(Line& line, const MachineSettings& settings, int speedIndex);
 
 // For the pump: the descriptors and deadline of the line, with reception
 // watched only while the ring has room.
 Micros PrepareLineWait(Line& line, std::vector<pollfd>& fds, Micros now);
 void ServiceLine(Line& line, std::span<const pollfd> fds, Micros now);
-// Moves what the backend has received into the ring's free space; the rest
-// stays in the backend. Returns the number of bytes moved.
+// Moves what the backend has received into the ring's free space, read by
+// read until the backend has no more or the ring is full; the rest stays in
+// the backend. Returns the number of bytes moved.
 std::size_t FillRing(Line& line, Micros now);
 
 }  // namespace rumo

@@ -1,5 +1,6 @@
 // The choice of line backend from the RUMO_LINE setting: the built-in modem
-// (unset, "modem", "modem,pace") or a serial device path.
+// ("", "modem") or a serial device path, each optionally followed by
+// ",local" (and the modem by ",pace").
 #pragma once
 
 #include <memory>
@@ -13,6 +14,8 @@ namespace rumo {
 struct LineBackendChoice {
   std::unique_ptr<LineBackend> backend;  // null when error says why
   std::string error;
+  std::string device;  // the serial device's path; empty for the built-in modem
+  bool local = false;  // ",local": CS and CD are ignored for the whole run
 };
 
 LineBackendChoice MakeLineBackend(std::string_view setting, std::string phonebookPath);

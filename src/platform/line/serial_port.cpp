@@ -21,6 +21,8 @@ namespace {
 // Bytes the kernel may hold for sending before the transmitter counts as
 // busy: a few milliseconds of line time, so SendLine keeps its pace.
 constexpr int kOutputQueueLimit = 16;
+// How long a reading of the modem-control lines stands: one tick.
+constexpr Micros kLinesReadInterval = 10'000;
 
 struct SpeedCode {
   std::uint32_t bitsPerSecond;
@@ -57,7 +59,8 @@ std::string Failure(const std::string& device, const char* what) {
 
 }  // namespace
 
-std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, std::string& error) {
+std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, std::string& error,
+                                             ModemLines* lines) {
   UniqueFd fd(open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   // EBUSY: another process has the tty in exclusive mode.
   if (!fd.Valid() && errno == EBUSY) {
@@ -91,8 +94,9 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, std::str
     error = Failure(device, "set raw mode");
     return nullptr;
   }
-  std::unique_ptr<SerialPort> port(new SerialPort(std::move(fd), original));
+  std::unique_ptr<SerialPort> port(new SerialPort(std::move(fd), original, lines));
   port->SetSpeed(port->bitsPerSecond_);
+  port->ReadLines();
   return port;
 }
 
@@ -100,13 +104,16 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, std::str
 // device is left free for the next run.
 void SerialPort::DropLine(void* owner) {
   const auto& port = *static_cast<const SerialPort*>(owner);
-  int dtr = TIOCM_DTR;
-  ioctl(port.fd_.Get(), TIOCMBIC, &dtr);
+  port.lines_->Switch(TIOCM_DTR, false);
   tcsetattr(port.fd_.Get(), TCSANOW, &port.original_);
   ioctl(port.fd_.Get(), TIOCNXCL);
 }
 
-SerialPort::SerialPort(UniqueFd fd, const termios& original) : fd_(std::move(fd)), original_(original) {
+SerialPort::SerialPort(UniqueFd fd, const termios& original, ModemLines* lines)
+    : fd_(std::move(fd)),
+      original_(original),
+      deviceLines_(fd_.Get()),
+      lines_(lines != nullptr ? lines : &deviceLines_) {
   SetWayOut(WayOut::kLine, &DropLine, this);
 }
 
@@ -125,22 +132,21 @@ void SerialPort::SetSpeed(std::uint32_t bitsPerSecond) {
   tcsetattr(fd_.Get(), TCSADRAIN, &settings);
 }
 
-void SerialPort::SetModemLine(int bit, bool on) { ioctl(fd_.Get(), on ? TIOCMBIS : TIOCMBIC, &bit); }
-
-bool SerialPort::ModemLine(int bit) {
-  int lines = 0;
-  return ioctl(fd_.Get(), TIOCMGET, &lines) == 0 && (lines & bit) != 0;
+// Lines that cannot be read (a device gone, a pseudo-terminal) read as off.
+void SerialPort::ReadLines() {
+  int bits = 0;
+  lineBits_ = !broken_ && lines_->Read(bits) ? bits : 0;
 }
 
-void SerialPort::SetDtr(bool on) { SetModemLine(TIOCM_DTR, on); }
+void SerialPort::SetDtr(bool on) { lines_->Switch(TIOCM_DTR, on); }
 
 void SerialPort::SetRts(bool on) {
   rts_ = on;
-  SetModemLine(TIOCM_RTS, on);
+  lines_->Switch(TIOCM_RTS, on);
 }
 
-bool SerialPort::ClearToSend() { return ModemLine(TIOCM_CTS); }
-bool SerialPort::CarrierDetect() { return ModemLine(TIOCM_CAR); }
+bool SerialPort::ClearToSend() { return (lineBits_ & TIOCM_CTS) != 0; }
+bool SerialPort::CarrierDetect() { return (lineBits_ & TIOCM_CAR) != 0; }
 
 bool SerialPort::TxReady(Micros /*now*/) {
   int queued = 0;
@@ -170,12 +176,18 @@ Micros SerialPort::PrepareWait(std::vector<pollfd>& fds, bool receive, Micros no
   return now + (queued - kOutputQueueLimit + 1) * byteTime;
 }
 
-void SerialPort::Service(std::span<const pollfd> fds, Micros /*now*/) {
+void SerialPort::Service(std::span<const pollfd> fds, Micros now) {
   // A device that went away reports hang-up for ever: stop watching it (its
   // CS and CD then read off).
   for (const pollfd& p : fds) {
-    if (p.fd == fd_.Get() && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) broken_ = true;
+    if (p.fd == fd_.Get() && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+      broken_ = true;
+      lineBits_ = 0;
+    }
   }
+  if (now - linesReadAt_ < kLinesReadInterval && now >= linesReadAt_) return;
+  linesReadAt_ = now;
+  ReadLines();
 }
 
 }  // namespace rumo

@@ -3,6 +3,8 @@
 #include "platform/line/tcp_call.h"
 
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -77,6 +79,10 @@ TcpCall::Status TcpCall::TryNext() {
     const Address& address = addresses_[next_++];
     fd_.Reset(socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!fd_.Valid()) continue;
+    // The line sends a byte at a time: each goes out at once, as on a modem,
+    // rather than held back until the far end acknowledges the one before.
+    const int on = 1;
+    setsockopt(fd_.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     if (connect(fd_.Get(), reinterpret_cast<const sockaddr*>(&address.storage), address.length) == 0) {
       return Status::kConnected;
     }

@@ -1,11 +1,12 @@
 // Reading keys through the pump: a program key's marker waits for the code
-// letter after it and turns it into the one flag set.
+// letter after it, and the two bytes become one key.
 #include "platform/machine/key_wait.h"
 
 #include "platform/keys/key_queue.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/pump.h"
+#include "platform/utilities/control_bytes.h"
 
 namespace rumo {
 namespace {
@@ -15,23 +16,25 @@ QueuedKey WaitKeyByte(Machine& machine) {
   return PopKey(machine.keyboard.queue);
 }
 
-// The rest of ReadKey once a first byte is there.
-std::uint8_t TakeKey(Machine& machine, QueuedKey first) {
-  Keyboard& keyboard = machine.keyboard;
-  keyboard.lastKeyShifted = first.shifted;
-  if (first.byte != kProgramKeyMarker) return first.byte;
-  const std::uint8_t code = WaitKeyByte(machine).byte;
-  ClearKeyFlags(machine);
-  if (bool* flag = KeyFlagOf(keyboard.flags, code)) *flag = true;
-  return kProgramKey;
+// The rest of a read once a first byte is there; kNoKey for a code letter
+// that no definition gives.
+Key TakeKey(Machine& machine, QueuedKey first) {
+  machine.keyboard.lastKeyShifted = first.shifted;
+  if (first.byte != kProgramKeyMarker) return ByteKey(first.byte);
+  return KeyOfCode(WaitKeyByte(machine).byte);
 }
 
 }  // namespace
 
-std::uint8_t ReadKey(Machine& machine) { return TakeKey(machine, WaitKeyByte(machine)); }
+Key ReadKey(Machine& machine) {
+  for (;;) {
+    const Key key = TakeKey(machine, WaitKeyByte(machine));
+    if (key != kNoKey) return key;
+  }
+}
 
-std::uint8_t PollKey(Machine& machine) {
-  if (!KeyWaiting(machine)) return 0;
+Key PollKey(Machine& machine) {
+  if (!KeyWaiting(machine)) return kNoKey;
   return TakeKey(machine, PopKey(machine.keyboard.queue));
 }
 
@@ -43,7 +46,7 @@ bool KeyWaiting(Machine& machine) {
 bool EscHeld(Machine& machine) {
   Pump(machine, 0);
   const Keyboard& keyboard = machine.keyboard;
-  return QueueHolds(keyboard.queue, kEscape) || machine.clock->Now() - keyboard.lastEscape < kEscHeldFor;
+  return QueueHolds(keyboard.queue, kEsc) || machine.clock->Now() - keyboard.lastEscape < kEscHeldFor;
 }
 
 bool ShiftHeld(Machine& machine) {

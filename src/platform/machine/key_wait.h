@@ -2,17 +2,16 @@
 // so that keys typed meanwhile are collected and the line is served.
 #pragma once
 
-#include <cstdint>
+#include "platform/keys/key.h"
 
 namespace rumo {
 
 struct Machine;
 
-// Waits for a key; a program key gives 255 with its flag (alone) set.
-// Never returns 0.
-std::uint8_t ReadKey(Machine& machine);
-// As ReadKey when a key is waiting, else 0 at once.
-std::uint8_t PollKey(Machine& machine);
+// Waits for a key; never gives kNoKey.
+Key ReadKey(Machine& machine);
+// As ReadKey when a key is waiting, else kNoKey at once.
+Key PollKey(Machine& machine);
 [[nodiscard]] bool KeyWaiting(Machine& machine);
 // True while an ESC waits in the queue or came within the last half second.
 [[nodiscard]] bool EscHeld(Machine& machine);

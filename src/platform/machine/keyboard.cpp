@@ -5,6 +5,7 @@
 
 #include "platform/keys/stop_key.h"
 #include "platform/machine/machine.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_text.h"
 
 namespace rumo {
@@ -14,20 +15,6 @@ constexpr std::size_t kReadChunk = 64;
 // FlushKeys reads what the terminal holds in at most this many chunks, so a
 // flood of input cannot keep it from returning.
 constexpr int kFlushRounds = 16;
-
-struct FlagOfCode {
-  std::uint8_t code;
-  bool KeyFlags::*flag;
-};
-
-constexpr auto kFlagOfCode = std::to_array<FlagOfCode>({
-    {'1', &KeyFlags::f1},    {'2', &KeyFlags::f2},   {'3', &KeyFlags::f3},     {'4', &KeyFlags::f4},
-    {'5', &KeyFlags::f5},    {'6', &KeyFlags::f6},   {'7', &KeyFlags::f7},     {'8', &KeyFlags::f8},
-    {'9', &KeyFlags::f9},    {'A', &KeyFlags::f10},  {'B', &KeyFlags::rollUp}, {'C', &KeyFlags::rollDown},
-    {'D', &KeyFlags::ins},   {'E', &KeyFlags::del},  {'F', &KeyFlags::up},     {'G', &KeyFlags::left},
-    {'H', &KeyFlags::right}, {'I', &KeyFlags::down}, {'J', &KeyFlags::clr},    {'K', &KeyFlags::help},
-    {'L', &KeyFlags::home},
-});
 
 // The labels DOS shows on the key row for F1..F10.
 constexpr std::array<const char*, kFunctionKeys> kFunctionKeyLabels = {
@@ -49,7 +36,7 @@ void Accept(Machine& machine, const KeyEvent& event, Micros now) {
   Keyboard& keyboard = machine.keyboard;
   if (event.stop) {
     gAbortRequested = true;
-    machine.console.Put(0x07);
+    machine.console.Put(kBel);
     return;
   }
   if (event.length == 2 && event.bytes[0] == kProgramKeyMarker) {
@@ -60,20 +47,13 @@ void Accept(Machine& machine, const KeyEvent& event, Micros now) {
   // Reading keeps room for every key, so this only guards that a marker
   // never stands in the queue without its code letter.
   if (KeyQueueRoom(keyboard.queue) < event.length) return;
-  if (event.length == 1 && event.bytes[0] == kEscape) keyboard.lastEscape = now;
+  if (event.length == 1 && event.bytes[0] == kEsc) keyboard.lastEscape = now;
   for (std::size_t i = 0; i < event.length; ++i) {
     PushKey(keyboard.queue, QueuedKey{event.bytes[i], event.shifted});
   }
 }
 
 }  // namespace
-
-bool* KeyFlagOf(KeyFlags& flags, std::uint8_t code) {
-  for (const FlagOfCode& entry : kFlagOfCode) {
-    if (entry.code == code) return &(flags.*entry.flag);
-  }
-  return nullptr;
-}
 
 std::size_t CollectKeys(Machine& machine) {
   Keyboard& keyboard = machine.keyboard;
@@ -115,8 +95,6 @@ void FlushKeys(Machine& machine) {
   keyboard.queue = KeyQueue{};
   keyboard.decoder = KeyDecoder{};
 }
-
-void ClearKeyFlags(Machine& machine) { machine.keyboard.flags = KeyFlags{}; }
 
 bool KeyboardIdle(const Machine& machine) {
   const Keyboard& keyboard = machine.keyboard;

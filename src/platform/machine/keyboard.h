@@ -1,9 +1,8 @@
 // The keyboard as DOS delivers it after the program's key definitions: a
-// bounded queue of decoded key bytes and the process-wide key flags; the
-// readers that wait (ReadKey, PollKey, the ESC and SHIFT tests) are key_wait's.
+// bounded queue of decoded key bytes; the readers that wait and turn them
+// into keys (ReadKey, PollKey, the ESC and SHIFT tests) are key_wait's.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -16,39 +15,11 @@ namespace rumo {
 
 struct Machine;
 
-// What ReadKey and PollKey return for a program key.
-inline constexpr std::uint8_t kProgramKey = 255;
 // A terminal reports no key release: ESC counts as held this long after it came.
 inline constexpr Micros kEscHeldFor = 500000;
 
-// Set by the program keys' code letters; ClearKeyFlags clears them all.
-struct KeyFlags {
-  bool f1 = false;  // "1" .. "9", "A": the command flags of F1 .. F10
-  bool f2 = false;
-  bool f3 = false;
-  bool f4 = false;
-  bool f5 = false;
-  bool f6 = false;
-  bool f7 = false;
-  bool f8 = false;
-  bool f9 = false;
-  bool f10 = false;
-  bool rollUp = false;    // "B", PageUp
-  bool rollDown = false;  // "C", PageDown
-  bool ins = false;       // "D", Insert
-  bool del = false;       // "E", Delete
-  bool up = false;        // "F"
-  bool left = false;      // "G"
-  bool right = false;     // "H"
-  bool down = false;      // "I"
-  bool clr = false;       // "J", Home
-  bool help = false;      // "K", End; read by nothing
-  bool home = false;      // "L", no terminal key; read by nothing
-};
-
 struct Keyboard {
   KeyQueue queue;
-  KeyFlags flags;
   KeyDecoder decoder;
   Micros lastEscape = INT64_MIN / 2;  // when the ESC key last came
   Micros collectedAt = 0;             // the clock when keys were last collected
@@ -57,9 +28,6 @@ struct Keyboard {
   bool editKeysDefined = false;       // so do the cursor and editing keys
   KeyLabels savedLabels{};
 };
-
-// The flag a program key's code letter sets; null for a letter without one.
-[[nodiscard]] bool* KeyFlagOf(KeyFlags& flags, std::uint8_t code);
 
 // For the pump: the terminal's bytes into the queue, and an ESC whose
 // sequence never came given up; returns the terminal bytes read.
@@ -71,7 +39,6 @@ std::size_t CollectKeys(Machine& machine);
 
 // Empties the type-ahead, including what the terminal has sent meanwhile.
 void FlushKeys(Machine& machine);
-void ClearKeyFlags(Machine& machine);
 // No key waits and no ESC is held, as far as the keys collected so far
 // tell (at the clock of that collection, which it does not read again):
 // lets a reader skip its key tests without pumping.

@@ -7,11 +7,11 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/pump.h"
 #include "platform/machine/timer.h"
+#include "platform/utilities/control_bytes.h"
 
 namespace rumo {
 namespace {
 
-constexpr std::uint8_t kCarriageReturn = 13;
 constexpr int kHangUpTicks = 100;
 
 }  // namespace
@@ -36,7 +36,7 @@ void SendLine(Machine& machine, const String255& text) {
     if (!ClearToSend(line)) return;
   }
   if (!ClearToSend(line) || !WaitTxReady(machine)) return;
-  line.backend->Transmit(kCarriageReturn, machine.clock->Now());
+  line.backend->Transmit(kCr, machine.clock->Now());
   WaitTxReady(machine);
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/screen/palette.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_chars.h"
 
 namespace rumo {
@@ -14,8 +16,10 @@ constexpr std::uint8_t kKeyLabelAttribute = kBlankAttribute | kAttrReverse;
 
 // SGR colour numbers to text colours: 30..37 (and 40..47, which the PC-9801
 // shows reversed) in ANSI order, 16..23 in the PC-9801 console's own order.
-constexpr std::array<std::uint8_t, 8> kAnsiColours = {0, 2, 4, 6, 1, 3, 5, 7};
-constexpr std::array<std::uint8_t, 8> kPc98Colours = {0, 2, 1, 3, 4, 6, 5, 7};
+constexpr std::array<std::uint8_t, 8> kAnsiColours = {kBlack, kRed,     kGreen, kYellow,
+                                                      kBlue,  kMagenta, kCyan,  kWhite};
+constexpr std::array<std::uint8_t, 8> kPc98Colours = {kBlack, kRed,    kBlue, kMagenta,
+                                                      kGreen, kYellow, kCyan, kWhite};
 
 // Whether the cursor's row has room for width cells from the cursor; the
 // row end and a cursor out of place are left to Console::Show.
@@ -120,15 +124,15 @@ void Console::Apply(ConsoleEvent event) {
     Action action;
   };
   static constexpr auto kControls = std::to_array<Entry>({
-      {0x07, &Console::Bell},
-      {0x08, &Console::Backspace},
-      {0x09, &Console::Tab},
-      {0x0A, &Console::LineFeed},
-      {0x0B, &Console::CursorUpOne},
-      {0x0C, &Console::CursorRightOne},
-      {0x0D, &Console::CarriageReturn},
-      {0x1A, &Console::Clear},
-      {0x1E, &Console::Home},
+      {kBel, &Console::Bell},
+      {kBs, &Console::Backspace},
+      {kTab, &Console::Tab},
+      {kLf, &Console::LineFeed},
+      {kVt, &Console::CursorUpOne},
+      {kFf, &Console::CursorRightOne},
+      {kCr, &Console::CarriageReturn},
+      {kSub, &Console::Clear},
+      {kRs, &Console::Home},
   });
   static constexpr auto kEscapes = std::to_array<Entry>({
       {'*', &Console::Clear},

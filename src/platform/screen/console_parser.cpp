@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "platform/utilities/control_bytes.h"
+
 namespace rumo {
 namespace {
-
-constexpr std::uint8_t kEsc = 0x1B;
 
 ConsoleEvent Event(ConsoleEventKind kind, std::uint8_t byte, std::uint8_t second = 0) {
   return {.kind = kind, .byte = byte, .second = second};

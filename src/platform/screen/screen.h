@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/screen/palette.h"  // IWYU pragma: export
 #include "platform/utilities/sjis_chars.h"
 
 namespace rumo {
@@ -27,9 +28,6 @@ inline constexpr std::uint8_t kAttrBlink = 0x02;
 inline constexpr std::uint8_t kAttrReverse = 0x04;
 inline constexpr std::uint8_t kAttrUnderline = 0x08;
 inline constexpr int kColourShift = 5;
-// Error messages are red, ordinary text white.
-inline constexpr std::uint8_t kRed = 2;
-inline constexpr std::uint8_t kWhite = 7;
 inline constexpr std::uint8_t kBlankCode = 0x20;
 inline constexpr std::uint8_t kBlankAttribute = 0xE1;  // white, visible
 

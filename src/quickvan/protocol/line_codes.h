@@ -7,16 +7,14 @@
 #include <span>
 #include <string_view>
 
+#include "platform/utilities/control_bytes.h"  // IWYU pragma: export
+
 namespace rumo {
 
-inline constexpr std::uint8_t kSoh = 0x01;  // first byte of a 132-byte block
-inline constexpr std::uint8_t kStx = 0x02;  // first byte of a reply block
-inline constexpr std::uint8_t kEot = 0x04;  // the sender's end, or its cancellation before the start
-inline constexpr std::uint8_t kAck = 0x06;  // the receiver's answer to EOT
-inline constexpr std::uint8_t kCr = 0x0D;   // last byte of a reply block
-inline constexpr std::uint8_t kNak = 0x15;  // the receiver is ready
-inline constexpr std::uint8_t kCan = 0x18;  // the receiver gives up
-
+// The line's single bytes are control_bytes.h's: SOH starts a 132-byte
+// block, STX a reply block and CR ends it; EOT is the sender's end (or its
+// cancellation before the start) and ACK the receiver's answer to it; NAK
+// says the receiver is ready and CAN that it gives up.
 inline constexpr std::size_t kSohBlockSize = 132;
 inline constexpr std::size_t kRecordSize = 128;
 

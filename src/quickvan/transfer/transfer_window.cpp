@@ -15,7 +15,6 @@ constexpr int kFrameX = 1;
 constexpr int kFrameY = 18;
 constexpr int kFrameHeight = 5;
 constexpr int kFrameWidth = 77;
-constexpr int kCyan = 5;
 constexpr int kTextX = 2;
 constexpr int kSizeX = 40;
 constexpr int kFileRow = 19;
@@ -32,7 +31,7 @@ constexpr std::size_t kStatusWidth = 30;
 }  // namespace
 
 void DrawTransferWindow(Screen& screen, std::string_view fileLabel) {
-  DrawFrame(screen, kFrameX, kFrameY, kFrameHeight, kFrameWidth, kCyan);
+  DrawFrame(screen, kFrameX, kFrameY, kFrameHeight, kFrameWidth, kFrameColour);
   WriteText(screen, kTextX, kFileRow, fileLabel, kWhite);
   WriteText(screen, kTextX, kProgressRow, Sjis("受信状況:    [..........]     %"), kWhite);
 }

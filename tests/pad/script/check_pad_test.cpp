@@ -55,7 +55,6 @@ TEST_F(CheckPadTest, ErrorBoxesWaitForAKeyUntilQIsPressed) {
   // The program went to sleep only at the first box; the later ones passed.
   EXPECT_EQ(ShownRow(41, 12, 10), "#FILECLOSE");
   EXPECT_EQ(ShownRow(41, 13, 12), "Error Line:1");
-  EXPECT_EQ(program.run.lastKey, 0);
   EXPECT_TRUE(keys.Exhausted());
 }
 

@@ -58,4 +58,17 @@ inline void StorePattern(const Program& program, int k, const AptRecord& pattern
   WriteRecordAt(program.config.files.apt, static_cast<std::size_t>(k - 1), pattern);
 }
 
+// Pattern 1 over the demo world: billing, then the SIG PCSOFT, the VAP
+// TETSUDO and the BBS DENGON (service records 1 to 3), one a step.
+inline void StoreDemoPatrol(const Program& program) {
+  AddService(program, 1, "PCSOFT", kSig);
+  AddService(program, 2, "TETSUDO", kVap);
+  AddService(program, 3, "DENGON", kBbs);
+  StorePattern(program, 1,
+               Pattern({{kBillSlot, 1},
+                        {kFirstServiceSlot + 1, 2},
+                        {kFirstServiceSlot + 2, 3},
+                        {kFirstServiceSlot + 3, 4}}));
+}
+
 }  // namespace rumo

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/keys/stop_key.h"
 #include "platform/line/scripted_peer.h"
@@ -80,6 +82,56 @@ TEST_F(LineSignals, CsAndCdAreThePeersSignals) {
   peer.SetCarrier(true);
   EXPECT_FALSE(ClearToSend(machine.line));
   EXPECT_TRUE(CarrierDetect(machine.line));
+}
+
+// What the modem said, from its result lines as they arrive (in pieces, at
+// the start of a line, after CR or LF), against what the lines show.
+TEST_F(LineSignals, TheModemsResultLinesCountBesideCdAndInLocalModeInstead) {
+  struct Case {
+    const char* what;
+    bool local;
+    bool cd;
+    std::vector<std::string> pieces;  // received, in this order
+    bool carrier;
+  };
+  const std::vector<Case> cases = {
+      {"CD alone", false, true, {}, true},
+      {"CD off", false, false, {"CONNECT 9600\r\n"}, false},
+      {"NO CARRIER while CD is held on", false, true, {"CONNECT 9600\r\n", "text\r\nNO CARRIER\r\n"}, false},
+      {"recognised only whole, at its line end", false, true, {"\r\nNO CARR", "IER"}, true},
+      {"and only at a line's start", false, true, {"SAID NO CARRIER\r\n"}, true},
+      {"a later CONNECT", false, true, {"NO CARRIER\r\n", "CONNECT 2400\r"}, true},
+      {"local: nothing said", true, true, {}, false},
+      {"local: CONNECT without CD", true, false, {"ATDT1\r\r\nCONNECT 9600/ARQ\r\n"}, true},
+      {"local: a long line after it", true, false, {"CONNECT\r\n", std::string(300, 'x') + "\r\n"}, true},
+      {"local: NO CARRIER", true, false, {"CONNECT\r\n", "NO CARRIER\r\n"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Line line;
+    ScriptedPeer modem;
+    line.backend = &modem;
+    line.slotLocal = c.local;
+    OpenLine(line);
+    modem.SetClearToSend(false);
+    modem.SetCarrier(c.cd);
+    for (const std::string& piece : c.pieces) {
+      modem.Send(At(0), piece);
+      FillRing(line, 0);
+    }
+    EXPECT_EQ(CarrierDetect(line), c.carrier);
+    EXPECT_EQ(ClearToSend(line), c.local) << "CS counts as on in local mode";
+    ForgetCarrier(line);
+    EXPECT_EQ(CarrierDetect(line), !c.local && c.cd) << "forgotten";
+  }
+}
+
+TEST(ModemResults, CountOkLinesAndKeepTheLastWordOnTheCall) {
+  ModemResults results;
+  const std::string bytes = "ATH\r\r\nOK\r\nOKAY\r\n OK\r\nCONNECT\n";
+  WatchResults(results, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  EXPECT_EQ(results.okLines, 2U) << "OK and OKAY: the first letters, as the initialisation reads them";
+  EXPECT_EQ(results.said, ModemResults::Carrier::kConnect);
 }
 
 TEST(LineWithoutBackend, ReadsEveryInputOffAndMovesNothing) {

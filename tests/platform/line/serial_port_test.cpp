@@ -182,19 +182,26 @@ TEST(MakeLineBackend, ChoosesByTheSetting) {
     const char* setting;
     bool modem;
     bool paced;
+    bool local;
     const char* errorPart;  // empty: no error
   };
   const auto cases = std::to_array<Case>({
-      {"", true, false, ""},
-      {"modem", true, false, ""},
-      {"modem,pace", true, true, ""},
-      {"/nonexistent/ttyS0", false, false, "/nonexistent/ttyS0"},
-      {"fast", false, false, "RUMO_LINE=fast"},
+      {"", true, false, false, ""},
+      {"modem", true, false, false, ""},
+      {"modem,pace", true, true, false, ""},
+      {"modem,local,pace", true, true, true, ""},
+      {",local", true, false, true, ""},
+      {"/nonexistent/ttyS0", false, false, false, "/nonexistent/ttyS0: open"},
+      {"/nonexistent/ttyS0,local", false, false, true, "/nonexistent/ttyS0: open"},
+      {"/nonexistent/a,b", false, false, false, "/nonexistent/a,b: open"},
+      {"/nonexistent/ttyS0,pace", false, false, false, "RUMO_LINE=/nonexistent/ttyS0,pace"},
+      {"fast", false, false, false, "RUMO_LINE=fast"},
   });
   for (const Case& c : cases) {
     LineBackendChoice choice = MakeLineBackend(c.setting, "phonebook");
     auto* modem = dynamic_cast<VirtualModem*>(choice.backend.get());
     EXPECT_EQ(modem != nullptr, c.modem) << c.setting;
+    EXPECT_EQ(choice.local, c.local) << c.setting;
     EXPECT_NE(choice.error.find(c.errorPart), std::string::npos) << c.setting << ": " << choice.error;
     if (modem == nullptr) continue;
     EXPECT_TRUE(choice.error.empty());

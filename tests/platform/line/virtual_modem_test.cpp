@@ -1,11 +1,14 @@
 // The built-in modem end to end over loopback TCP: commands and results,
 // dialing (connected, busy, unanswered, by phonebook), the call's end from
-// either side, RTS holding the far end, and pacing on the virtual clock.
+// either side, RTS holding the far end, pacing on the virtual clock, and the
+// call's socket sending each byte at once.
 #include "platform/line/virtual_modem.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <array>
@@ -13,7 +16,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "platform/line/tcp_call.h"
 #include "platform/machine/virtual_clock.h"
 #include "platform/utilities/unique_fd.h"
 
@@ -179,6 +185,25 @@ TEST_F(VirtualModemTest, DialingAListeningPortConnectsWithTheDteSpeed) {
   ASSERT_EQ(send(peer.Get(), "PC-VAN\r\n", 8, 0), 8);
   ASSERT_TRUE(Await("PC-VAN\r\n"));
   EXPECT_EQ(received, "PC-VAN\r\n");
+}
+
+// The modem sends a line a byte at a time: no byte may wait for the far end
+// to acknowledge the one before (tens of milliseconds a command).
+TEST(TcpCall, SendsEachByteAtOnce) {
+  LoopbackPort far(true);
+  TcpCall call("");
+  TcpCall::Status status = call.Dial(far.Address(), 0);
+  for (int i = 0; i < 100 && status == TcpCall::Status::kConnecting; ++i) {
+    std::vector<pollfd> fds;
+    call.PrepareWait(fds, false, true, 0);
+    poll(fds.data(), fds.size(), 100);
+    status = call.Continue(fds, 0);
+  }
+  ASSERT_EQ(status, TcpCall::Status::kConnected);
+  int noDelay = 0;
+  socklen_t length = sizeof noDelay;
+  ASSERT_EQ(getsockopt(call.Fd(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &length), 0);
+  EXPECT_NE(noDelay, 0);
 }
 
 TEST_F(VirtualModemTest, OutsideLinePrefixesComeBeforeTheAddress) {

@@ -2,17 +2,66 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/keys/stop_key.h"
+#include "platform/machine/key_print.h"
 #include "platform/machine/key_wait.h"
 #include "platform/machine/test_machine.h"
 #include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 namespace {
+
+// The program keys with the code letters of their definitions, written out
+// as the key table gives them.
+struct CodedKey {
+  char code = 0;
+  Key key;
+};
+constexpr std::array<CodedKey, 30> kCodedKeys = {{
+    {'1', {.program = ProgramKey::kF1}},
+    {'2', {.program = ProgramKey::kF2}},
+    {'3', {.program = ProgramKey::kF3}},
+    {'4', {.program = ProgramKey::kF4}},
+    {'5', {.program = ProgramKey::kF5}},
+    {'6', {.program = ProgramKey::kF6}},
+    {'7', {.program = ProgramKey::kF7}},
+    {'8', {.program = ProgramKey::kF8}},
+    {'9', {.program = ProgramKey::kF9}},
+    {'A', {.program = ProgramKey::kF10}},
+    {'B', {.program = ProgramKey::kRollUp}},
+    {'C', {.program = ProgramKey::kRollDown}},
+    {'D', {.program = ProgramKey::kIns}},
+    {'E', {.program = ProgramKey::kDel}},
+    {'F', {.program = ProgramKey::kUp}},
+    {'G', {.program = ProgramKey::kLeft}},
+    {'H', {.program = ProgramKey::kRight}},
+    {'I', {.program = ProgramKey::kDown}},
+    {'J', {.program = ProgramKey::kClr}},
+    {'K', {.program = ProgramKey::kHelp}},
+    {'M', {.program = ProgramKey::kF1, .shift = true}},
+    {'N', {.program = ProgramKey::kF2, .shift = true}},
+    {'O', {.program = ProgramKey::kF3, .shift = true}},
+    {'P', {.program = ProgramKey::kF4, .shift = true}},
+    {'Q', {.program = ProgramKey::kF5, .shift = true}},
+    {'R', {.program = ProgramKey::kF6, .shift = true}},
+    {'S', {.program = ProgramKey::kF7, .shift = true}},
+    {'T', {.program = ProgramKey::kF8, .shift = true}},
+    {'U', {.program = ProgramKey::kF9, .shift = true}},
+    {'V', {.program = ProgramKey::kF10, .shift = true}},
+}};
+
+// A program key's code letter by the table; '?' for a key not in it.
+char CodeLetter(Key key) {
+  for (const CodedKey& coded : kCodedKeys) {
+    if (coded.key == key) return coded.code;
+  }
+  return '?';
+}
 
 class KeyboardTest : public ::testing::Test, public TestMachine {
  protected:
@@ -27,35 +76,21 @@ class KeyboardTest : public ::testing::Test, public TestMachine {
   // a program key as 0xFD and its code letter.
   std::string Delivered() {
     std::string out;
-    for (;;) {
-      const std::uint8_t key = PollKey(machine);
-      if (key == 0) break;
-      if (key != kProgramKey) {
-        out += static_cast<char>(key);
-        continue;
+    for (Key key = PollKey(machine); key != kNoKey; key = PollKey(machine)) {
+      if (key.IsProgramKey()) {
+        out += '\xFD';
+        out += CodeLetter(key);
+      } else {
+        out += static_cast<char>(key.byte);
       }
-      out += '\xFD';
-      out += CodeOfFlags();
     }
     return out;
-  }
-  // The code letter whose flag alone is set ('?' for none).
-  char CodeOfFlags() {
-    char code = '?';
-    int set = 0;
-    for (const char letter : std::string_view("123456789ABCDEFGHIJKL")) {
-      if (*KeyFlagOf(machine.keyboard.flags, letter)) {
-        code = letter;
-        ++set;
-      }
-    }
-    return set == 1 ? code : '?';
   }
   Keyboard& keyboard = machine.keyboard;
 };
 
 // What DOS delivers for a program key.
-std::string ProgramKey(char code) { return std::string("\xFD") + code; }
+std::string CodeOf(char code) { return std::string("\xFD") + code; }
 
 TEST_F(KeyboardTest, TerminalSequencesBecomeTheProgramKeys) {
   struct Case {
@@ -64,31 +99,31 @@ TEST_F(KeyboardTest, TerminalSequencesBecomeTheProgramKeys) {
     std::string dos;
   };
   const std::vector<Case> cases = {
-      {"xterm F1", "\x1bOP", ProgramKey('1')},
-      {"xterm F4", "\x1bOS", ProgramKey('4')},
-      {"xterm F5", "\x1b[15~", ProgramKey('5')},
-      {"xterm F10", "\x1b[21~", ProgramKey('A')},
-      {"rxvt F1", "\x1b[11~", ProgramKey('1')},
-      {"Linux console F1", "\x1b[[A", ProgramKey('1')},
-      {"Linux console F5", "\x1b[[E", ProgramKey('5')},
-      {"F9", "\x1b[20~", ProgramKey('9')},
-      {"CTRL+F1 is F1", "\x1b[1;5P", ProgramKey('1')},
-      {"PageUp", "\x1b[5~", ProgramKey('B')},
-      {"PageDown", "\x1b[6~", ProgramKey('C')},
-      {"rxvt SHIFT+PageUp", "\x1b[5$", ProgramKey('B')},
-      {"Insert", "\x1b[2~", ProgramKey('D')},
-      {"Delete", "\x1b[3~", ProgramKey('E')},
-      {"up", "\x1b[A", ProgramKey('F')},
-      {"up, application cursor mode", "\x1bOA", ProgramKey('F')},
-      {"left", "\x1b[D", ProgramKey('G')},
-      {"right", "\x1b[C", ProgramKey('H')},
-      {"down", "\x1b[B", ProgramKey('I')},
-      {"SHIFT+down", "\x1b[1;2B", ProgramKey('I')},
-      {"xterm Home", "\x1b[H", ProgramKey('J')},
-      {"Linux console Home", "\x1b[1~", ProgramKey('J')},
-      {"rxvt Home", "\x1b[7~", ProgramKey('J')},
-      {"End", "\x1bOF", ProgramKey('K')},
-      {"Linux console End", "\x1b[4~", ProgramKey('K')},
+      {"xterm F1", "\x1bOP", CodeOf('1')},
+      {"xterm F4", "\x1bOS", CodeOf('4')},
+      {"xterm F5", "\x1b[15~", CodeOf('5')},
+      {"xterm F10", "\x1b[21~", CodeOf('A')},
+      {"rxvt F1", "\x1b[11~", CodeOf('1')},
+      {"Linux console F1", "\x1b[[A", CodeOf('1')},
+      {"Linux console F5", "\x1b[[E", CodeOf('5')},
+      {"F9", "\x1b[20~", CodeOf('9')},
+      {"CTRL+F1 is F1", "\x1b[1;5P", CodeOf('1')},
+      {"PageUp", "\x1b[5~", CodeOf('B')},
+      {"PageDown", "\x1b[6~", CodeOf('C')},
+      {"rxvt SHIFT+PageUp", "\x1b[5$", CodeOf('B')},
+      {"Insert", "\x1b[2~", CodeOf('D')},
+      {"Delete", "\x1b[3~", CodeOf('E')},
+      {"up", "\x1b[A", CodeOf('F')},
+      {"up, application cursor mode", "\x1bOA", CodeOf('F')},
+      {"left", "\x1b[D", CodeOf('G')},
+      {"right", "\x1b[C", CodeOf('H')},
+      {"down", "\x1b[B", CodeOf('I')},
+      {"SHIFT+down", "\x1b[1;2B", CodeOf('I')},
+      {"xterm Home", "\x1b[H", CodeOf('J')},
+      {"Linux console Home", "\x1b[1~", CodeOf('J')},
+      {"rxvt Home", "\x1b[7~", CodeOf('J')},
+      {"End", "\x1bOF", CodeOf('K')},
+      {"Linux console End", "\x1b[4~", CodeOf('K')},
       {"text and Return", "abc\r", "abc\r"},
       {"Backspace is BS", "\x7f", "\b"},
       {"a lone ESC", "\x1b", "\x1b"},
@@ -141,55 +176,58 @@ TEST_F(KeyboardTest, ShiftedFunctionKeysQueueTheirCodeLetters) {
     ASSERT_EQ(keyboard.queue.count, 2u);
     EXPECT_EQ(keyboard.queue.keys[keyboard.queue.head].byte, kProgramKeyMarker);
     EXPECT_EQ(keyboard.queue.keys[(keyboard.queue.head + 1) % kKeyQueueSize].byte, c.code);
-    EXPECT_EQ(PollKey(machine), kProgramKey);
+    EXPECT_EQ(CodeLetter(PollKey(machine)), c.code);
     EXPECT_TRUE(ShiftHeld(machine));
   }
 }
 
-TEST_F(KeyboardTest, ProgramKeySetsOnlyItsOwnFlag) {
-  keyboard.flags.f2 = true;
-  keyboard.flags.up = true;
-  keys.Type("\x1b[18~");  // F7
-  EXPECT_EQ(ReadKey(machine), kProgramKey);
-  EXPECT_TRUE(keyboard.flags.f7);
-  EXPECT_FALSE(keyboard.flags.f2);
-  EXPECT_FALSE(keyboard.flags.up);
-  EXPECT_EQ(CodeOfFlags(), '7');
+// The marker and a code letter in the queue are one key; a letter no
+// definition gives is no key, and the reader goes on to the next.
+TEST_F(KeyboardTest, MarkerAndCodeLetterAreOneKey) {
+  for (const CodedKey& coded : kCodedKeys) {
+    SCOPED_TRACE(coded.code);
+    PushKey(keyboard.queue, {kProgramKeyMarker, false});
+    PushKey(keyboard.queue, {static_cast<std::uint8_t>(coded.code), false});
+    EXPECT_EQ(ReadKey(machine), coded.key);
+  }
+  PushKey(keyboard.queue, {kProgramKeyMarker, false});
+  PushKey(keyboard.queue, {'L', false});
+  PushKey(keyboard.queue, {'z', false});
+  EXPECT_EQ(ReadKey(machine), ByteKey('z'));
 }
 
-TEST_F(KeyboardTest, ShiftF3GivesProgramKeyWithNoFlag) {
-  keyboard.flags.f3 = true;
+TEST_F(KeyboardTest, ShiftF3IsNotF3) {
   keys.Type("\x1b[1;2R");
-  EXPECT_EQ(ReadKey(machine), kProgramKey);
-  EXPECT_EQ(CodeOfFlags(), '?');
-  EXPECT_FALSE(keyboard.flags.f3);
+  const Key key = ReadKey(machine);
+  EXPECT_TRUE(key.IsProgramKey());
+  EXPECT_FALSE(key == ProgramKey::kF3);
+  EXPECT_EQ(key, (Key{.program = ProgramKey::kF3, .shift = true}));
 }
 
-TEST_F(KeyboardTest, PollKeyOnNothingReturnsZeroAtOnce) {
-  EXPECT_EQ(PollKey(machine), 0);
+TEST_F(KeyboardTest, PollKeyOnNothingReturnsNoKeyAtOnce) {
+  EXPECT_EQ(PollKey(machine), kNoKey);
   EXPECT_FALSE(KeyWaiting(machine));
   EXPECT_EQ(clock.Now(), 0);
 }
 
-TEST_F(KeyboardTest, ReadKeyWaitsForAKeyAndNeverGivesZero) {
+TEST_F(KeyboardTest, ReadKeyWaitsForAKeyAndNeverGivesNoKey) {
   keys.TypeAt(3000000, std::string("\0\0z", 3));
-  EXPECT_EQ(ReadKey(machine), 'z');
+  EXPECT_EQ(ReadKey(machine), ByteKey('z'));
   EXPECT_EQ(clock.Now(), 3000000);
 }
 
 TEST_F(KeyboardTest, SequenceSplitAcrossReadsIsJoinedWithinTheEscDelay) {
   keys.Type("\x1b[");
   keys.TypeAt(kEscDelay / 2, "A");
-  EXPECT_EQ(ReadKey(machine), kProgramKey);
-  EXPECT_TRUE(keyboard.flags.up);
+  EXPECT_EQ(ReadKey(machine), ProgramKey::kUp);
 
   // Too late: ESC is the ESC key and the rest is typed text.
   keys.TypeAt(clock.Now(), "\x1b");
   keys.TypeAt(clock.Now() + 2 * kEscDelay, "[A");
-  EXPECT_EQ(ReadKey(machine), 0x1B);
+  EXPECT_EQ(ReadKey(machine), ByteKey(0x1B));
   EXPECT_EQ(clock.Now(), kEscDelay / 2 + kEscDelay);
-  EXPECT_EQ(ReadKey(machine), '[');
-  EXPECT_EQ(ReadKey(machine), 'A');
+  EXPECT_EQ(ReadKey(machine), ByteKey('['));
+  EXPECT_EQ(ReadKey(machine), ByteKey('A'));
 }
 
 TEST_F(KeyboardTest, EscHeldWhileEscWaitsOrForHalfASecond) {
@@ -198,8 +236,8 @@ TEST_F(KeyboardTest, EscHeldWhileEscWaitsOrForHalfASecond) {
       "a\x1b"
       "b");
   EXPECT_TRUE(EscHeld(machine)) << "an ESC behind other keys counts";
-  EXPECT_EQ(ReadKey(machine), 'a');
-  EXPECT_EQ(ReadKey(machine), 0x1B);
+  EXPECT_EQ(ReadKey(machine), ByteKey('a'));
+  EXPECT_EQ(ReadKey(machine), ByteKey(0x1B));
   clock.Advance(kEscHeldFor - 1);
   EXPECT_TRUE(EscHeld(machine));
   clock.Advance(1);
@@ -214,13 +252,13 @@ TEST_F(KeyboardTest, KeyboardIdleGoesByTheKeysCollectedSoFar) {
   EXPECT_TRUE(KeyboardIdle(machine)) << "typed, not yet collected";
   Pump(machine, 0);
   EXPECT_FALSE(KeyboardIdle(machine));
-  EXPECT_EQ(ReadKey(machine), 'a');
+  EXPECT_EQ(ReadKey(machine), ByteKey('a'));
   EXPECT_TRUE(KeyboardIdle(machine));
 
   keys.Type("\x1b");
   clock.Advance(kSecond / 10);  // no sequence followed: the ESC key
   Pump(machine, 0);
-  EXPECT_EQ(ReadKey(machine), 0x1B);
+  EXPECT_EQ(ReadKey(machine), ByteKey(0x1B));
   EXPECT_FALSE(KeyboardIdle(machine)) << "held for half a second";
   clock.Advance(kEscHeldFor);
   EXPECT_FALSE(KeyboardIdle(machine)) << "the clock is not read";
@@ -233,17 +271,17 @@ TEST_F(KeyboardTest, ShiftHeldFollowsTheKeyReadLast) {
       "\x1b[1;2A"
       "x"
       "\x1b[Z\r");  // SHIFT+up, x, SHIFT+Tab then Return
-  EXPECT_EQ(ReadKey(machine), kProgramKey);
+  EXPECT_EQ(ReadKey(machine), ProgramKey::kUp);
   EXPECT_TRUE(ShiftHeld(machine));
-  EXPECT_EQ(ReadKey(machine), 'x');
+  EXPECT_EQ(ReadKey(machine), ByteKey('x'));
   EXPECT_FALSE(ShiftHeld(machine));
-  EXPECT_EQ(ReadKey(machine), '\r') << "SHIFT+Tab itself gives no key";
+  EXPECT_EQ(ReadKey(machine), ByteKey('\r')) << "SHIFT+Tab itself gives no key";
   EXPECT_TRUE(ShiftHeld(machine));
 }
 
 TEST_F(KeyboardTest, PauseKeyIsTheStopKey) {
   keys.Type("\x1b[P");
-  EXPECT_EQ(PollKey(machine), 0);
+  EXPECT_EQ(PollKey(machine), kNoKey);
   EXPECT_TRUE(gAbortRequested);
   EXPECT_EQ(machine.console.BellCount(), 1);
 }
@@ -257,7 +295,7 @@ TEST_F(KeyboardTest, FloodOfInputIsHeldBackNotLost) {
   EXPECT_EQ(KeyboardFd(machine), -1) << "a full queue is not waited on";
   EXPECT_EQ(KeyboardDue(machine), kForever);
   std::string read;
-  for (std::size_t i = 0; i < text.size(); ++i) read += static_cast<char>(ReadKey(machine));
+  for (std::size_t i = 0; i < text.size(); ++i) read += static_cast<char>(ReadKey(machine).byte);
   EXPECT_EQ(read, text);
 }
 
@@ -270,7 +308,7 @@ TEST_F(KeyboardTest, FullQueueKeepsRoomForAHeldSequence) {
   CollectKeys(machine);
   EXPECT_EQ(keyboard.queue.count, kKeyQueueSize) << "ESC and [ given up into the room kept";
   for (std::size_t i = 0; i < kKeyQueueSize; ++i) ReadKey(machine);
-  EXPECT_EQ(ReadKey(machine), 'A');
+  EXPECT_EQ(ReadKey(machine), ByteKey('A'));
 }
 
 TEST_F(KeyboardTest, FlushKeysDropsTypeAheadAndAHalfSequence) {
@@ -280,7 +318,7 @@ TEST_F(KeyboardTest, FlushKeysDropsTypeAheadAndAHalfSequence) {
   FlushKeys(machine);
   EXPECT_FALSE(KeyWaiting(machine));
   keys.Type("A");
-  EXPECT_EQ(ReadKey(machine), 'A') << "the dropped ESC [ does not swallow the next key";
+  EXPECT_EQ(ReadKey(machine), ByteKey('A')) << "the dropped ESC [ does not swallow the next key";
 }
 
 TEST_F(KeyboardTest, KeysWithoutDefinitionsGiveNothing) {
@@ -288,14 +326,13 @@ TEST_F(KeyboardTest, KeysWithoutDefinitionsGiveNothing) {
   keys.Type(
       "\x1b[18~"
       "\x1b[A");
-  EXPECT_EQ(ReadKey(machine), kProgramKey);
-  EXPECT_TRUE(keyboard.flags.up);
+  EXPECT_EQ(ReadKey(machine), ProgramKey::kUp);
   keyboard.editKeysDefined = false;
   keys.Type(
       "\x1b[A"
       "\x1b[18~"
       "z");
-  EXPECT_EQ(ReadKey(machine), 'z');
+  EXPECT_EQ(ReadKey(machine), ByteKey('z'));
 }
 
 TEST_F(KeyboardTest, DefinitionsLabelTheKeyRowAndRestoreTheOldLabels) {
@@ -316,7 +353,7 @@ TEST_F(KeyboardTest, DefinitionsLabelTheKeyRowAndRestoreTheOldLabels) {
   keys.Type(
       "\x1b[18~"
       "z");
-  EXPECT_EQ(ReadKey(machine), 'z');
+  EXPECT_EQ(ReadKey(machine), ByteKey('z'));
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/utilities/utilities.h"  // the umbrella header compiles on its own
+#include "unprivileged.h"
 
 namespace rumo {
 namespace {
@@ -33,7 +35,6 @@ class FileTests : public ::testing::Test {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  static bool RunningAsRoot() { return ::geteuid() == 0; }
 
   std::string dir;  // ends in "/"
 };
@@ -77,13 +78,22 @@ TEST_F(FileTests, FileUsableLeavesNoTraceAndNeverReplacesAFile) {
 }
 
 TEST_F(FileTests, FileUsableRefusesAnUnreadableFileWithoutTouchingIt) {
-  if (RunningAsRoot()) GTEST_SKIP() << "permissions do not bind root";
-  Write("SECRET", "keep");
-  fs::permissions(dir + "SECRET", fs::perms::owner_write);
-  EXPECT_FALSE(FileExists(dir + "SECRET"));
-  EXPECT_FALSE(FileUsable(dir + "SECRET"));
-  fs::permissions(dir + "SECRET", fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(Read(dir + "SECRET"), "keep");
+  struct Seen {
+    bool exists, usable, kept;
+  };
+  ASSERT_TRUE(test::HandOver(dir));
+  const std::optional<Seen> seen = test::AsUnprivileged([this] {
+    Write("SECRET", "keep");
+    fs::permissions(dir + "SECRET", fs::perms::owner_write);
+    Seen s{FileExists(dir + "SECRET"), FileUsable(dir + "SECRET"), false};
+    fs::permissions(dir + "SECRET", fs::perms::owner_read | fs::perms::owner_write);
+    s.kept = Read(dir + "SECRET") == "keep";
+    return s;
+  });
+  ASSERT_TRUE(seen) << "the check could not run as an unprivileged user";
+  EXPECT_FALSE(seen->exists);
+  EXPECT_FALSE(seen->usable);
+  EXPECT_TRUE(seen->kept);
 }
 
 TEST_F(FileTests, DirWritable) {
@@ -103,12 +113,20 @@ TEST_F(FileTests, DirWritable) {
 }
 
 TEST_F(FileTests, ReadOnlyDirIsNotWritable) {
-  if (RunningAsRoot()) GTEST_SKIP() << "permissions do not bind root";
-  fs::create_directory(dir + "ro");
-  fs::permissions(dir + "ro", fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(DirWritable(dir + "ro/"));
-  EXPECT_FALSE(FileUsable(dir + "ro/NEW.LOG"));
-  fs::permissions(dir + "ro", fs::perms::owner_all);
+  struct Seen {
+    bool writable, usable;
+  };
+  ASSERT_TRUE(test::HandOver(dir));
+  const std::optional<Seen> seen = test::AsUnprivileged([this] {
+    fs::create_directory(dir + "ro");
+    fs::permissions(dir + "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    const Seen s{DirWritable(dir + "ro/"), FileUsable(dir + "ro/NEW.LOG")};
+    fs::permissions(dir + "ro", fs::perms::owner_all);
+    return s;
+  });
+  ASSERT_TRUE(seen) << "the check could not run as an unprivileged user";
+  EXPECT_FALSE(seen->writable);
+  EXPECT_FALSE(seen->usable);
 }
 
 }  // namespace
