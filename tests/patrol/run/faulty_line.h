@@ -1,6 +1,7 @@
 // The line between the built-in modem and the demo host in process, with a
 // fault a test arms for the next call: the line goes after a number of the
-// host's bytes, or one of them arrives damaged. What the host sent in the
+// host's bytes (seen, as on a socket, by the read after the last of them),
+// or one of them arrives damaged. What the host sent in the
 // last call is kept, so that a test finds where its messages begin.
 #pragma once
 
@@ -35,6 +36,7 @@ class FaultyLine final : public ModemConnection {
     armed_ = {};
     received_.clear();
     cut_ = false;
+    closed_ = false;
     return host_.Dial(number, now);
   }
   Status Continue(std::span<const pollfd> fds, Micros now) override { return host_.Continue(fds, now); }
@@ -43,7 +45,11 @@ class FaultyLine final : public ModemConnection {
     return cut_ ? bytes.size() : host_.Send(bytes, now);
   }
   std::size_t Receive(std::span<std::uint8_t> room, Micros now) override {
-    if (cut_) return 0;
+    if (cut_) {
+      if (!closed_) host_.HangUp();
+      closed_ = true;
+      return 0;
+    }
     std::size_t limit = room.size();
     if (fault_.cutAfter >= 0) {
       limit = std::min<std::size_t>(limit, static_cast<std::size_t>(fault_.cutAfter) - received_.size());
@@ -53,14 +59,12 @@ class FaultyLine final : public ModemConnection {
       if (static_cast<std::int64_t>(received_.size()) == fault_.flipAt) room[i] ^= fault_.flipMask;
       received_ += static_cast<char>(room[i]);
     }
-    if (fault_.cutAfter >= 0 && received_.size() >= static_cast<std::size_t>(fault_.cutAfter)) {
-      cut_ = true;
-      host_.HangUp();
-    }
+    cut_ = fault_.cutAfter >= 0 && received_.size() >= static_cast<std::size_t>(fault_.cutAfter);
     return n;
   }
-  [[nodiscard]] bool Closed() const override { return cut_ || host_.Closed(); }
+  [[nodiscard]] bool Closed() const override { return closed_ || host_.Closed(); }
   Micros PrepareWait(std::vector<pollfd>& fds, bool receive, bool send, Micros now) override {
+    if (closed_) return kForever;
     return cut_ ? now : host_.PrepareWait(fds, receive, send, now);
   }
 
@@ -69,7 +73,8 @@ class FaultyLine final : public ModemConnection {
   LineFault armed_;
   LineFault fault_;
   std::string received_;
-  bool cut_ = false;
+  bool cut_ = false;     // the host's last byte has been passed on
+  bool closed_ = false;  // ... and a read after it has seen the line gone
 };
 
 }  // namespace rumo

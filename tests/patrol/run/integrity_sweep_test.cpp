@@ -28,6 +28,7 @@ struct Figures {
   int lost = 0;
   int doubled = 0;
   int noCarrier = 0;
+  int halfChars = 0;
 };
 
 const std::string& CommandPromptText() {
@@ -52,9 +53,9 @@ std::vector<Row> CutRows() {
   for (const CheckedRoom& room : survey.rooms) {
     const std::vector<host::Message>& messages = room.hostRoom->messages;
     const int newest = messages.empty() ? 0 : messages.back().number;
-    std::string label = room.titles ? "title listing"
-                        : room.kind == LogKind::kConference ? "conference body"
-                        : room.kind == LogKind::kBbsBoard   ? "BBS board body"
+    std::string label = room.titles                          ? "title listing"
+                        : room.kind == LogKind::kConference  ? "conference body"
+                        : room.kind == LogKind::kBbsBoard    ? "BBS board body"
                         : room.kind == LogKind::kCircleBoard ? "circle board body"
                         : room.kind == LogKind::kClubBoard   ? "club board body"
                         : room.code == "WAKABA"              ? "MF forum body"
@@ -71,7 +72,8 @@ std::vector<Row> CutRows() {
       add(betweenBatches ? "between batches" : label, what + " before", at);
       add(label, what + " before its LF", at - 1);
       add(label, what + " inside its first line", at + 6);
-      if (!room.titles && !message.body.empty()) add(label, what + " inside its body", at + text.find('\n') + 2);
+      if (!room.titles && !message.body.empty())
+        add(label, what + " inside its body", at + text.find('\n') + 2);
       const std::size_t end = at + text.size();
       add(label, what + " after it", end);
       if (stream.compare(end, CommandPromptText().size(), CommandPromptText()) == 0) {
@@ -90,7 +92,10 @@ Row FlipRow() {
   const std::string& stream = survey.line.Received();
   const std::size_t at = stream.find(Sjis("#0002/0002　95/03/12 RUM00001 Re:入会しました"));
   EXPECT_NE(at, std::string::npos);
-  return {"damaged header", "C0001 #0002 as #2002", {.flipAt = static_cast<std::int64_t>(at + 1), .flipMask = 0x02}, {}};
+  return {"damaged header",
+          "C0001 #0002 as #2002",
+          {.flipAt = static_cast<std::int64_t>(at + 1), .flipMask = 0x02},
+          {}};
 }
 
 std::vector<Row> FileRows() {
@@ -102,7 +107,10 @@ std::vector<Row> FileRows() {
   return {
       {"damaged structure file", "PCSOFT.--- empty", {}, damaged("")},
       {"damaged structure file", "PCSOFT.--- random", {}, damaged("\x8e\x7f\x01[x\r\n\xff\xfe\r\n")},
-      {"damaged structure file", "PCSOFT.--- mis-numbered", {}, damaged("[@NAME=x]\r\n[@SERVICE=1,1,3,4,5]\r\n")},
+      {"damaged structure file",
+       "PCSOFT.--- mis-numbered",
+       {},
+       damaged("[@NAME=x]\r\n[@SERVICE=1,1,3,4,5]\r\n")},
   };
 }
 
@@ -119,7 +127,8 @@ TEST(IntegritySweep, TwoCleanPatrolsLogEveryMessageOnce) {
   ASSERT_TRUE(world.Patrol());
   ASSERT_TRUE(world.Patrol());
   const Tally tally = world.Count();
-  EXPECT_EQ(tally.lost + tally.doubled + tally.noCarrier, 0) << ::testing::PrintToString(tally.notes);
+  EXPECT_EQ(tally.lost + tally.doubled + tally.noCarrier + tally.halfChars, 0)
+      << ::testing::PrintToString(tally.notes);
 }
 
 TEST(IntegritySweep, EveryFaultAndACleanPatrolLeaveEveryMessageWholeOnce) {
@@ -135,11 +144,14 @@ TEST(IntegritySweep, EveryFaultAndACleanPatrolLeaveEveryMessageWholeOnce) {
     f.lost += tally.lost;
     f.doubled += tally.doubled;
     f.noCarrier += tally.noCarrier;
-    EXPECT_EQ(tally.lost + tally.doubled + tally.noCarrier, 0) << ::testing::PrintToString(tally.notes);
+    f.halfChars += tally.halfChars;
+    EXPECT_EQ(tally.lost + tally.doubled + tally.noCarrier + tally.halfChars, 0)
+        << ::testing::PrintToString(tally.notes);
   }
   for (const auto& [label, f] : figures) {
     std::cout << label << ": " << f.rows << " rows, lost " << f.lost << ", doubled " << f.doubled
-              << ", NO CARRIER in " << f.noCarrier << "\n";
+              << ", logs with NO CARRIER " << f.noCarrier << ", with half a character " << f.halfChars
+              << "\n";
   }
 }
 

@@ -10,6 +10,7 @@
 #include "patrol/run/patrol_files.h"
 #include "patrol/run/stored_pattern_run.h"
 #include "patrol/structure/structure_file.h"
+#include "platform/utilities/sjis_chars.h"
 
 namespace rumo {
 namespace {
@@ -75,8 +76,8 @@ void AddRooms(std::vector<CheckedRoom>& rooms, ServiceRecord& record, const host
     const auto add = [&](int level, int room, const host::Room& hostRoom) {
       At(forum ? record.forumInterval : record.conferenceInterval, level, room) = 1;
       At(forum ? record.forumAction : record.conferenceAction, level, room) = titles ? 1 : 0;
-      rooms.push_back({service.code, forum ? LogKind::kForum : LogKind::kConference, forum && !titles ? 0 : level,
-                       room, titles, &hostRoom});
+      rooms.push_back({service.code, forum ? LogKind::kForum : LogKind::kConference,
+                       forum && !titles ? 0 : level, room, titles, &hostRoom});
     };
     for (std::size_t e = 0; e < corner.entries.size(); ++e) {
       const host::Room& entry = corner.entries[e];
@@ -85,21 +86,49 @@ void AddRooms(std::vector<CheckedRoom>& rooms, ServiceRecord& record, const host
         add(0, number, entry);
         continue;
       }
-      for (std::size_t r = 0; r < entry.rooms.size(); ++r) add(number, static_cast<int>(r + 1), entry.rooms[r]);
+      for (std::size_t r = 0; r < entry.rooms.size(); ++r)
+        add(number, static_cast<int>(r + 1), entry.rooms[r]);
     }
   }
 }
 
-// How many whole copies of text stand in log at a line's start; a copy that
-// the marker follows was cut.
-int WholeCopies(const std::string& log, const std::string& text) {
+// How many whole copies of text stand in log at a line's start. A message
+// is whole when the next message or the host's prompt came behind it: a
+// copy that the marker follows was cut (a title is one line, whole with its
+// line end).
+int WholeCopies(const std::string& log, const std::string& text, bool markerCuts) {
   int copies = 0;
   for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
     if (at != 0 && log[at - 1] != '\n') continue;
-    if (log.compare(at + text.size(), kLineLostMarker.size(), kLineLostMarker) == 0) continue;
+    if (markerCuts && log.compare(at + text.size(), kLineLostMarker.size(), kLineLostMarker) == 0) continue;
     ++copies;
   }
   return copies;
+}
+
+// A line ends after the first byte of a two-byte character.
+bool HasHalfCharacter(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsSjisLead(static_cast<std::uint8_t>(text[i]))) continue;
+    if (i + 1 == text.size() || text[i + 1] == '\r' || text[i + 1] == '\n') return true;
+    ++i;
+  }
+  return false;
+}
+
+// The WALL directory after a clean patrol: name and bytes of each file.
+const std::vector<std::pair<std::string, std::string>>& CapturedStructures() {
+  static const std::vector<std::pair<std::string, std::string>> files = [] {
+    IntegrityWorld world({}, false);
+    EXPECT_TRUE(world.Patrol());
+    std::vector<std::pair<std::string, std::string>> captured;
+    for (const auto& entry : std::filesystem::directory_iterator(world.dir.File("WALL"))) {
+      const auto bytes = test::ReadBytes(entry.path().string());
+      captured.emplace_back(entry.path().filename().string(), std::string(bytes.begin(), bytes.end()));
+    }
+    return captured;
+  }();
+  return files;
 }
 
 }  // namespace
@@ -116,7 +145,7 @@ std::string TitleLine(const host::Message& message) {
          "\r\n";
 }
 
-IntegrityWorld::IntegrityWorld(const std::function<void(host::HostData&)>& hostChange)
+IntegrityWorld::IntegrityWorld(const std::function<void(host::HostData&)>& hostChange, bool capturedBefore)
     : host(SweepHostData(hostChange), Ap().phone.View()) {
   machine.line.backend = &modem;
   OpenLine(machine.line);
@@ -151,9 +180,14 @@ IntegrityWorld::IntegrityWorld(const std::function<void(host::HostData&)>& hostC
   }
   AptRecord pattern = DefaultAptRecord();
   pattern.name = "SWEEP";
-  for (const auto& [slot, step] : steps) pattern.position[static_cast<std::size_t>(slot - 1)] = static_cast<std::uint8_t>(step);
+  for (const auto& [slot, step] : steps)
+    pattern.position[static_cast<std::size_t>(slot - 1)] = static_cast<std::uint8_t>(step);
   StorePattern(program, 1, pattern);
   std::ofstream(StructurePath("WAKABA"), std::ios::binary) << kMfStructure;
+  if (!capturedBefore) return;
+  for (const auto& [name, bytes] : CapturedStructures()) {
+    std::ofstream(dir.File("WALL/" + name), std::ios::binary) << bytes;
+  }
 }
 
 bool IntegrityWorld::Patrol(const LineFault& fault) {
@@ -181,19 +215,28 @@ Tally IntegrityWorld::Count() const {
     const std::vector<host::Message>& messages = room.hostRoom->messages;
     const int newest = messages.empty() ? 0 : messages.back().number;
     for (const host::Message& message : messages) {
-      const int copies = WholeCopies(log, room.titles ? TitleLine(message) : MessageBlock(message, newest));
+      const int copies = room.titles ? WholeCopies(log, TitleLine(message), false)
+                                     : WholeCopies(log, MessageBlock(message, newest), true);
       if (copies == 1) continue;
       (copies == 0 ? tally.lost : tally.doubled) += 1;
-      tally.notes.push_back(room.code + " " + std::to_string(room.logLevel) + ":" + std::to_string(room.room) +
-                            " #" + std::to_string(message.number) + " x" + std::to_string(copies));
+      tally.notes.push_back(room.code + " " + std::to_string(room.logLevel) + ":" +
+                            std::to_string(room.room) + " #" + std::to_string(message.number) + " x" +
+                            std::to_string(copies));
     }
   }
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.File("LOG"))) {
     if (!entry.is_regular_file() || entry.path().extension() == ".LOG") continue;  // the global logs
     const auto bytes = test::ReadBytes(entry.path().string());
-    if (std::string(bytes.begin(), bytes.end()).find("NO CARRIER") == std::string::npos) continue;
-    ++tally.noCarrier;
-    tally.notes.push_back("NO CARRIER in " + entry.path().filename().string());
+    const std::string text(bytes.begin(), bytes.end());
+    const std::string name = entry.path().filename().string();
+    if (text.find("NO CARRIER") != std::string::npos) {
+      ++tally.noCarrier;
+      tally.notes.push_back("NO CARRIER in " + name);
+    }
+    if (HasHalfCharacter(text)) {
+      ++tally.halfChars;
+      tally.notes.push_back("half a character in " + name);
+    }
   }
   return tally;
 }

@@ -32,15 +32,20 @@ struct CheckedRoom {
 };
 
 struct Tally {
-  int lost = 0;       // messages (titles) above the starting pointers with no whole copy
-  int doubled = 0;    // ... with more than one
-  int noCarrier = 0;  // service or MAIL logs holding the modem's "NO CARRIER"
+  int lost = 0;                    // messages (titles) above the starting pointers with no whole copy
+  int doubled = 0;                 // ... with more than one
+  int noCarrier = 0;               // service or MAIL logs holding the modem's "NO CARRIER"
+  int halfChars = 0;               // ... or a line that ends in the first byte of a two-byte character
   std::vector<std::string> notes;  // which ones, for the failure message
 };
 
 struct IntegrityWorld : CallFixture {
-  // hostChange edits the demo data before the host takes it.
-  explicit IntegrityWorld(const std::function<void(host::HostData&)>& hostChange = {});
+  // hostChange edits the demo data before the host takes it. The structure
+  // files start as a clean patrol captures them (captured once for every
+  // world: each capture is written whole and synced to the disk), unless
+  // `capturedBefore` is clear or hostChange changes a menu.
+  explicit IntegrityWorld(const std::function<void(host::HostData&)>& hostChange = {},
+                          bool capturedBefore = true);
 
   // One run of the stored pattern with the fault on its call, to the end of
   // the call; false when the call did not end.
