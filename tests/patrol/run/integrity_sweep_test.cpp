@@ -29,6 +29,7 @@ struct Figures {
   int doubled = 0;
   int noCarrier = 0;
   int halfChars = 0;
+  int markers = 0;
 };
 
 const std::string& CommandPromptText() {
@@ -127,8 +128,8 @@ TEST(IntegritySweep, TwoCleanPatrolsLogEveryMessageOnce) {
   ASSERT_TRUE(world.Patrol());
   ASSERT_TRUE(world.Patrol());
   const Tally tally = world.Count();
-  EXPECT_EQ(tally.lost + tally.doubled + tally.noCarrier + tally.halfChars, 0)
-      << ::testing::PrintToString(tally.notes);
+  EXPECT_EQ(tally.notes, std::vector<std::string>{});
+  EXPECT_EQ(tally.markers, 0);
 }
 
 TEST(IntegritySweep, EveryFaultAndACleanPatrolLeaveEveryMessageWholeOnce) {
@@ -145,13 +146,13 @@ TEST(IntegritySweep, EveryFaultAndACleanPatrolLeaveEveryMessageWholeOnce) {
     f.doubled += tally.doubled;
     f.noCarrier += tally.noCarrier;
     f.halfChars += tally.halfChars;
-    EXPECT_EQ(tally.lost + tally.doubled + tally.noCarrier + tally.halfChars, 0)
-        << ::testing::PrintToString(tally.notes);
+    f.markers += tally.markers;
+    EXPECT_EQ(tally.notes, std::vector<std::string>{});
   }
   for (const auto& [label, f] : figures) {
     std::cout << label << ": " << f.rows << " rows, lost " << f.lost << ", doubled " << f.doubled
               << ", logs with NO CARRIER " << f.noCarrier << ", with half a character " << f.halfChars
-              << "\n";
+              << ", closed by the marker " << f.markers << "\n";
   }
 }
 

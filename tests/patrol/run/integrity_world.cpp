@@ -233,6 +233,12 @@ Tally IntegrityWorld::Count() const {
       ++tally.noCarrier;
       tally.notes.push_back("NO CARRIER in " + name);
     }
+    const std::size_t marker = text.find(kLineLostMarker);
+    if (marker != std::string::npos) {
+      ++tally.markers;
+      if (text.find(kLineLostMarker, marker + 1) != std::string::npos)
+        tally.notes.push_back("two markers in " + name);
+    }
     if (HasHalfCharacter(text)) {
       ++tally.halfChars;
       tally.notes.push_back("half a character in " + name);

@@ -36,6 +36,7 @@ struct Tally {
   int doubled = 0;                 // ... with more than one
   int noCarrier = 0;               // service or MAIL logs holding the modem's "NO CARRIER"
   int halfChars = 0;               // ... or a line that ends in the first byte of a two-byte character
+  int markers = 0;                 // logs closed by the marker (twice in one log is noted)
   std::vector<std::string> notes;  // which ones, for the failure message
 };
 
