@@ -77,7 +77,8 @@ TEST(LineLoss, AStatusWaitCountsOnlyTheMessagesThatCameWholeAndTheLogShowsTheCut
     EXPECT_TRUE(rest.empty() || rest.ends_with("\r\n"));
     EXPECT_EQ(log.find("NO CARRIER"), std::string::npos);
     EndGlobalCapture(world.program);
-    const bool inGlobalLog = LossWorld::LogText(world.program.logs.global).find("NO CARRIER") != std::string::npos;
+    const bool inGlobalLog =
+        LossWorld::LogText(world.program.logs.global).find("NO CARRIER") != std::string::npos;
     EXPECT_EQ(inGlobalLog, c.modemSays) << "the global log keeps the whole call";
   }
 }

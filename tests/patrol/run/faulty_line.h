@@ -5,6 +5,7 @@
 // last call is kept, so that a test finds where its messages begin.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -1,15 +1,20 @@
 // Nothing lost, nothing twice: the demo patrol with its line cut at the
 // boundaries of every message it reads (and inside them), a header damaged
-// by one flipped bit, and a damaged structure file; each followed by a clean
+// by one flipped bit, and damaged structure files; each followed by a clean
 // patrol, after which every message above the starting pointers stands in
-// the logs whole exactly once and no service log holds "NO CARRIER".
-// A row is a name and what to do to the world before its first patrol.
+// the logs whole exactly once and no log of the host's text holds "NO
+// CARRIER" or half a character. A row is a label for the figures, a name,
+// the fault of the first call and what to do to the world before it: a
+// fault of another kind (a mail step, a PAD, a kill) is one more row, with
+// what it needs checked added to IntegrityWorld::Count.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "patrol/run/integrity_world.h"
 
@@ -100,7 +105,7 @@ Row FlipRow() {
 }
 
 std::vector<Row> FileRows() {
-  const auto damaged = [](std::string bytes) {
+  const auto damaged = [](const std::string& bytes) {
     return [bytes](IntegrityWorld& world) {
       std::ofstream(world.StructurePath("PCSOFT"), std::ios::binary) << bytes;
     };
@@ -148,6 +153,10 @@ TEST(IntegritySweep, EveryFaultAndACleanPatrolLeaveEveryMessageWholeOnce) {
     f.halfChars += tally.halfChars;
     f.markers += tally.markers;
     EXPECT_EQ(tally.notes, std::vector<std::string>{});
+  }
+  for (const char* label : {"forum body", "conference body", "MF forum body", "BBS board body",
+                            "circle board body", "club board body", "between batches", "title listing"}) {
+    EXPECT_GT(figures[label].rows, 0) << label << ": the demo data still has such a point";
   }
   for (const auto& [label, f] : figures) {
     std::cout << label << ": " << f.rows << " rows, lost " << f.lost << ", doubled " << f.doubled

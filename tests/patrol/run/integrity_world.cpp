@@ -34,7 +34,7 @@ constexpr std::array<Registered, 6> kServices = {{
 // The program never captures a CUG's structure: the user writes it.
 constexpr std::string_view kMfStructure = "[@NAME=WAKABA]\r\n[@SERVICE=X,0,0,0,0]\r\n";
 
-host::Message SweepMessage(int number, std::vector<std::string> utf8Body) {
+host::Message SweepMessage(int number, const std::vector<std::string>& utf8Body) {
   host::Message message{number, "95/03/25", "RUM00009", Sjis("追加") + std::to_string(number), {}};
   for (const std::string& line : utf8Body) message.body.push_back(Sjis(line));
   return message;
@@ -43,7 +43,7 @@ host::Message SweepMessage(int number, std::vector<std::string> utf8Body) {
 // The demo's rooms, with more batches: PCSOFT's forum room 2 and its first
 // conference room get three messages more each (bodies with empty lines in
 // them), and the level 3 room 2 a message longer than the host's page.
-host::HostData SweepHostData(const std::function<void(host::HostData&)>& change) {
+host::HostData SweepHostData() {
   host::HostData data = host::LoadHostData(RUMO_DEMO_DATA);
   data.host.bodyBatch = 2;
   host::Service& pcsoft = data.services.front();
@@ -54,7 +54,6 @@ host::HostData SweepHostData(const std::function<void(host::HostData&)>& change)
   std::vector<std::string> longBody;
   for (int line = 1; line <= 30; ++line) longBody.push_back("　長い本文の" + std::to_string(line) + "行目");
   forum[2].rooms[1].messages.push_back(SweepMessage(3, longBody));
-  if (change) change(data);
   return data;
 }
 
@@ -119,7 +118,7 @@ bool HasHalfCharacter(std::string_view text) {
 // The WALL directory after a clean patrol: name and bytes of each file.
 const std::vector<std::pair<std::string, std::string>>& CapturedStructures() {
   static const std::vector<std::pair<std::string, std::string>> files = [] {
-    IntegrityWorld world({}, false);
+    IntegrityWorld world(false);
     EXPECT_TRUE(world.Patrol());
     std::vector<std::pair<std::string, std::string>> captured;
     for (const auto& entry : std::filesystem::directory_iterator(world.dir.File("WALL"))) {
@@ -145,8 +144,7 @@ std::string TitleLine(const host::Message& message) {
          "\r\n";
 }
 
-IntegrityWorld::IntegrityWorld(const std::function<void(host::HostData&)>& hostChange, bool capturedBefore)
-    : host(SweepHostData(hostChange), Ap().phone.View()) {
+IntegrityWorld::IntegrityWorld(bool capturedBefore) : host(SweepHostData(), Ap().phone.View()) {
   machine.line.backend = &modem;
   OpenLine(machine.line);
   ConfigRecord& config = program.config.config;

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,12 +40,11 @@ struct Tally {
 };
 
 struct IntegrityWorld : CallFixture {
-  // hostChange edits the demo data before the host takes it. The structure
-  // files start as a clean patrol captures them (captured once for every
-  // world: each capture is written whole and synced to the disk), unless
-  // `capturedBefore` is clear or hostChange changes a menu.
-  explicit IntegrityWorld(const std::function<void(host::HostData&)>& hostChange = {},
-                          bool capturedBefore = true);
+  // The structure files start as a clean patrol captures them (captured
+  // once for every world: each capture is written whole and synced to the
+  // disk), unless `capturedBefore` is clear. A row may change the host's
+  // data (host.Data()) before the first call, but not its menus.
+  explicit IntegrityWorld(bool capturedBefore = true);
 
   // One run of the stored pattern with the fault on its call, to the end of
   // the call; false when the call did not end.

@@ -127,8 +127,8 @@ TEST_F(DemoWorld, ABrokenStructureFileIsSetAsideCapturedAgainWhereTheKindCapture
     bool capturedAgain;
   };
   const std::vector<Case> cases = {
-      {0, "", true},                                          // PCSOFT, empty
-      {4, "\x8e\x7f\x01[x\r\n\xff\xfe\r\n", true},            // C0001, random
+      {0, "", true},                                        // PCSOFT, empty
+      {4, "\x8e\x7f\x01[x\r\n\xff\xfe\r\n", true},          // C0001, random
       {3, "[@NAME=x]\r\n[@SERVICE=1,1,0,0,0]\r\n", false},  // DENGON, two under one number
   };
   ASSERT_TRUE(DialAccessPoint(program, 1));
@@ -141,15 +141,16 @@ TEST_F(DemoWorld, ABrokenStructureFileIsSetAsideCapturedAgainWhereTheKindCapture
     std::ofstream(path, std::ios::binary) << c.bytes;
     current = CurrentService{};
     ServiceVisit(program, current, static_cast<int>(c.service));
-    EXPECT_EQ(FileText("WALL/" + std::filesystem::path(bad).filename().string()), c.bytes) << "kept for the user";
+    EXPECT_EQ(FileText("WALL/" + std::filesystem::path(bad).filename().string()), c.bytes)
+        << "kept for the user";
     EXPECT_EQ(std::filesystem::exists(path), c.capturedAgain);
     if (c.capturedAgain) {
       EXPECT_EQ(current.structure.MenuNumber(SubService::kForum), 1) << "read by the new file";
     }
     const std::string name = std::string(s.code) + ".---";
     EXPECT_TRUE(screens.ShowedMessage(S("構造ファイル ") + name + S(" が壊れています")));
-    EXPECT_NE(GlobalLogSoFar(*this).find(S("*** RUMO: 構造ファイル ") + name + S(" が壊れていたので ") + s.code +
-                                         S(".BAD に移しました\r\n")),
+    EXPECT_NE(GlobalLogSoFar(*this).find(S("*** RUMO: 構造ファイル ") + name + S(" が壊れていたので ") +
+                                         s.code + S(".BAD に移しました\r\n")),
               std::string::npos);
     EXPECT_NE(StoredService(static_cast<int>(c.service)).lastVisit.date, 0) << "the visit went on";
   }
