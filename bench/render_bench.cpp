@@ -65,7 +65,9 @@ std::string HostText() {
   std::string text;
   for (int i = 0; i < 200; ++i) {
     if (i % 5 == 0) {
-      text += "#" + std::to_string(i) + header;
+      text += '#';
+      text += std::to_string(i);
+      text += header;
     } else if (i % 5 != 4) {
       text += std::to_string(i) + " " + body[i % 5 - 1];
     }

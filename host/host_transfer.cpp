@@ -57,9 +57,16 @@ void HostTransfer::Start(Micros now, OutputQueue& out) {
   Apply(std::visit([&](auto& m) { return m.Start(now); }, machine_), now, out);
 }
 
-void HostTransfer::Receive(std::string_view bytes, Micros now, OutputQueue& out) {
-  if (silent_ || ended_) return;
-  Apply(std::visit([&](auto& m) { return m.Feed(AsBytes(bytes), now); }, machine_), now, out);
+std::size_t HostTransfer::Receive(std::string_view bytes, Micros now, OutputQueue& out) {
+  // A block at a time: once the host falls silent or the transfer ends, the
+  // rest of what came with it is not the transfer's.
+  std::size_t taken = 0;
+  while (taken < bytes.size() && !silent_ && !ended_) {
+    const std::string_view unit = bytes.substr(taken, UnitLength(bytes.substr(taken)));
+    Apply(std::visit([&](auto& m) { return m.Feed(AsBytes(unit), now); }, machine_), now, out);
+    taken += unit.size();
+  }
+  return taken;
 }
 
 void HostTransfer::Tick(Micros now, OutputQueue& out) {

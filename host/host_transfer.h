@@ -19,7 +19,7 @@ namespace rumo::host {
 class HostTransfer {
  public:
   // An upload that grows past this is stopped.
-  static constexpr std::size_t kMaxUploadBytes = 16 * 1024 * 1024;
+  static constexpr std::size_t kMaxUploadBytes = std::size_t{16} * 1024 * 1024;
 
   // The host sends file (a download by the caller).
   HostTransfer(DownloadFile file, const FaultPlan& faults);
@@ -27,7 +27,9 @@ class HostTransfer {
   explicit HostTransfer(const FaultPlan& faults);
 
   void Start(Micros now, OutputQueue& out);
-  void Receive(std::string_view bytes, Micros now, OutputQueue& out);
+  // The bytes taken: all of them, or those up to the transfer's end or the
+  // host falling silent.
+  std::size_t Receive(std::string_view bytes, Micros now, OutputQueue& out);
   // The machine's resends and limits, due at NextDeadline().
   void Tick(Micros now, OutputQueue& out);
   [[nodiscard]] Micros NextDeadline() const;

@@ -46,8 +46,13 @@ std::string ArrivalEntry(int number, const Mail& mail) {
 }
 
 std::string MailNumberLine(int number, const Mail& mail) {
-  return "#" + RightAligned(static_cast<std::size_t>(number), 8) + std::string(9, ' ') + mail.date +
-         std::string(4, ' ') + mail.time;
+  std::string line = "#";
+  line += RightAligned(static_cast<std::size_t>(number), 8);
+  line.append(9, ' ');
+  line += mail.date;
+  line.append(4, ' ');
+  line += mail.time;
+  return line;
 }
 
 std::string SenderLine(const Mail& mail) { return PartyLine("発信者：", mail.senderId, mail.senderName); }

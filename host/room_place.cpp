@@ -228,8 +228,10 @@ class RoomPlace final : public Place {
       for (const Message& message : messages) {
         if (message.number < range.from || (!range.batch && message.number > range.to)) continue;
         if (range.batch && inBatch++ >= session.Data().host.bodyBatch) break;
-        session.Show("#" + FourDigits(message.number) + "/" + FourDigits(last) + Sjis("　") + message.date +
-                     " " + message.author + " " + message.title);
+        std::string header = "#";
+        header += FourDigits(message.number) + "/" + FourDigits(last) + Sjis("　") + message.date + " " +
+                  message.author + " " + message.title;
+        session.Show(header);
         for (const std::string& bodyLine : message.body) session.Show(bodyLine);
         session.Show("");
         ++shown;
@@ -269,7 +271,8 @@ std::unique_ptr<Place> MakeRoom(RoomKind kind, const Room& room, bool selected) 
 }
 
 std::string StatusLine(const Room& room, const std::vector<Message>& messages, bool bookmark) {
-  std::string line = "#" + FourDigits(FirstNumber(messages)) + "/" + FourDigits(LastNumber(messages));
+  std::string line = "#";
+  line += FourDigits(FirstNumber(messages)) + "/" + FourDigits(LastNumber(messages));
   line.resize(kBookmarkColumn, ' ');
   line += bookmark ? "<BM>" : "    ";
   return line + Sjis("　") + room.name;

@@ -29,9 +29,10 @@ void Session::Receive(std::string_view bytes, Micros now) {
   now_ = std::max(now_, now);
   if (HostHungUp() || callerGone_) return;  // the line is down
   if (transfer_) {
-    transfer_->Receive(bytes, now_, output_);
+    bytes.remove_prefix(transfer_->Receive(bytes, now_, output_));
     EndTransferIfDone();
-    return;
+    // What came after the transfer's end is the caller's next input.
+    if (transfer_) return;
   }
   for (const char byte : bytes) {
     const bool lineEnd = byte == '\r' || byte == '\n';
@@ -41,6 +42,8 @@ void Session::Receive(std::string_view bytes, Micros now) {
     bool cut = false;
     const std::string line = input_.Take(cut);
     HandleLine(line, cut);
+    // A line that hangs up or drops the call ends what the host takes.
+    if (closing_ || stop_ == Stop::kDropped) return;
   }
 }
 

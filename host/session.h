@@ -27,7 +27,7 @@ namespace rumo::host {
 class Session {
  public:
   // The output a caller may leave unread before the host stops reading.
-  static constexpr std::size_t kMaxBacklog = 64 * 1024;
+  static constexpr std::size_t kMaxBacklog = std::size_t{64} * 1024;
   // The uploads a call keeps, the latest ones.
   static constexpr std::size_t kKeptUploads = 16;
 

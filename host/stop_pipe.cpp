@@ -12,7 +12,7 @@
 namespace rumo::host {
 
 StopPipe::StopPipe() {
-  if (pipe2(fds_, O_NONBLOCK | O_CLOEXEC) != 0)
+  if (pipe2(fds_.data(), O_NONBLOCK | O_CLOEXEC) != 0)
     throw std::system_error(errno, std::generic_category(), "pipe");
 }
 

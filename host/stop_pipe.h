@@ -2,6 +2,8 @@
 // signal handler and from any thread.
 #pragma once
 
+#include <array>
+
 namespace rumo::host {
 
 class StopPipe {
@@ -13,11 +15,11 @@ class StopPipe {
 
   void Notify() const;
   // Empties the pipe; true when a notice had come.
-  bool Drain() const;
+  [[nodiscard]] bool Drain() const;
   [[nodiscard]] int ReadFd() const { return fds_[0]; }
 
  private:
-  int fds_[2] = {-1, -1};
+  std::array<int, 2> fds_ = {-1, -1};
 };
 
 }  // namespace rumo::host

@@ -3,7 +3,8 @@
 # one apt-get line to run and stops.
 
 build_packages=(cmake ninja-build g++ pkg-config libncurses-dev nlohmann-json3-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux)
+# Chromium and a Japanese font for the digest's browser test; telnetd for the telnet test.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux inetutils-telnetd chromium fonts-ipafont-gothic)
 # CI's checks besides the tests: fuzzing, formatting, lint.
 check_packages=(clang libclang-rt-14-dev clang-format clang-tidy)
 

@@ -14,7 +14,9 @@
 
 namespace rumo {
 
-// Bytes a field takes in a record.
+// Bytes a field takes in a record. A trait's constant is named value, as the
+// standard library's are.
+// NOLINTBEGIN(readability-identifier-naming)
 template <typename T>
 struct StoredSizeOf;
 template <>
@@ -30,6 +32,10 @@ struct StoredSizeOf<std::uint32_t> {
   static constexpr std::size_t value = 4;
 };
 template <>
+struct StoredSizeOf<std::uint64_t> {
+  static constexpr std::size_t value = 8;
+};
+template <>
 struct StoredSizeOf<DosDateTime> {
   static constexpr std::size_t value = 4;
 };
@@ -41,6 +47,7 @@ template <typename T, std::size_t K>
 struct StoredSizeOf<std::array<T, K>> {
   static constexpr std::size_t value = K * StoredSizeOf<T>::value;
 };
+// NOLINTEND(readability-identifier-naming)
 template <typename T>
 inline constexpr std::size_t kStoredSize = StoredSizeOf<T>::value;
 
@@ -57,6 +64,10 @@ class RecordWriter {
   void Field(std::size_t offset, const std::uint32_t& v) {
     Field(offset, static_cast<std::uint16_t>(v));
     Field(offset + 2, static_cast<std::uint16_t>(v >> 16));
+  }
+  void Field(std::size_t offset, const std::uint64_t& v) {
+    Field(offset, static_cast<std::uint32_t>(v));
+    Field(offset + 4, static_cast<std::uint32_t>(v >> 32));
   }
   void Field(std::size_t offset, const DosDateTime& v) {
     Field(offset, v.time);
@@ -90,6 +101,13 @@ class RecordReader {
     Field(offset, low);
     Field(offset + 2, high);
     v = low | (static_cast<std::uint32_t>(high) << 16);
+  }
+  void Field(std::size_t offset, std::uint64_t& v) {
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    Field(offset, low);
+    Field(offset + 4, high);
+    v = low | (static_cast<std::uint64_t>(high) << 32);
   }
   void Field(std::size_t offset, DosDateTime& v) {
     Field(offset, v.time);

@@ -60,7 +60,7 @@ RecordFile OpenRecordFile(const std::string& path, RecordFile::Access access);
 template <typename Record>
 Record ReadRecordAt(const std::string& path, std::size_t index) {
   RecordFile file = OpenRecordFile(path, RecordFile::Access::kRead);
-  Record record = file.ReadRecord<Record>(index);
+  auto record = file.ReadRecord<Record>(index);
   file.Close();
   return record;
 }

@@ -12,14 +12,14 @@ namespace rumo {
 
 inline constexpr int kLevels = 15;
 inline constexpr int kRoomsPerLevel = 14;
-inline constexpr std::size_t kRoomCells = kLevels * kRoomsPerLevel;
+inline constexpr std::size_t kRoomCells = std::size_t{kLevels} * kRoomsPerLevel;
 
 constexpr bool ValidRoom(int level, int room) {
   return level >= 0 && level < kLevels && room >= 1 && room <= kRoomsPerLevel;
 }
 
 constexpr std::size_t RoomIndex(int level, int room) {
-  return static_cast<std::size_t>(level * kRoomsPerLevel + (room - 1));
+  return static_cast<std::size_t>(level) * kRoomsPerLevel + static_cast<std::size_t>(room - 1);
 }
 
 template <typename T>

@@ -3,6 +3,7 @@
 #include "core/log_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -27,6 +28,11 @@ void LogFile::OpenAppend(const std::string& path) {
   if (fd < 0) FatalIoErrorFromErrno(IoOperation::kCreate, path);
   fd_ = fd;
   path_ = path;
+  // A size that cannot be read leaves the log out of the run's ledger; the
+  // log itself is as good as any.
+  struct stat st {};
+  if (ledger_ != nullptr && ::fstat(fd, &st) == 0)
+    ledger_->NoteOpened(path, static_cast<std::uint64_t>(st.st_size));
 }
 
 void LogFile::Close() {

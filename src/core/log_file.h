@@ -1,7 +1,8 @@
 // LogFile: one append-only text log of the program's own. Lines go out as
 // they are (Shift-JIS with their own line ends), each write straight to the
 // file, or deferred in memory to go out together; every failure ends the
-// program with the run-time error report.
+// program with the run-time error report. A log given a ledger notes its
+// openings there while a run is recorded.
 #pragma once
 
 #include <sys/uio.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/run_ledger.h"
 #include "platform/utilities/short_string.h"
 
 namespace rumo {
@@ -18,6 +20,7 @@ namespace rumo {
 class LogFile {
  public:
   LogFile() = default;
+  explicit LogFile(RunLedger& ledger) : ledger_(&ledger) {}
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
   // A log still open at the end of the run gets its deferred bytes and is
@@ -58,6 +61,7 @@ class LogFile {
   void WriteAll(std::span<iovec> parts);
   [[noreturn]] void FailWrite(int runTimeError, const char* reason);
 
+  RunLedger* ledger_ = nullptr;
   int fd_ = -1;
   std::string path_;
   std::string deferred_;

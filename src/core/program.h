@@ -10,6 +10,7 @@
 #include "core/dialogue_state.h"
 #include "core/log_sinks.h"
 #include "core/reception_state.h"
+#include "core/run_ledger.h"
 #include "core/scramble_key.h"
 #include "core/scroll_back.h"
 #include "platform/machine/machine.h"
@@ -26,6 +27,7 @@ struct RunFlags {
   bool patrolRunning = false;
   bool logoutAfterPatrol = false;
   std::uint16_t latestCount = 0;  // newest messages to read where no pointer is set
+  bool writeDigest = true;        // a digest page after each patrol (RUMO_DIGEST=off clears it)
 };
 
 // Where reception reaches up into the terminal: the scroll keys and the F9
@@ -39,14 +41,16 @@ using KeysDuringReceptionHook = void (*)(Program&);
 using PadStepHook = void (*)(Program&);
 
 struct Program {
-  explicit Program(Machine& machine_) : machine(machine_) {}
+  explicit Program(Machine& m) : machine(m) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   Machine& machine;
   ConfigState config;
   ReceptionState reception;
-  LogSinks logs;
+  // Declared before the logs that note their openings in it.
+  RunLedger ledger;
+  LogSinks logs{ledger};
   DialogueState dialogue;
   CallState call;
   ScrollBack scrollBack;

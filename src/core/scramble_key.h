@@ -16,10 +16,10 @@ using ScrambleKey = std::array<std::uint8_t, kScrambleKeyLength>;
 // The program's own key, in force unless RUMO_PASSWORD_KEY names another;
 // it keeps passwords stored by earlier versions readable.
 [[nodiscard]] constexpr ScrambleKey BuiltInScrambleKey() {
-  constexpr std::string_view text = "RUMO/0.31:scramble-key*1995+PV";
-  static_assert(text.size() == kScrambleKeyLength);
+  constexpr std::string_view kText = "RUMO/0.31:scramble-key*1995+PV";
+  static_assert(kText.size() == kScrambleKeyLength);
   ScrambleKey key{};
-  for (std::size_t i = 0; i < kScrambleKeyLength; ++i) key[i] = static_cast<std::uint8_t>(text[i]);
+  for (std::size_t i = 0; i < kScrambleKeyLength; ++i) key[i] = static_cast<std::uint8_t>(kText[i]);
   return key;
 }
 

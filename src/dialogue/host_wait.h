@@ -23,7 +23,7 @@ namespace rumo {
 // No byte from the host for this long: the line is taken for lost. Long
 // enough for the slowest host answer (a search, a busy night), short enough
 // that a dead call costs minutes, not hours.
-inline constexpr Micros kHostSilenceLimit = 3 * 60 * 1'000'000LL;
+inline constexpr Micros kHostSilenceLimit = Micros{3} * 60 * 1'000'000;
 // CS and CD changes wake no poll on a serial port, so a wait looks at them
 // at least this often.
 inline constexpr Micros kLineSignalCheck = 100'000;

@@ -61,7 +61,7 @@ void EndOfCall(Program& program) {
   HostRecord& ap = AccessPoint(program.config, call.accessPointIndex);
   const String255 start = CallStartText(call);
 
-  LogFile telfee;
+  LogFile telfee(program.ledger);
   OpenTelfeeLog(program.config.config, telfee);
   telfee.Write(TelfeeLine(program, start, ap));
   telfee.Close();

@@ -44,7 +44,7 @@ struct LoginTexts {
       {{Sjis("ＩＤまたはパスワードが間違っています。訂正してください")},
        Sjis("ID/Password を変更して再ログインして下さい"),
        2},
-      {{"\a\a" + Sjis("システム調整のため、誠に申し訳ございませんがサービスを中止いたします。")},
+      {{Sjis("\a\aシステム調整のため、誠に申し訳ございませんがサービスを中止いたします。")},
        Sjis("PC-VAN が我が侭を言っています凸(--;)"),
        5},
       {{Sjis("＊　ご利用できません。　　　　　　　＊")}, Sjis("あれ？２重 LOGIN かな"), 2},
@@ -65,7 +65,7 @@ struct LoginTexts {
   std::string mainMenuTitle = Sjis("　＝＝＝ＰＣ－ＶＡＮ＝＝＝  (MAIN)");
   std::string continuePrompt = Sjis("続けて表示しますか");
   std::string returnPrompt = Sjis("リターンキーを押して下さい=");
-  std::string mailArrived = "\a" + Sjis("　１．電子メール／ＦＡＸ【到着】");
+  std::string mailArrived = Sjis("\a　１．電子メール／ＦＡＸ【到着】");
   std::string lastMenuLine = Sjis("　３．わかばマーク");
 };
 

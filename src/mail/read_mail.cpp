@@ -197,7 +197,9 @@ bool FetchBinaryMail(Program& program, std::uint16_t number) {
 // what it waited for.
 bool DeleteMail(Program& program, std::uint16_t number) {
   StatusLeft(program.machine, Sjis("メール削除"));
-  if (SendCommand(program, String255("D" + std::to_string(number))) != WaitEnd::kMatched) return false;
+  String255 command = "D";
+  command += std::to_string(number);
+  if (SendCommand(program, command) != WaitEnd::kMatched) return false;
   const auto asks = [](std::string_view line) { return !line.empty() && line.back() == '='; };
   if (WaitCurrent(program, asks) != WaitEnd::kMatched) return false;
   if (SendCommand(program, "Y") != WaitEnd::kMatched) return false;

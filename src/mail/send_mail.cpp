@@ -93,7 +93,7 @@ void SendMailBody(Program& program, MailLineSource next, const MailBodyRule& rul
   }
 }
 
-void EndTextMail(Program& program) {
+WaitEnd EndTextMail(Program& program, MailStoreStep beforeStore) {
   static_cast<void>(SendAndWaitPrompt(program, ".."));
   if (program.config.config.hostMailFormat != 0) {
     CaptureRoute& route = program.reception.route;
@@ -102,7 +102,8 @@ void EndTextMail(Program& program) {
     static_cast<void>(SendCommand(program, "RB"));
     static_cast<void>(WaitPromptCapturing(program, CaptureRule::kMail));
   }
-  static_cast<void>(SendAndWaitPrompt(program, "G"));
+  if (beforeStore) beforeStore();
+  return SendAndWaitPrompt(program, "G");
 }
 
 void StartBinaryMail(Program& program) {
@@ -111,14 +112,15 @@ void StartBinaryMail(Program& program) {
   static_cast<void>(SendAndWaitPrompt(program, "2"));
 }
 
-void UploadMailFile(Program& program, const std::string& path) {
+bool UploadMailFile(Program& program, const std::string& path, MailStoreStep afterFile) {
   static const std::string confirm = Sjis("よろしいですか");
-  if (WaitLineBeginning(program, confirm) != WaitEnd::kMatched) return;
-  if (SendCommand(program, "Y") != WaitEnd::kMatched) return;
-  if (WaitLineBeginning(program, HostText().transferStart) != WaitEnd::kMatched) return;
-  SendByQuickVan(program, path);
+  if (WaitLineBeginning(program, confirm) != WaitEnd::kMatched) return false;
+  if (SendCommand(program, "Y") != WaitEnd::kMatched) return false;
+  if (WaitLineBeginning(program, HostText().transferStart) != WaitEnd::kMatched) return false;
+  const bool went = SendByQuickVan(program, path);
+  if (went && afterFile) afterFile();
   static_cast<void>(SendCommand(program, ""));
-  static_cast<void>(WaitPrompt(program));
+  return WaitPrompt(program) == WaitEnd::kMatched && went;
 }
 
 void SendMail(Program& program, const MailRequest& request) {
@@ -159,11 +161,11 @@ void SendMail(Program& program, const MailRequest& request) {
       return std::nullopt;
     };
     SendMailBody(program, next, {.log = ownFormat, .send = accepted});
-    if (accepted) EndTextMail(program);
+    if (accepted) static_cast<void>(EndTextMail(program));
   } else {
     WriteMailLogLine(program, "File:" + request.path);
     PrintLine(machine.console, "");
-    if (accepted) UploadMailFile(program, request.path);
+    if (accepted) static_cast<void>(UploadMailFile(program, request.path));
   }
   program.logs.mail.Close();
   StatusRight(machine, "");

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/program.h"
+#include "dialogue/wait_end.h"
 #include "platform/utilities/function_ref.h"
 #include "platform/utilities/short_string.h"
 
@@ -37,9 +38,13 @@ struct MailBodyRule {
 // the first it did not (a stop, the line's loss): the log holds what went.
 void SendMailBody(Program& program, MailLineSource next, const MailBodyRule& rule);
 
+// What a caller does at the moment the host takes a mail.
+using MailStoreStep = FunctionRef<void()>;
+
 // After the body: ".." ends it; in the host's MAIL format the host shows the
-// stored mail ("RB") into the MAIL log; "G" keeps it.
-void EndTextMail(Program& program);
+// stored mail ("RB") into the MAIL log; "G" keeps it, beforeStore running
+// right before it. How the wait for the host's answer to "G" ended.
+WaitEnd EndTextMail(Program& program, MailStoreStep beforeStore = {});
 
 // "UP", "2", "2": the host's upload of a binary mail, up to its title.
 void StartBinaryMail(Program& program);
@@ -47,8 +52,10 @@ void StartBinaryMail(Program& program);
 // After the binary mail's title: "Y" to the host's confirmation, the file by
 // Quick VAN when the host asks for it (the program's own sender or QV.EXE, as
 // the settings say), then the host's prompt. Nothing is sent once a stop is
-// raised or the line is gone.
-void UploadMailFile(Program& program, const std::string& path);
+// raised or the line is gone. The host keeps the mail once the file went
+// whole: afterFile runs then. True when the file went and the host's prompt
+// came after it.
+bool UploadMailFile(Program& program, const std::string& path, MailStoreStep afterFile = {});
 
 struct MailRequest {
   String255 recipient;

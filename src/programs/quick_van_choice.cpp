@@ -13,13 +13,11 @@ bool ReceiveByQuickVan(Program& program) {
   return true;
 }
 
-void SendByQuickVan(Program& program, const std::string& path) {
+bool SendByQuickVan(Program& program, const std::string& path) {
   const ConfigRecord& config = program.config.config;
-  if (config.internalQuickVan != 0) {
-    static_cast<void>(QuickVanSend(program, path));
-  } else {
-    RunQvSend(program, path, config.qvSendOptions.View());
-  }
+  if (config.internalQuickVan != 0) return QuickVanSend(program, path).ok;
+  RunQvSend(program, path, config.qvSendOptions.View());
+  return true;
 }
 
 }  // namespace rumo

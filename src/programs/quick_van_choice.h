@@ -12,7 +12,8 @@ namespace rumo {
 // outcome is taken as given).
 bool ReceiveByQuickVan(Program& program);
 
-// The file at path to the host.
-void SendByQuickVan(Program& program, const std::string& path);
+// The file at path to the host; true when it went whole (QV.EXE's outcome
+// is taken as given).
+bool SendByQuickVan(Program& program, const std::string& path);
 
 }  // namespace rumo

@@ -49,7 +49,8 @@ void ShowPage(Screen& screen, ServiceRecord& service, const RoomSettingsPage& pa
   }
   const Tables tables = TablesOf(service, page.sub);
   for (int r = 1; r <= kStructureEntries; ++r) {
-    const std::string head = (r < 10 ? " " : "") + std::to_string(r) + ":";
+    std::string head = r < 10 ? " " : "";
+    head += std::to_string(r) + ":";
     WriteText(screen, kRowsX, r + 1, head + PadRight(page.Name(r), 37).Str(), kWhite);
     const std::string label =
         page.IsLevel(r) ? Sjis("   階層  ") : Sjis(IntervalLabel(At(*tables.interval, page.level, r)));

@@ -29,7 +29,11 @@ namespace {
 constexpr int kRowsX = 25;
 constexpr int kBarWidth = 48;
 
-std::string Pointer(std::uint16_t value) { return ":" + RightAlign(value, 4).Str(); }
+std::string Pointer(std::uint16_t value) {
+  std::string text = ":";
+  text += RightAlign(value, 4).View();
+  return text;
+}
 
 RoomArray<std::uint16_t>& PointersOf(ForumRecord& forum, SubService sub) {
   switch (sub) {
@@ -55,7 +59,8 @@ void EditPointer(Machine& machine, std::uint16_t& pointer) {
 }
 
 void ShowRow(Screen& screen, int r, std::string_view name, std::string_view value) {
-  const std::string head = (r < 10 ? " " : "") + std::to_string(r) + ": ";
+  std::string head = r < 10 ? " " : "";
+  head += std::to_string(r) + ": ";
   WriteText(screen, kRowsX, r + 1, head + PadRight(name, 36).Str() + std::string(value), kWhite);
 }
 

@@ -1,13 +1,16 @@
-// The rumo program's entry point: the checks that need no terminal and the
-// configuration folder's lock, then the terminal and the line taken for the run.
+// The rumo program's entry point: the digest command and the checks that need
+// no terminal and the configuration folder's lock, then the terminal and the
+// line taken for the run.
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "platform/line/exclusive_use.h"
 #include "platform/line/make_line_backend.h"
 #include "platform/machine/real_clock.h"
 #include "platform/terminal/terminal.h"
+#include "startup/digest_command.h"
 #include "startup/fork_exec_spawner.h"
 #include "startup/startup.h"
 
@@ -15,12 +18,20 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: rumo [--help | --version]\n"
+    "       rumo --digest [-o FILE] LOGFILE...\n"
     "The terminal and auto-pilot for the online service. RUMO must name the folder\n"
-    "of the address list RUMO.USR; the settings live beside the program.\n";
+    "of the address list RUMO.USR; the settings live beside the program.\n"
+    "After each patrol a digest page of what is new goes into DIGEST/ of the LOG\n"
+    "directory (RUMO_DIGEST=off turns it off); --digest writes one of whole logs\n"
+    "to standard output, or to FILE.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--digest") {
+    return rumo::DigestCommand(std::vector<std::string_view>(argv + 2, argv + argc),
+                               rumo::LocateThisProgram(argv[0]));
+  }
   // Other arguments are the reserved start's to read.
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
@@ -32,6 +43,7 @@ int main(int argc, char** argv) {
   rumo::StartupInput input;
   input.arguments.assign(argv + 1, argv + argc);
   input.rumoVariable = std::getenv("RUMO");
+  input.digestVariable = std::getenv("RUMO_DIGEST");
   input.program = rumo::LocateThisProgram(argv[0]);
   rumo::StdoutConsole console;
   if (!rumo::CheckRumoVariable(input, console)) return 0;

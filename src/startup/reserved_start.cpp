@@ -5,7 +5,6 @@
 
 #include "config/record_file.h"
 #include "core/dos_clock.h"
-#include "line/end_of_call.h"
 #include "patrol/run/f9_label.h"
 #include "patrol/run/patrol.h"
 #include "patrol/run/run_over_access_point.h"
@@ -91,8 +90,6 @@ void ReservedStart(Program& program, const Reservation& reservation) {
       ReadRecordAt<AptRecord>(program.config.files.apt, static_cast<std::size_t>(reservation.pattern - 1));
   CheckPadBeforeRun(program, plan);
   if (!RunOverAccessPoint(program, reservation.accessPoint, &plan, RunLabel::kAuto)) return;
-  // The log-out hung up: the call's fee and the access point's last access.
-  static_cast<void>(CheckLineLoss(program));
   ShowF9Idle(machine);
 }
 

@@ -1,5 +1,7 @@
 #include "startup/startup.h"
 
+#include <string_view>
+
 #include "config/config_record.h"
 #include "config/load_configuration.h"
 #include "dialogue/line_capture.h"
@@ -41,6 +43,8 @@ int RunProgram(Program& program, const StartupInput& input) {
   const WayOutGuard logsWayOut(WayOut::kLogs, &WriteHeldLines, &program);
   machine.settings = input.machine;
   program.passwordKey = input.passwordKey;
+  program.run.writeDigest =
+      input.digestVariable == nullptr || std::string_view(input.digestVariable) != "off";
   TakeScreenAndKeys(machine);
   InitReception(program);
   program.keysDuringReception = &KeysDuringReception;

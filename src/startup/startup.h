@@ -13,10 +13,11 @@
 
 namespace rumo {
 
-// What start-up reads from outside: the environment variable RUMO and the
-// program's own path.
+// What start-up reads from outside: the environment variables RUMO and
+// RUMO_DIGEST and the program's own path.
 struct StartupInput {
-  const char* rumoVariable = nullptr;  // null when unset
+  const char* rumoVariable = nullptr;    // null when unset
+  const char* digestVariable = nullptr;  // "off" turns the patrol's digest off
   ProgramPath program;
   MachineSettings machine;
   ScrambleKey passwordKey = BuiltInScrambleKey();

@@ -67,14 +67,17 @@ void Backspace(EditState& s) {
 // double-byte character shortens the text by one.
 void TypeChar(EditState& s, std::string_view c) {
   if (s.cursor + c.size() > s.capacity) return;
-  if (s.insertMode) {
-    s.text.insert(s.cursor, c);
-    s.text.resize(CharStart(s.text, s.capacity));
-  } else {
-    std::size_t end = s.cursor;
+  // The characters c replaces: none when inserting.
+  std::size_t end = s.cursor;
+  if (!s.insertMode) {
     while (end < s.text.size() && end - s.cursor < c.size()) end += CharLengthAt(s.text, end);
-    s.text.replace(s.cursor, end - s.cursor, c);
   }
+  const std::string_view text(s.text);
+  std::string typed(text.substr(0, s.cursor));
+  typed += c;
+  typed += text.substr(end);
+  s.text = std::move(typed);
+  if (s.insertMode) s.text.resize(CharStart(s.text, s.capacity));
   PlaceCursor(s, s.cursor + c.size());
 }
 
@@ -193,7 +196,7 @@ String255 TitledLineEdit(Machine& machine, int x, int y, int width, std::string_
                          std::string_view title) {
   DrawFrame(machine.screen, x, y, 2, width, kFrameColour);
   WriteText(machine.screen, x + width / 2 - static_cast<int>(title.size()) / 2, y,
-            "[" + std::string(title) + "]", kFrameColour);
+            std::string("[").append(title).append("]"), kFrameColour);
   return LineEdit(machine, x + 1, y + 1, width - 1, initial);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The programs' own options, as a user first tries them: --help and --version
 # answer on standard output with exit code 0; a wrong argument gets the usage
-# on standard error and exit code 2.
+# on standard error and exit code 2; rumo --digest writes a page of logs.
 # Usage: command_lines_test.sh RUMO CFGCONV VANHOST VERSION.
 set -euo pipefail
 
@@ -43,5 +43,25 @@ run "$cfgconv" --help
 run "$cfgconv" --bogus
 [[ $code == 2 && -z $out && $err == *usage:\ cfgconv* ]] || fail "cfgconv --bogus: $code, \"$out\", \"$err\""
 [[ -z $(ls -A) ]] || fail "a program wrote files when asked for help: $(ls -A)"
+
+# rumo --digest needs neither RUMO nor a terminal: a page of whole logs to
+# standard output or to a file, 1 for a log it cannot read, 2 for no log.
+mkdir "$work/logs"
+printf '%s\r\n' '---/ RUM00001 YAMADA           /-----/ 1995' 'SUB <b>&' |
+  iconv -f UTF-8 -t SHIFT_JIS >"$work/logs/MAIL"
+printf '%s\r\n' '件名　：次回の定例会' | iconv -f UTF-8 -t SHIFT_JIS >>"$work/logs/MAIL"
+run env -u RUMO "$rumo" --digest "$work/logs/MAIL" </dev/null
+[[ $code == 0 && $out == '<!DOCTYPE html>'* && $out == *'<h4>次回の定例会</h4>'* && $out == *'SUB &lt;b&gt;&amp;'* &&
+  -z $err ]] || fail "rumo --digest MAIL: $code, \"$err\""
+run env -u RUMO "$rumo" --digest -o "$work/logs/page.html" "$work/logs/MAIL" </dev/null
+[[ $code == 0 && -z $out && -z $err ]] || fail "rumo --digest -o: $code, \"$out\", \"$err\""
+grep -q '次回の定例会' "$work/logs/page.html" || fail "rumo --digest -o wrote no page"
+run env -u RUMO "$rumo" --digest "$work/logs/NONE" </dev/null
+[[ $code == 1 && -z $out && $err == *"cannot read $work/logs/NONE"* ]] ||
+  fail "rumo --digest of a missing log: $code, \"$out\", \"$err\""
+run env -u RUMO "$rumo" --digest </dev/null
+[[ $code == 2 && -z $out && $err == *usage:\ rumo\ --digest* ]] || fail "rumo --digest alone: $code, \"$err\""
+run env -u RUMO "$rumo" --digest --bogus "$work/logs/MAIL" </dev/null
+[[ $code == 2 && $err == *'unknown option --bogus'* ]] || fail "rumo --digest --bogus: $code, \"$err\""
 
 echo "PASS"

@@ -13,14 +13,8 @@ session="rumo-demo-e2e"
 source "$(dirname "$0")/tmux_session.sh"
 start_demo_host "$@"
 
-# RUMO names the demo home, which holds the address list RUMO.USR.
-keys "RUMO=$work/bin $work/bin/rumo; echo rumo-ended \$?" Enter
-wait_for 'Ver 0\.31'
-keys F7
-wait_for 'アクセスのみ'
-keys Enter
-wait_for 'デモホスト'
-keys Enter
+# The demo home holds the address list RUMO.USR.
+call_access_point_1
 wait_for '番号またはコマンド='
 # The demo user's mail is read at once after the main menu (which it scrolls away): the last of its three unread mails
 # deleted, the binary one's file fetched.

@@ -151,6 +151,17 @@ start_demo_host() {
   start_vanhost "$4" "$2"
   "$3" "$work/bin" "127.0.0.1:$port" RUM00002 wakaba >/dev/null
 }
+# Starts rumo in the pane with the demo home in $work/bin (RUMO names it) and
+# makes an access-only call to access point 1 from F7.
+call_access_point_1() {
+  keys "RUMO=$work/bin $work/bin/rumo; echo rumo-ended \$?" Enter
+  wait_for 'Ver 0\.31'
+  keys F7
+  wait_for 'アクセスのみ'
+  keys Enter
+  wait_for 'デモホスト'
+  keys Enter
+}
 # Waits up to a minute for the file $1 to be written; fails with $2 if it never is.
 wait_for_file() { within 60 test -s "$1" || fail "$2"; }
 # Once a call's fee line is written, rumo shows the call's end message

@@ -127,7 +127,7 @@ TEST_F(PostingTest, TitlesAndBodiesAreCutToTheirBounds) {
   caller->Say("W", kTitlePrompt);
   // 79 ASCII bytes and a double-byte character that would end at byte 81.
   caller->Send(std::string(79, 'T') + "題");
-  for (int line = 0; line < 250; ++line) caller->Send("L" + std::to_string(line));
+  for (int line = 0; line < 250; ++line) caller->Send(std::string("L").append(std::to_string(line)));
   caller->Say("..", kConfirmPrompt);
   caller->Say("G");
   const std::vector<Message> messages = stores.posted.In(hostData.services[3].board);

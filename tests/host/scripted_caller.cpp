@@ -36,14 +36,14 @@ std::string ScriptedCaller::Say(std::string_view command, std::string_view until
 std::string ScriptedCaller::WaitFor(std::string_view utf8) {
   const std::string wanted = Sjis(utf8);
   for (;;) {
-    const std::size_t at = received_.find(wanted);
+    const std::size_t at = received.find(wanted);
     if (at != std::string::npos) {
-      std::string head = received_.substr(0, at + wanted.size());
-      received_.erase(0, head.size());
+      std::string head = received.substr(0, at + wanted.size());
+      received.erase(0, head.size());
       return SjisToUtf8(head);
     }
     if (!Pull()) {
-      ADD_FAILURE() << "the host never sent \"" << utf8 << "\"; what came: \"" << SjisToUtf8(received_)
+      ADD_FAILURE() << "the host never sent \"" << utf8 << "\"; what came: \"" << SjisToUtf8(received)
                     << "\"";
       return {};
     }
@@ -57,8 +57,8 @@ bool ScriptedCaller::ReadToEnd() {
 }
 
 std::string ScriptedCaller::TakeRest() {
-  std::string rest = SjisToUtf8(received_);
-  received_.clear();
+  std::string rest = SjisToUtf8(received);
+  received.clear();
   return rest;
 }
 
@@ -83,7 +83,7 @@ SessionCaller::SessionCaller(const HostData& data, HostStores& stores, Micros st
 
 std::string SessionCaller::TakeNow() {
   std::string now = session_.TakeDue(now_);
-  received_ += now;
+  received += now;
   return SjisToUtf8(now);
 }
 
@@ -91,7 +91,7 @@ bool SessionCaller::Pull() {
   for (;;) {
     const std::string due = session_.TakeDue(now_);
     if (!due.empty()) {
-      received_ += due;
+      received += due;
       return true;
     }
     const Micros next = session_.NextDue(now_);
@@ -134,7 +134,7 @@ bool TcpCaller::Pull() {
     std::array<char, 4096> buffer{};
     const ssize_t n = recv(fd_, buffer.data(), buffer.size(), MSG_DONTWAIT);
     if (n > 0) {
-      received_.append(buffer.data(), static_cast<std::size_t>(n));
+      received.append(buffer.data(), static_cast<std::size_t>(n));
       return true;
     }
     if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) hostHungUp_ = true;

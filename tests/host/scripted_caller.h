@@ -39,11 +39,11 @@ class ScriptedCaller {
 
  protected:
   virtual void Write(std::string_view bytes) = 0;
-  // Adds more of the host's bytes to received_; false when none will come.
+  // Adds more of the host's bytes to received; false when none will come.
   virtual bool Pull() = 0;
   [[nodiscard]] virtual bool HostHungUp() const = 0;
 
-  std::string received_;  // Shift-JIS
+  std::string received;  // Shift-JIS
 };
 
 class SessionCaller final : public ScriptedCaller {

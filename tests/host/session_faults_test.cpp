@@ -99,6 +99,22 @@ TEST(SessionFaults, DropOrSilenceAfterSoManyLines) {
   }
 }
 
+// A caller's lines that come in one read: those after the drop are not taken.
+TEST(SessionFaults, ADropEndsWhatCameInTheSameRead) {
+  FaultPlan faults;
+  faults.dropAt = "password";
+  const HostData data = TestHostData();
+  SessionCaller caller(data, faults);
+  caller.Send("PCVAN\rUSER0002\rpw2\rN");
+  caller.ReadToEnd();
+  EXPECT_TRUE(caller.GetSession().HostHungUp());
+  std::vector<std::string> heard;
+  for (const TranscriptEntry& e : caller.GetSession().GetTranscript().Entries()) {
+    if (e.party == Party::kCaller) heard.push_back(e.text);
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"PCVAN", "USER0002"}));
+}
+
 TEST(SessionFaults, ASilentHostSendsNothingAndEchoesNothing) {
   const HostData data = TestHostData();
   FaultPlan faults;

@@ -176,7 +176,8 @@ TEST(SessionPaging, LongOutputWaitsForAnEmptyLine) {
   HostData data = TestHostData();
   data.host.pageLines = 5;
   data.news.clear();
-  for (int i = 1; i <= 12; ++i) data.news.push_back({Sjis("95/03/01"), "N" + std::to_string(i), {}});
+  for (int i = 1; i <= 12; ++i)
+    data.news.push_back({Sjis("95/03/01"), std::string("N").append(std::to_string(i)), {}});
   SessionCaller caller(data);
   GiveIdAndPassword(caller, "USER0002", "pw2");
   caller.WaitFor("（Ｙ／Ｎ）=");

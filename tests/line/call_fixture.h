@@ -144,20 +144,20 @@ struct CallFixture : TestMachine {
       if (!entry.is_regular_file()) continue;
       const auto bytes = test::ReadBytes(entry.path().string());
       if (std::string(bytes.begin(), bytes.end()).find(text) != std::string::npos)
-        places.push_back(entry.path());
+        places.push_back(entry.path().string());
     }
     for (const auto& line : program.scrollBack.line) {
-      if (line.View().find(text) != std::string_view::npos) places.push_back("scroll-back");
+      if (line.View().find(text) != std::string_view::npos) places.emplace_back("scroll-back");
     }
-    if (screens.EverShowed(text)) places.push_back("screen");
+    if (screens.EverShowed(text)) places.emplace_back("screen");
     const ReceptionState& r = program.reception;
-    if (r.currentLine.View().find(text) != std::string_view::npos) places.push_back("currentLine");
-    if (r.lastLine.View().find(text) != std::string_view::npos) places.push_back("lastLine");
+    if (r.currentLine.View().find(text) != std::string_view::npos) places.emplace_back("currentLine");
+    if (r.lastLine.View().find(text) != std::string_view::npos) places.emplace_back("lastLine");
     for (const auto& line : r.captureLines) {
-      if (line.View().find(text) != std::string_view::npos) places.push_back("capture block");
+      if (line.View().find(text) != std::string_view::npos) places.emplace_back("capture block");
     }
     const auto& slots = machine.line.ring.slots;
-    if (std::string(slots.begin(), slots.end()).find(text) != std::string::npos) places.push_back("ring");
+    if (std::string(slots.begin(), slots.end()).find(text) != std::string::npos) places.emplace_back("ring");
     return places;
   }
 

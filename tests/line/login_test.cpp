@@ -126,7 +126,7 @@ TEST(ScriptedPassword, NoByteOfThePasswordIsKeptInAnyOrderOfBytesOrAtAnyDrop) {
        [](LoginWorld& w, const std::string& pw, const std::string& profile) {
          w.HostSays("RUM00001", "PASSWORD: ");
          w.peer.Send(AfterLine(pw, 1), pw.substr(0, 3) + "\r\n");
-         w.peer.Send(AfterLine(pw, 2), "\n" + pw.substr(3, 2));
+         w.peer.Send(AfterLine(pw, 2), std::string("\n").append(pw, 3, 2));
          w.peer.Send(AfterLine(pw, 3), pw.substr(5) + "\r\n" + profile);
        },
        std::string(kPassword) + "\r"},

@@ -34,8 +34,8 @@ TEST(AddressList, LinesAsTheyCome) {
   const std::string kanji = Sjis("漢");  // two bytes
   // The name field ends after 78 bytes: with one byte before 39 kanji, the
   // last kanji's second byte falls outside and the whole kanji goes.
-  const std::string longName = "x" + [&] {
-    std::string s;
+  const std::string longName = [&] {
+    std::string s = "x";
     for (int n = 0; n < 45; ++n) s += kanji;
     return s;
   }();

@@ -47,7 +47,9 @@ TEST_F(DirectorySettingsTest, ADirectoryTypedWithoutItsSlashIsStoredWithOneAndWr
 }
 
 TEST_F(DirectorySettingsTest, ADirectoryThatCannotBeWrittenKeepsTheOldValue) {
-  TypeLater("\r" + std::string(kKeyClr) + other.File("missing") + "\r");
+  std::string typed = "\r";
+  typed += std::string(kKeyClr) + other.File("missing") + "\r";
+  TypeLater(typed);
   EscapeAfterTheEdit();
   DirectorySettings(machine, state);
   EXPECT_EQ(state.config.logDir.Str(), home.Dir());

@@ -24,8 +24,11 @@ class LogViewerTest : public ViewerWorld {
   // Twenty services with codes S00 .. S19 in records 0..19: the main list
   // fills page 1 and has four entries on page 2.
   void TwentyServices() const {
-    for (int n = 0; n < 20; ++n)
-      AddService(n, "S" + std::string(n < 10 ? "0" : "") + std::to_string(n), kSig);
+    for (int n = 0; n < 20; ++n) {
+      std::string code = n < 10 ? "S0" : "S";
+      code += std::to_string(n);
+      AddService(n, code, kSig);
+    }
   }
 };
 

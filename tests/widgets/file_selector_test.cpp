@@ -94,7 +94,11 @@ class FileSelectorTest : public ::testing::Test, public WidgetFixture {
     Touch(drives + "D/dfile");
   }
 
-  static std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+  static std::string Two(int n) {
+    std::string digits = n < 10 ? "0" : "";
+    digits += std::to_string(n);
+    return digits;
+  }
 
   // Each key a second after the one before, so that ESC is never taken for
   // the start of a sequence.
@@ -303,7 +307,11 @@ TEST(HostDirectories, ListDotEntriesFirstThenByBytesInTheirColours) {
 
 TEST(HostDirectories, KeepTheFirstFourHundredEntries) {
   test::TempDir dir;
-  for (int i = 449; i >= 0; --i) Touch(dir.File("n" + std::to_string(1000 + i)));
+  for (int i = 449; i >= 0; --i) {
+    std::string name = "n";
+    name += std::to_string(1000 + i);
+    Touch(dir.File(name));
+  }
   const DirectoryListing listing = HostDirectories().Read(dir.Dir());
   ASSERT_EQ(listing.entries.size(), kMaxListedEntries);
   EXPECT_EQ(listing.entries[0].name, ".");

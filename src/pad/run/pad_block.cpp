@@ -42,7 +42,8 @@ void SendPosting(PadRun& run, const String255& title) {
   program.reception.route.global = false;
   SendBody(run);
   static_cast<void>(SendAndWaitPrompt(program, ".."));
-  static_cast<void>(SendAndWaitPrompt(program, "G"));
+  run.BeforeStore();
+  run.Stored(SendAndWaitPrompt(program, "G") == WaitEnd::kMatched);
 }
 
 void SkipBlock(PadRun& run, const PadCommand& command) {

@@ -32,7 +32,8 @@ using PadHeaderLine = FunctionRef<void(std::string_view)>;
 void SendBody(PadRun& run);
 
 // A posting after "W": the title, the body kept out of the global log,
-// and the ".." and "G" that end and keep it.
+// and the ".." and "G" that end and keep it; the journal counts the block
+// as taken from the "G" on.
 void SendPosting(PadRun& run, const String255& title);
 
 // The body lines up to their end (or the end of the file), none of them sent.

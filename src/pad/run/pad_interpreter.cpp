@@ -5,10 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "core/rts_hold.h"
 #include "dialogue/host_wait.h"
+#include "dialogue/line_capture.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "line/logout.h"
+#include "pad/run/pad_block.h"
 #include "pad/run/pad_board_commands.h"
 #include "pad/run/pad_circle_commands.h"
 #include "pad/run/pad_download_command.h"
@@ -21,6 +24,7 @@
 #include "pad/run/pad_travel_command.h"
 #include "pad/script/pad_command_table.h"
 #include "pad/script/pad_file.h"
+#include "pad/script/pad_journal.h"
 #include "platform/keys/stop_key.h"
 #include "platform/utilities/sjis_text.h"
 #include "widgets/message_box.h"
@@ -52,28 +56,96 @@ void RunLine(PadRun& run, const String255& line) {
   }
 }
 
+// Reads past the lines an earlier run had done with, each block whole as
+// its command reads it; only the commands that set the run up again (the
+// PAD log, "#FASTTEXT") are carried out, nothing goes to the host. False
+// when nothing is left: the taken lines reach the end, or a "#LOGOUT".
+bool SkipTakenLines(PadRun& run, std::uint32_t taken) {
+  while (run.lines.LinesRead() < taken && !run.lines.AtEnd()) {
+    const String255 line = run.lines.ReadLine(kPadLineLength);
+    const std::string_view text = line.View();
+    const PadCommand* command = text.starts_with('#') ? FindPadCommand(text) : nullptr;
+    if (command == nullptr) continue;
+    switch (command->id) {
+      case PadCommandId::kLogOpen:
+      case PadCommandId::kLogClose:
+      case PadCommandId::kFastText: kCommandRuns[static_cast<std::size_t>(command->id)](run, text); break;
+      case PadCommandId::kLogout: return false;
+      default:
+        if (command->IsBlock()) SkipBlock(run, *command);
+        break;
+    }
+  }
+  return !run.lines.AtEnd();
+}
+
+// A line of the program's own about the run, into the global log and the
+// PAD log (when open).
+void NoteInLogs(Program& program, const std::string& note) {
+  const std::string line = "*** RUMO: " + note + "\r\n";
+  CaptureProgramLine(program, line);
+  if (program.logs.pad.IsOpen()) {
+    const RtsHold held(program.machine.line);
+    program.logs.pad.Write(line);
+  }
+}
+
+// Where the run goes on (or that nothing is left), on the status row and in
+// the logs, and a block whose store got no answer in a red box as well: it
+// is not sent again.
+void AnnounceResume(Program& program, const PadJournal& journal, bool linesLeft) {
+  const std::string& name = journal.FileName();
+  if (linesLeft) {
+    const std::string next = std::to_string(journal.LinesTaken() + 1);
+    StatusLeft(program.machine, name + Sjis(" " + next + " 行目から"));
+    NoteInLogs(program, name + Sjis(" は " + next + " 行目から続けます (その前は送信済み)"));
+  } else {
+    NoteInLogs(program, name + Sjis(" は送信済みです"));
+  }
+  if (journal.UnsureLine() == 0) return;
+  const std::string block = std::to_string(journal.UnsureLine());
+  NoteInLogs(program, name + Sjis(" " + block +
+                                  " 行目の書き込み・メールは登録の返事が届いていません。送り直しません"));
+  MessageBox(program.machine, " " + name + Sjis(" " + block + " 行目の登録は未確認です  送り直しません "),
+             kRed);
+}
+
 enum class PadFileRun : std::uint8_t { kNotFound, kCutShort, kFinished };
 
-// The file at path run as InterpretPad runs it.
-PadFileRun RunPadFile(Program& program, const std::string& path) {
+// The file at path run as InterpretPad runs it; with journaled, after what
+// an earlier run of the same bytes had the host take. The journal of a file
+// run to its end stays for the caller to remove.
+PadFileRun RunPadFile(Program& program, const std::string& path, bool journaled) {
   std::optional<PadFile> file = PadFile::Open(path);
   if (!file) return PadFileRun::kNotFound;
+  std::optional<PadJournal> journal;
+  if (journaled) journal.emplace(program.machine.line, path, file->Identify());
   auto read = [&](std::span<std::uint8_t> room) { return file->Read(room); };
   PadLineReader lines(read);
-  return InterpretPad(program, lines) ? PadFileRun::kFinished : PadFileRun::kCutShort;
+  const bool finished = InterpretPad(program, lines, journal ? &*journal : nullptr);
+  return finished ? PadFileRun::kFinished : PadFileRun::kCutShort;
 }
 
 }  // namespace
 
-bool InterpretPad(Program& program, PadLineReader& lines) {
-  PadRun run{program, lines, {}};
+bool InterpretPad(Program& program, PadLineReader& lines, PadJournal* journal) {
+  PadRun run{program, lines, journal, {}, 0};
+  bool linesLeft = true;
+  if (journal != nullptr && journal->LinesTaken() > 0) {
+    linesLeft = SkipTakenLines(run, journal->LinesTaken());
+    AnnounceResume(program, *journal, linesLeft);
+  }
   // At least one line: an empty file sends one lone CR.
-  do {
+  while (linesLeft) {
+    run.commandLine = lines.LinesRead() + 1;
     RunLine(run, lines.ReadLine(kPadLineLength));
     if (run.state.endedAtOnce) return false;
-  } while (!lines.AtEnd() && !run.state.logoutRequested && !gAbortRequested);
-  // A stop (a lost line raises one too) that ended the last line's dialogue
-  // leaves that line undone as well.
+    // A stop (a lost line raises one too) that ended the line's dialogue
+    // leaves that line undone.
+    if (gAbortRequested) break;
+    if (journal != nullptr) journal->Taken(lines.LinesRead());
+    linesLeft = !lines.AtEnd() && !run.state.logoutRequested;
+  }
   const bool finished = !gAbortRequested;
   StatusLeft(program.machine, "");
   StatusRight(program.machine, "");
@@ -83,17 +155,22 @@ bool InterpretPad(Program& program, PadLineReader& lines) {
 
 bool RunPad(Program& program, std::string_view padFile) {
   static const std::string notFound = Sjis(" PAD ファイルが見つかりません ");
+  Line& line = program.machine.line;
   CloseLogTarget(program, program.logs.pad);
   std::string path(padFile);
-  if (path.empty()) {
+  const bool step = path.empty();
+  if (step) {
     const std::string dir = program.config.config.upDir.Str();
-    static_cast<void>(RunPadFile(program, dir + "START.PAD"));
+    const std::string start = dir + "START.PAD";
+    // START.PAD is run in full by every patrol: its journal lasts only
+    // until the run that was cut short is done.
+    if (RunPadFile(program, start, true) != PadFileRun::kCutShort) RemovePadJournal(line, start);
     path = dir + "PAD";
   }
   PadFileRun ran = PadFileRun::kCutShort;
   // A "#LOGOUT" in START.PAD has hung up: PAD is for a call that is up.
   if (!gAbortRequested && !CarrierLost(program)) {
-    ran = RunPadFile(program, path);
+    ran = RunPadFile(program, path, step);
     if (ran == PadFileRun::kNotFound) MessageBox(program.machine, notFound, kRed);
   }
   CloseLogTarget(program, program.logs.pad);

@@ -67,7 +67,8 @@ void TmailCommand(PadRun& run, std::string_view /*line*/) {
   static_cast<void>(SendCommand(program, state.title));
   SendMailBody(program, next, {.log = ownFormat, .send = true, .fast = state.fastText});
   Drain(program);  // after the body's closing line too
-  EndTextMail(program);
+  const auto storing = [&run] { run.BeforeStore(); };
+  run.Stored(EndTextMail(program, storing) == WaitEnd::kMatched);
   program.logs.mail.Close();
 }
 
@@ -96,7 +97,9 @@ void BmailCommand(PadRun& run, std::string_view /*line*/) {
   if (!sent) return;
   StartBinaryMail(program);
   static_cast<void>(SendCommand(program, state.title));
-  UploadMailFile(program, path);
+  // The host keeps the mail once the file is there, whatever follows.
+  const auto fileWent = [&run] { run.StoreGoesOut(); };
+  run.Stored(UploadMailFile(program, path, fileWent));
 }
 
 }  // namespace rumo

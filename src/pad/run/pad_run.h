@@ -1,11 +1,15 @@
-// One run of a PAD file: the program it drives, the lines still to read and
-// the state its commands share from one line to the next.
+// One run of a PAD file: the program it drives, the lines still to read, the
+// state its commands share from one line to the next and the journal of
+// what the host has taken.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "core/program.h"
+#include "dialogue/host_wait.h"
+#include "pad/script/pad_journal.h"
 #include "pad/script/pad_line_reader.h"
 #include "platform/utilities/short_string.h"
 
@@ -32,12 +36,30 @@ struct PadRunState {
 struct PadRun {
   Program& program;
   PadLineReader& lines;
+  PadJournal* journal = nullptr;  // none for a file that is run whatever came before
   PadRunState state;
+  std::uint32_t commandLine = 0;  // the line of the command being carried out
 
   // The next line, cut to 255 bytes; nothing at the end of the file.
   [[nodiscard]] std::optional<String255> NextLine() {
     if (lines.AtEnd()) return std::nullopt;
     return lines.ReadLine(kPadLineLength);
+  }
+
+  // The host may keep the block's posting or mail from now on: the block
+  // read so far counts as taken before any answer, so that it reaches the
+  // host once at most.
+  void StoreGoesOut() {
+    if (journal != nullptr) journal->Storing(commandLine, lines.LinesRead());
+  }
+  // Right before the command that makes the host keep it, when that
+  // command can still go out.
+  void BeforeStore() {
+    if (!LineGoneOrStopped(program)) StoreGoesOut();
+  }
+  // The host answered the store: the block is done with.
+  void Stored(bool answered) {
+    if (journal != nullptr && answered) journal->Taken(lines.LinesRead());
   }
 };
 

@@ -11,8 +11,10 @@ namespace rumo {
 // file with errors is neither run nor disposed of. Otherwise RunPad with
 // the UP directory's files, and the disposal method of the settings applied
 // to PAD once it has run to its end, its failures shown in a red box. A PAD
-// that a stop or a lost line cut short stays as it is: what it had still to
-// send is not thrown away with it.
+// that a stop, a lost line, a kill or a failed write cut short stays as it
+// is with its journal, so that the next step sends only what the host had
+// not taken. The journal goes with the disposal; a PAD that the disposal
+// could not take away keeps it, so that it is not sent again.
 void RunPadStep(Program& program);
 
 }  // namespace rumo

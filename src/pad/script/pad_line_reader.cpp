@@ -26,6 +26,7 @@ bool PadLineReader::AtEnd() { return Peek() < 0; }
 
 String255 PadLineReader::ReadLine(std::size_t capacity) {
   capacity = std::min<std::size_t>(capacity, String255::kCapacity);
+  if (linesRead_ < UINT32_MAX) ++linesRead_;
   String255 line;
   for (int c = Peek(); c >= 0; c = Peek()) {
     ++position_;

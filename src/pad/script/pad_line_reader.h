@@ -33,6 +33,8 @@ class PadLineReader {
   // The next line without its end, cut to capacity (at most 255); the
   // empty text at the end.
   String255 ReadLine(std::size_t capacity);
+  // How many times ReadLine was called: the number of the line read last.
+  [[nodiscard]] std::uint32_t LinesRead() const { return linesRead_; }
 
  private:
   // The next byte without taking it; -1 at the end.
@@ -43,6 +45,7 @@ class PadLineReader {
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   bool ended_ = false;
+  std::uint32_t linesRead_ = 0;
 };
 
 }  // namespace rumo

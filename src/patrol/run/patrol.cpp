@@ -7,6 +7,7 @@
 
 #include "core/scoped_flag.h"
 #include "dialogue/host_wait.h"
+#include "line/end_of_call.h"
 #include "line/logout.h"
 #include "pad/script/check_pad.h"
 #include "patrol/run/collect_billing.h"
@@ -76,10 +77,14 @@ void RunPatrol(Program& program, PatrolPlan& plan) {
     const ScopedFlag running(program.run.patrolRunning, true);
     Patrol(program, plan);
   }
-  if (!program.run.logoutAfterPatrol) return;
-  static_cast<void>(Logout(program));
-  // Whatever the last step left, the next call starts from start-up's route.
-  program.reception.route = kStartupRoute;
+  if (program.run.logoutAfterPatrol) {
+    static_cast<void>(Logout(program));
+    // Whatever the last step left, the next call starts from start-up's route.
+    program.reception.route = kStartupRoute;
+  }
+  // A hang-up or a lost line ends the call within the run, so that the
+  // call's TELFEE line is part of what the run wrote.
+  static_cast<void>(CheckLineLoss(program));
 }
 
 }  // namespace rumo

@@ -20,7 +20,8 @@ void Patrol(Program& program, PatrolPlan& plan);
 void CheckPadBeforeRun(Program& program, PatrolPlan& plan);
 
 // patrolRunning around Patrol; then, when logoutAfterPatrol, the log-out and
-// the capture route back to start-up's.
+// the capture route back to start-up's; then the end of the call when the
+// line is down (hung up or lost).
 void RunPatrol(Program& program, PatrolPlan& plan);
 
 }  // namespace rumo

@@ -1,7 +1,9 @@
 #include "patrol/run/run_over_access_point.h"
 
+#include <optional>
 #include <string>
 
+#include "digest/run_digest.h"
 #include "line/dial_access_point.h"
 #include "line/login.h"
 #include "patrol/run/f9_label.h"
@@ -38,6 +40,9 @@ void ShowRunLabel(Program& program, RunLabel label) {
 }  // namespace
 
 bool RunOverAccessPoint(Program& program, int n, PatrolPlan* plan, RunLabel label) {
+  // A patrol's digest holds the news and mail of its log-in too.
+  std::optional<RunDigest> digest;
+  if (plan != nullptr) digest.emplace(program);
   if (!Connect(program, n)) return false;
   ShowRunLabel(program, label);
   const WaitEnd login = Login(program);
@@ -47,6 +52,7 @@ bool RunOverAccessPoint(Program& program, int n, PatrolPlan* plan, RunLabel labe
   if (program.call.mailArrived && program.config.config.autoMailReceive != 0) ReadMailStep(program);
   if (plan == nullptr) return false;
   RunPatrol(program, *plan);
+  digest->Write();
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "patrol/run/run_selected.h"
 
+#include "digest/run_digest.h"
 #include "patrol/pointers/unread_pointer_setting.h"
 #include "patrol/run/choose_stay_or_logout.h"
 #include "patrol/run/f9_label.h"
@@ -18,8 +19,10 @@ void RunSelected(Program& program, bool withReading) {
   }
   if (confirmed) {
     if (withReading) {
+      RunDigest digest(program);
       CheckPadBeforeRun(program, plan);
       RunPatrol(program, plan);
+      digest.Write();
     } else {
       UnreadPointerSetting(program, plan.pattern);
     }

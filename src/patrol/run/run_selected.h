@@ -7,8 +7,8 @@
 namespace rumo {
 
 // withReading: the selection list with the steps, whether to stay on line
-// (asked whatever the list's end; ESC there means log out), the PAD check
-// and the patrol. Otherwise the list without the steps and the unread
+// (asked whatever the list's end; ESC there means log out), the PAD check,
+// the patrol and its digest. Otherwise the list without the steps and the unread
 // pointer setting over the services chosen. F9's idle label at the end.
 void RunSelected(Program& program, bool withReading);
 

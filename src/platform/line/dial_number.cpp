@@ -41,6 +41,15 @@ std::string DialedNumber(std::string_view dialString) {
 
 bool IsNetworkAddress(std::string_view number) { return number.find(':') != std::string_view::npos; }
 
+CallAddress SplitCallAddress(std::string_view address) {
+  constexpr std::string_view kTelnet = "telnet:";
+  const bool telnet = address.size() > kTelnet.size() &&
+                      std::equal(kTelnet.begin(), kTelnet.end(), address.begin(), [](char a, char b) {
+                        return a == std::tolower(static_cast<unsigned char>(b));
+                      });
+  return {telnet ? address.substr(kTelnet.size()) : address, telnet};
+}
+
 std::optional<std::string> LookUpPhonebook(const std::string& path, std::string_view number) {
   const std::string wanted = DigitsOf(number);
   if (wanted.empty()) return std::nullopt;

@@ -15,8 +15,16 @@ std::string DialedNumber(std::string_view dialString);
 
 [[nodiscard]] bool IsNetworkAddress(std::string_view number);
 
-// The HOST:PORT listed for a telephone number in the phonebook file: one
-// "NUMBER HOST:PORT" a line, blank lines and "#" comments skipped, numbers
+// A network address split: "telnet:HOST:PORT" (the prefix in either case)
+// asks for the telnet protocol on the connection to HOST:PORT.
+struct CallAddress {
+  std::string_view hostPort;
+  bool telnet = false;
+};
+[[nodiscard]] CallAddress SplitCallAddress(std::string_view address);
+
+// The address listed for a telephone number in the phonebook file: one
+// "NUMBER HOST:PORT" (or "NUMBER telnet:HOST:PORT") a line, blank lines and "#" comments skipped, numbers
 // compared by their digits. Nothing when the file or the number is missing.
 std::optional<std::string> LookUpPhonebook(const std::string& path, std::string_view number);
 

@@ -188,7 +188,10 @@ std::string HayesResultText(const HayesSettings& settings, HayesResult result, s
   const bool withSpeed = result == HayesResult::kConnect && settings.resultSet >= 1;
   if (settings.verbose) {
     std::string text(name->text);
-    if (withSpeed) text += " " + std::to_string(dteSpeed);
+    if (withSpeed) {
+      text += ' ';
+      text += std::to_string(dteSpeed);
+    }
     return Framed(settings, text);
   }
   int code = name->code;

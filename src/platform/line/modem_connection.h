@@ -26,8 +26,8 @@ class ModemConnection {
 
   virtual ~ModemConnection() = default;
 
-  // Calls what the modem dialled (DialedNumber: HOST:PORT or the digits of
-  // a telephone number).
+  // Calls what the modem dialled (DialedNumber: HOST:PORT, telnet:HOST:PORT
+  // or the digits of a telephone number).
   virtual Status Dial(std::string_view number, Micros now) = 0;
   // While connecting, after a wait on PrepareWait's descriptors: the outcome
   // so far.
@@ -45,6 +45,9 @@ class ModemConnection {
   // On a way out of the process: the far end sees the call end at once.
   // Async-signal-safe; nothing for a far end inside the process.
   virtual void DropAtOnce() noexcept {}
+  // The far end speaks the telnet protocol: the number dialled said so
+  // (telnet:HOST:PORT).
+  [[nodiscard]] virtual bool SpeaksTelnet() const { return false; }
 
   // Before the pump blocks: the descriptors to watch and the far end's own
   // next deadline (kForever for none). While connecting, for the answer; on

@@ -47,9 +47,12 @@ bool Retryable(int error) { return error == EAGAIN || error == EWOULDBLOCK || er
 
 TcpCall::Status TcpCall::Dial(std::string_view number, Micros /*now*/) {
   HangUp();
-  if (IsNetworkAddress(number)) return status_ = Start(number);
-  const std::optional<std::string> address = LookUpPhonebook(phonebookPath_, number);
-  return status_ = address ? Start(*address) : Status::kUnreachable;
+  const std::optional<std::string> address =
+      IsNetworkAddress(number) ? std::optional<std::string>(number) : LookUpPhonebook(phonebookPath_, number);
+  if (!address) return status_ = Status::kUnreachable;
+  const CallAddress call = SplitCallAddress(*address);
+  telnet_ = call.telnet;
+  return status_ = Start(call.hostPort);
 }
 
 TcpCall::Status TcpCall::Start(std::string_view hostPort) {
@@ -79,8 +82,8 @@ TcpCall::Status TcpCall::TryNext() {
     const Address& address = addresses_[next_++];
     fd_.Reset(socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!fd_.Valid()) continue;
-    // The line sends a byte at a time: each goes out at once, as on a modem,
-    // rather than held back until the far end acknowledges the one before.
+    // The modem writes what the DTE gave in one go; a short command must not
+    // wait for the host's acknowledgement of the one before.
     const int on = 1;
     setsockopt(fd_.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     if (connect(fd_.Get(), reinterpret_cast<const sockaddr*>(&address.storage), address.length) == 0) {
@@ -112,6 +115,7 @@ void TcpCall::HangUp() {
   next_ = 0;
   refused_ = false;
   closed_ = false;
+  telnet_ = false;
   status_ = Status::kIdle;
 }
 

@@ -19,8 +19,9 @@ class TcpCall final : public ModemConnection {
   // phonebookPath: the file that maps telephone numbers to HOST:PORT.
   explicit TcpCall(std::string phonebookPath) : phonebookPath_(std::move(phonebookPath)) {}
 
-  // HOST:PORT ("[v6]:PORT" too) is connected directly. Names are resolved by
-  // the system's resolver, which waits for its answer.
+  // HOST:PORT ("[v6]:PORT" too) is connected directly, telnet:HOST:PORT
+  // too with the telnet protocol. Names are resolved by the system's
+  // resolver, which waits for its answer.
   Status Dial(std::string_view number, Micros now) override;
   // The outcome of the connect once Fd() was reported writable or in error,
   // or kConnecting again on the host's next address.
@@ -31,6 +32,7 @@ class TcpCall final : public ModemConnection {
   std::size_t Receive(std::span<std::uint8_t> room, Micros now) override;
   [[nodiscard]] bool Closed() const override { return closed_; }
   void DropAtOnce() noexcept override;
+  [[nodiscard]] bool SpeaksTelnet() const override { return telnet_; }
   Micros PrepareWait(std::vector<pollfd>& fds, bool receive, bool send, Micros now) override;
 
   [[nodiscard]] int Fd() const { return fd_.Get(); }
@@ -53,6 +55,7 @@ class TcpCall final : public ModemConnection {
   std::size_t next_ = 0;
   bool refused_ = false;  // some address refused: the host is there
   bool closed_ = false;   // the far end closed, or the socket failed
+  bool telnet_ = false;   // the address was telnet:HOST:PORT
 };
 
 }  // namespace rumo

@@ -8,6 +8,7 @@
 
 #include "platform/line/dial_number.h"
 #include "platform/line/tcp_call.h"
+#include "platform/utilities/control_bytes.h"
 #include "platform/utilities/way_out.h"
 
 namespace rumo {
@@ -24,11 +25,13 @@ constexpr std::size_t kModemSendLimit = 4096;
 }  // namespace
 
 VirtualModem::VirtualModem(std::string phonebookPath, bool paced)
-    : VirtualModem(*std::make_unique<TcpCall>(std::move(phonebookPath)).release(), paced) {
-  ownFar_.reset(&far_);
+    : ownFar_(std::make_unique<TcpCall>(std::move(phonebookPath))), far_(*ownFar_), paced_(paced) {
+  Start();
 }
 
-VirtualModem::VirtualModem(ModemConnection& far, bool paced) : far_(far), paced_(paced) {
+VirtualModem::VirtualModem(ModemConnection& far, bool paced) : far_(far), paced_(paced) { Start(); }
+
+void VirtualModem::Start() {
   SetSpeed(dteSpeed_);
   SetWayOut(WayOut::kLine, &DropCall, this);
 }
@@ -49,6 +52,8 @@ void VirtualModem::SetDtr(bool on) {
   // DTR dropping hangs up and abandons a half-typed command, as with &D2.
   if (dtr_ && !on) {
     reader_.Reset();
+    // What the DTE sent before the drop was on the line before it.
+    if (state_ == State::kOnline && !toLine_.empty()) FlushToLine(lastTransmit_);
     if (state_ != State::kCommand) EndCall(HayesResult::kNoCarrier);
   }
   dtr_ = on;
@@ -79,8 +84,12 @@ void VirtualModem::Transmit(std::uint8_t byte, Micros now) {
   if (!powered_ || !dtr_) return;
   switch (state_) {
     case State::kOnline:
+      // One write a command line or a pump turn, not one a byte: a CR sends
+      // the line it ends at once, anything else goes on the pump's next turn
+      // with whatever came with it.
       if (toLine_.size() < kModemSendLimit) toLine_ += static_cast<char>(byte);
-      FlushToLine(now);
+      lastTransmit_ = now;
+      if (byte == kCr) FlushToLine(now);
       return;
     case State::kDialing:
       // Any byte from the DTE abandons the call.
@@ -177,7 +186,9 @@ Micros VirtualModem::PrepareWait(std::vector<pollfd>& fds, bool receive, Micros 
         deadline = std::min(deadline, nextByte);
       }
     }
-    if (send || take) deadline = std::min(deadline, far_.PrepareWait(fds, take, send, now));
+    // The far end is asked even with nothing to move: a telnet call may
+    // still hold answers to send.
+    deadline = std::min(deadline, far_.PrepareWait(fds, take, send, now));
   }
   if (paced_) {
     const Micros txNext = txPacer_.NextByte(now);
@@ -189,7 +200,7 @@ Micros VirtualModem::PrepareWait(std::vector<pollfd>& fds, bool receive, Micros 
 void VirtualModem::Service(std::span<const pollfd> fds, Micros now) {
   if (state_ == State::kDialing) {
     FollowCall(far_.Continue(fds, now));
-  } else if (state_ == State::kOnline && !toLine_.empty()) {
+  } else if (state_ == State::kOnline) {
     FlushToLine(now);
   }
   if (state_ == State::kDialing && now >= dialDeadline_) EndCall(HayesResult::kNoCarrier);

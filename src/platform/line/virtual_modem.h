@@ -1,6 +1,6 @@
 // VirtualModem: the built-in Hayes modem, the default line backend. It reads
-// AT commands from the DTE, answers with result lines and dials by TCP, or
-// through whatever far end a test gives it.
+// AT commands from the DTE, answers with result lines and dials by TCP (plain
+// or telnet), or through whatever far end a test gives it.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +11,13 @@
 #include "platform/line/line_backend.h"
 #include "platform/line/line_pacer.h"
 #include "platform/line/modem_connection.h"
+#include "platform/line/telnet_connection.h"
 
 namespace rumo {
 
 class VirtualModem final : public LineBackend {
  public:
-  // phonebookPath: the file that maps telephone numbers to HOST:PORT.
+  // phonebookPath: the file that maps telephone numbers to addresses.
   // paced: both directions move at the DTE speed, ten bits a byte.
   VirtualModem(std::string phonebookPath, bool paced);
   // The modem's calls go to far, which must outlive the modem.
@@ -43,6 +44,9 @@ class VirtualModem final : public LineBackend {
  private:
   enum class State { kCommand, kDialing, kOnline };
 
+  // The DTE speed and the line's way out, for both constructors.
+  void Start();
+
   // The line's way out: the call's connection ended.
   static void DropCall(void* owner);
 
@@ -56,14 +60,15 @@ class VirtualModem final : public LineBackend {
   [[nodiscard]] bool Delivering() const { return rts_ && powered_; }
 
   std::unique_ptr<ModemConnection> ownFar_;  // the TCP call, unless given a far end
-  ModemConnection& far_;
+  TelnetConnection far_;                     // the call, with telnet when it asks for it
   bool paced_;
   HayesSettings settings_ = DefaultHayesSettings();
   HayesCommandReader reader_;
   State state_ = State::kCommand;
   Micros dialDeadline_ = 0;
-  std::string toDte_;   // echo and results, ahead of anything from the far end
-  std::string toLine_;  // for the far end, waiting until it takes more
+  std::string toDte_;        // echo and results, ahead of anything from the far end
+  std::string toLine_;       // for the far end, until the pump's next turn or while it takes no more
+  Micros lastTransmit_ = 0;  // when the DTE gave the last byte of toLine_
   std::uint32_t dteSpeed_ = 2400;
   LinePacer txPacer_;
   LinePacer rxPacer_;

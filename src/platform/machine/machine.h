@@ -19,7 +19,7 @@
 namespace rumo {
 
 struct Machine {
-  explicit Machine(Clock& clock_) : clock(&clock_) {}
+  explicit Machine(Clock& c) : clock(&c) {}
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 

@@ -28,7 +28,7 @@ std::tm DefaultLocalTime() {
 
 }  // namespace
 
-VirtualClock::VirtualClock(Micros start) : now_(start), localBase_(0), localSetAt_(start) {
+VirtualClock::VirtualClock(Micros start) : now_(start), localSetAt_(start) {
   SetLocalTime(DefaultLocalTime());
 }
 

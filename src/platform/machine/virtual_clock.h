@@ -30,7 +30,7 @@ class VirtualClock final : public Clock {
 
  private:
   Micros now_;
-  std::time_t localBase_;  // the set local time, counted as if it were UTC
+  std::time_t localBase_ = 0;  // the set local time, counted as if it were UTC
   Micros localSetAt_;
   Micros settle_ = 0;
 };

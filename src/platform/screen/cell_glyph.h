@@ -28,7 +28,7 @@ class GlyphTable {
 
  private:
   static constexpr int kJisSide = 94;
-  std::array<char32_t, kJisSide * kJisSide> jis_{};  // 0: not converted yet
+  std::array<char32_t, std::size_t{kJisSide} * kJisSide> jis_{};  // 0: not converted yet
 };
 
 // A cell as the terminal shows it. A double-byte character takes its cell

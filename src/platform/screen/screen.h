@@ -74,7 +74,7 @@ class CellPlane {
   [[nodiscard]] ConstRowCells Row(int y) const {
     return ConstRowCells(cells_.data() + RowStart(y), kScreenColumns);
   }
-  void fill(const Cell& value) { cells_.fill(value); }
+  void fill(const Cell& value) { cells_.fill(value); }  // NOLINT(readability-identifier-naming): std::array's
 
   // Rows top..bottom move up by n rows (down when n is negative, |n| at most
   // bottom - top + 1); the rows that come free at the other end keep their

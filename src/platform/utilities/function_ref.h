@@ -19,7 +19,9 @@ class FunctionRef<R(Args...)> {
 
   template <typename F>
   requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> && std::is_invocable_r_v<R, F&, Args...>)
-      // NOLINTNEXTLINE(google-explicit-constructor): stands in for the callable, as std::function does.
+      // Stands in for the callable, as std::function does; the requires clause keeps the copy and move
+      // constructors, which the check does not see.
+      // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload)
       FunctionRef(F&& f)
   noexcept
       : object_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),

@@ -10,7 +10,11 @@ namespace {
 String255 Decimal(std::int64_t n) {
   std::array<char, 24> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n);
-  return {std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()))};
+  // A byte at a time: GCC 12 at -O3 cannot see that a block copy from the
+  // buffer stays inside it.
+  String255 digits;
+  for (const char* p = buffer.data(); p != result.ptr; ++p) digits += *p;
+  return digits;
 }
 
 String255 Cut(String255 s, std::size_t length) {

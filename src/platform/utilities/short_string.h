@@ -42,10 +42,19 @@ class ShortString {
     Assign(text);
     return *this;
   }
-  ShortString& operator=(const char* text) { return *this = std::string_view(text); }
-  ShortString& operator=(const std::string& text) { return *this = std::string_view(text); }
+  ShortString& operator=(const char* text) {
+    Assign(text);
+    return *this;
+  }
+  ShortString& operator=(const std::string& text) {
+    Assign(text);
+    return *this;
+  }
   template <std::size_t M>
-  requires(M != N) ShortString& operator=(const ShortString<M>& other) { return *this = other.View(); }
+  requires(M != N) ShortString& operator=(const ShortString<M>& other) {
+    Assign(other.View());
+    return *this;
+  }
   ShortString(const ShortString&) = default;
   ShortString& operator=(const ShortString&) = default;
 

@@ -29,7 +29,7 @@ class SohAssembler {
  public:
   SohInput Take(std::uint8_t byte);
   // The block of the last kBlock, until the next Take.
-  [[nodiscard]] SohFrame Block() const { return SohFrame(buffer_); }
+  [[nodiscard]] SohFrame Block() const { return buffer_; }
 
  private:
   std::array<std::uint8_t, kSohBlockSize> buffer_{};

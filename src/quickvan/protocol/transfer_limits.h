@@ -15,7 +15,7 @@ inline constexpr int kMaxSends = 9;
 // Nothing of the protocol (no whole block, reply or protocol byte) from the
 // far end for this long ends a transfer as a STOP would;
 // the driver may pass its own host-silence limit instead.
-inline constexpr Micros kTransferSilenceLimit = 3 * 60 * 1'000'000LL;
+inline constexpr Micros kTransferSilenceLimit = Micros{3} * 60 * 1'000'000;
 // Records gathered before a disk write (receiver) or read (sender).
 inline constexpr int kChunkRecords = 20;
 // The window the sender proposes and the largest each side takes.

@@ -64,8 +64,8 @@ TransferResult QuickVanReceive(Program& program) {
     }
     file.Discard();
     if (end.logLine && announced && failure.empty()) {
-      UpDownLog(*machine.clock, program.config.config.logDir.View(), TransferDirection::kDownload,
-                end.elapsed, announced->size, announced->name);
+      UpDownLog(*machine.clock, program.ledger, program.config.config.logDir.View(),
+                TransferDirection::kDownload, end.elapsed, announced->size, announced->name);
     }
   }
   return {.ok = completed,

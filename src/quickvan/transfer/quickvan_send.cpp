@@ -100,8 +100,8 @@ TransferResult QuickVanSend(Program& program, const std::string& path) {
   const bool completed = end.reason == EndReason::kCompleted;
   if (end.logLine) {
     const RtsHold hold(machine.line);
-    UpDownLog(*machine.clock, program.config.config.logDir.View(), TransferDirection::kUpload, end.elapsed,
-              outgoing.size, outgoing.name);
+    UpDownLog(*machine.clock, program.ledger, program.config.config.logDir.View(), TransferDirection::kUpload,
+              end.elapsed, outgoing.size, outgoing.name);
   }
   // A stop of the data phase stays for the caller, who may end its own step.
   if (line.stopped && end.logLine) gAbortRequested = true;

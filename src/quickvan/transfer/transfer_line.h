@@ -19,7 +19,7 @@
 namespace rumo {
 
 struct TransferLine {
-  explicit TransferLine(Program& program_) : program(program_) {}
+  explicit TransferLine(Program& p) : program(p) {}
 
   Program& program;
   std::string status;           // Shift-JIS, the last shown

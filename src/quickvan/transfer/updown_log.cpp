@@ -60,9 +60,9 @@ std::string UpDownLogLine(const DosDateAndTime& at, TransferDirection direction,
   return line;
 }
 
-void UpDownLog(Clock& clock, std::string_view logDir, TransferDirection direction, Micros elapsed,
-               std::uint64_t size, std::string_view name) {
-  LogFile log;
+void UpDownLog(Clock& clock, RunLedger& ledger, std::string_view logDir, TransferDirection direction,
+               Micros elapsed, std::uint64_t size, std::string_view name) {
+  LogFile log(ledger);
   log.OpenAppend(std::string(logDir) + "UPDOWN.LOG");
   log.Write(UpDownLogLine(ReadDosClock(clock), direction, elapsed, size, name) + "\r\n");
   log.Close();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/dos_clock.h"
+#include "core/run_ledger.h"
 #include "platform/utilities/clock.h"
 
 namespace rumo {
@@ -19,8 +20,9 @@ enum class TransferDirection : std::uint8_t { kUpload, kDownload };
 [[nodiscard]] std::string UpDownLogLine(const DosDateAndTime& at, TransferDirection direction, Micros elapsed,
                                         std::uint64_t size, std::string_view name);
 
-// Appends the line for now to logDir + "UPDOWN.LOG" (created when missing).
-void UpDownLog(Clock& clock, std::string_view logDir, TransferDirection direction, Micros elapsed,
-               std::uint64_t size, std::string_view name);
+// Appends the line for now to logDir + "UPDOWN.LOG" (created when missing),
+// noting the log in the run's ledger.
+void UpDownLog(Clock& clock, RunLedger& ledger, std::string_view logDir, TransferDirection direction,
+               Micros elapsed, std::uint64_t size, std::string_view name);
 
 }  // namespace rumo

@@ -11,6 +11,8 @@
 #include "pad/run/pad_exec_command.h"
 #include "pad/run/pad_step.h"
 #include "pad/run/pad_world.h"
+#include "pad/script/pad_file.h"
+#include "pad/script/pad_journal.h"
 
 namespace rumo {
 namespace {
@@ -148,6 +150,43 @@ TEST(RunPad, AfterALogoutInStartPadThePadIsNotRun) {
   world.Script({{"Q", Sjis("  ご利用ありがとうございました\r\n")}});
   EXPECT_FALSE(RunPad(world.program, ""));
   EXPECT_EQ(world.peer.Lines(), std::vector<std::string>{"Q"}) << "nothing goes into the hung-up line";
+}
+
+struct ResumeCase {
+  const char* what;
+  std::string pad;
+  std::uint32_t taken;  // the journal's lines
+  std::vector<std::string> sent;
+  bool noted;  // the PAD log A.LOG, opened again, says where the run goes on
+};
+
+// A journal of PAD's bytes: the run goes on after its lines. A block among
+// them is read whole (a body line that looks like a command is text), the
+// PAD log is opened again, and nothing before goes out; after a "#LOGOUT"
+// among them nothing is left.
+TEST(RunPad, AJournalOfThePadsBytesGoesOnAfterItsLines) {
+  const std::string posting = "#POST\r\n#JUMP=X,1\r\n#MES=1\r\n#TITLE=T\r\n#LOGOUT\r\n#END\r\n";
+  const std::vector<ResumeCase> cases = {
+      {"after a block", "#LOGOPEN=A.LOG\r\n" + posting + "P\r\nQ\r\n", 8, {"Q"}, true},
+      {"in the middle of a block: the block whole", posting + "Q\r\n", 5, {"Q"}, false},
+      {"up to the end", "P\r\nQ\r\n", 2, {}, false},
+      {"after a #LOGOUT", "P\r\n#LOGOUT\r\nQ\r\n", 2, {}, false},
+  };
+  for (const ResumeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    PadWorld world;
+    const std::string path = world.dir.File("PAD");
+    test::WriteBytes(path, {c.pad.begin(), c.pad.end()});
+    PadJournal(world.machine.line, path, PadFile::Open(path)->Identify()).Taken(c.taken);
+    std::vector<Exchange> host;
+    for (const std::string& line : c.sent) host.push_back({line, ""});
+    world.Script(host);
+    EXPECT_TRUE(RunPad(world.program, ""));
+    EXPECT_EQ(world.peer.Lines(), c.sent);
+    const std::string note = Sjis("*** RUMO: PAD は " + std::to_string(c.taken + 1) + " 行目から続けます");
+    const auto log = test::ReadBytes(world.dir.File("A.LOG"));
+    EXPECT_EQ(std::string(log.begin(), log.end()).find(note) != std::string::npos, c.noted);
+  }
 }
 
 TEST(RunPadStep, ACheckedPadIsRunAndDisposedOf) {

@@ -55,6 +55,7 @@ struct PadWorld : DialogueFixture {
   // The lines the exchanges expect, in order.
   static std::vector<std::string> LinesOf(const std::vector<Exchange>& exchanges) {
     std::vector<std::string> lines;
+    lines.reserve(exchanges.size());
     for (const Exchange& x : exchanges) lines.push_back(x.line);
     return lines;
   }

@@ -27,7 +27,13 @@ class AddinPadTest : public ::testing::Test, public WidgetFixture {
     return keys;
   }
   void WriteNumbered(int n) const {
-    for (int i = 0; i < n; ++i) Write("F" + std::to_string(100 + i), "pad " + std::to_string(i) + "\r\n");
+    for (int i = 0; i < n; ++i) {
+      std::string name = "F";
+      name += std::to_string(100 + i);
+      std::string text = "pad ";
+      text += std::to_string(i) + "\r\n";
+      Write(name, text);
+    }
   }
 
   test::TempDir dir;

@@ -43,7 +43,10 @@ Checked Check(std::string_view text) {
 // "1,2,...,n".
 std::string Items(int n) {
   std::string list;
-  for (int i = 1; i <= n; ++i) list += (i > 1 ? "," : "") + std::to_string(i);
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) list += ',';
+    list += std::to_string(i);
+  }
   return list;
 }
 

@@ -25,7 +25,8 @@ struct ReaderWorld : VisitWorld {
   }
   // The host's status line of a room or board holding messages first..last.
   static std::string Status(int first, int last, bool bookmark = false) {
-    std::string line = "#" + Four(first) + "/" + Four(last);
+    std::string line = "#";
+    line += Four(first) + "/" + Four(last);
     line.resize(18, ' ');
     return line + (bookmark ? "<BM>" : "    ") + "　掲示板";
   }

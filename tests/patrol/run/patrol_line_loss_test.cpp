@@ -110,7 +110,7 @@ TEST(PatrolLineLoss, ALineLostAnywhereEndsTheCallAndKeepsOnlyWhatWasRead) {
     EXPECT_FALSE(world.program.run.patrolRunning);
     EXPECT_LT(world.clock.Now(), kNoHostWaitRanOut);
 
-    ASSERT_TRUE(TerminalUntilLineLoss(world));
+    // The run itself ends the call it lost.
     EXPECT_FALSE(world.program.call.carrierPresent);
     EXPECT_FALSE(gAbortRequested) << "the end of the call lowers the stop";
     EXPECT_EQ(world.FileText("TEL/TELFEE.TEL").size(), 56U) << "one TELFEE line";
@@ -151,7 +151,7 @@ TEST(PatrolBadPattern, HolesHighStepsAndEmptySlotsVisitOnlyRegisteredServices) {
   }
   EXPECT_EQ(joins, (std::vector<std::string>{"J DENGON", "J TETSUDO"})) << "in the order of their steps";
   EXPECT_EQ(world.CallerLines().back(), "Q");
-  ASSERT_TRUE(TerminalUntilLineLoss(world));
+  EXPECT_FALSE(world.program.call.carrierPresent) << "the log-out's hang-up ended the call";
 }
 
 }  // namespace

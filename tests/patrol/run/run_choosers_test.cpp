@@ -151,8 +151,11 @@ TEST(ChoosePattern, TwoPagesOfTenNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ChooserWorld world;
-    for (int k = 1; k <= kRunPatterns; ++k)
-      StorePattern(world.program, k, Pattern({}, "P" + std::to_string(k)));
+    for (int k = 1; k <= kRunPatterns; ++k) {
+      std::string name = "P";
+      name += std::to_string(k);
+      StorePattern(world.program, k, Pattern({}, name));
+    }
     world.TypeKeys(c.keys);
     EXPECT_EQ(ChoosePattern(world.program), c.chosen);
     EXPECT_GE(world.screens.FirstShown(30, 7, "P1 "), 0);
@@ -184,7 +187,7 @@ TEST(OnlineRunMenu, TheCountOfTheLatestRunIsANumberOrZero) {
     world.TypeKeys(Keys({{kUp, "\r"}, c.typed, {kEsc, "\r"}}));
     OnlineRunMenu(world.program);
     EXPECT_EQ(world.program.run.latestCount, c.latestCount);
-    EXPECT_GE(world.screens.FirstShown(32, 15, "[" + S("指定数") + "]"), 0);
+    EXPECT_GE(world.screens.FirstShown(32, 15, S("[指定数]")), 0);
     EXPECT_FALSE(world.program.run.logoutAfterPatrol) << "stays on line";
     EXPECT_TRUE(world.keys.Exhausted());
   }

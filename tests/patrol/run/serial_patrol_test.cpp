@@ -12,7 +12,6 @@
 #include "host/in_process_host.h"
 #include "line/call_fixture.h"
 #include "line/pty_modem.h"
-#include "line/vanhost_call.h"
 #include "patrol/run/patrol_files.h"
 #include "patrol/run/stored_pattern_run.h"
 #include "platform/line/virtual_modem.h"
@@ -31,13 +30,13 @@ struct DemoPatrol : CallFixture {
     StoreDemoPatrol(program);
   }
 
-  // Runs the pattern and the end of the call; every file the run left in
+  // Runs the pattern, which ends the call; every file the run left in
   // LOG, WALL and the service records, by name.
   std::map<std::string, std::string> Run(LineBackend& line) {
     machine.line.backend = &line;
     OpenLine(machine.line);
     RunStoredPattern(program, keys, clock.Now());
-    EXPECT_TRUE(TerminalUntilLineLoss(*this));
+    EXPECT_FALSE(program.call.carrierPresent);  // the run has ended the call
     std::map<std::string, std::string> files;
     for (const char* folder : {"LOG", "WALL"}) {
       for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.File(folder))) {

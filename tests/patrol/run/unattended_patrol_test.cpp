@@ -1,6 +1,6 @@
 // A whole unattended patrol against the demo host in process: the run menu's
 // stored pattern, the dial and log-in, billing and a service visit in the
-// pattern's steps, the log-out and the end of the call.
+// pattern's steps, the log-out and the end of the call, all within the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,7 +65,6 @@ TEST(UnattendedPatrol, DialsLogsInRunsThePatternsStepsAndLogsOut) {
   EXPECT_TRUE(world.screens.ShowedMessage(S(" 巡回が終了しました ")));
   EXPECT_GE(world.screens.FirstShown(63, ScrollBottom(world.machine.screen) + 1, S(" 切断 ")), 0);
   EXPECT_FALSE(world.program.run.patrolRunning);
-  ASSERT_TRUE(TerminalUntilLineLoss(world));
 
   const std::string bill = world.FileText("LOG/BILL");
   EXPECT_TRUE(bill.starts_with("---/ BILL /--------------------------/ 1995 "));

@@ -26,6 +26,7 @@ TEST(DialedNumber, ModifiersAndPrefixesComeOff) {
       {" T 0W, host:23 ", "host:23"},              // blanks around
       {"T[::1]:2323", "[::1]:2323"},
       {"Thost:23;", "host:23"},  // return-to-command modifier
+      {"T0W,telnet:bbs.example:23", "telnet:bbs.example:23"},
       {"T0312345678", "0312345678"},
       {"T0W,03-1234-5678", "0312345678"},  // the outside line is not dialled at the far end
       {"P(03) 1234 5678", "0312345678"},
@@ -46,6 +47,7 @@ TEST(LookUpPhonebook, FindsANumberByItsDigits) {
            "\n"
            "03-1234-5678   127.0.0.1:2323\n"
            "0455551111\thost.example:23\r\n"
+           "0120-000-111 telnet:bbs.example:23\n"
            "0123 not-an-address\n"
            "lonely\n";
   }
@@ -57,7 +59,8 @@ TEST(LookUpPhonebook, FindsANumberByItsDigits) {
       {"0312345678", "127.0.0.1:2323"},
       {"03-1234-5678", "127.0.0.1:2323"},
       {"0455551111", "host.example:23"},  // tab and CR LF
-      {"0123", ""},                       // listed without HOST:PORT
+      {"0120000111", "telnet:bbs.example:23"},
+      {"0123", ""},  // listed without HOST:PORT
       {"0999", ""},
       {"", ""},
   });
@@ -67,6 +70,26 @@ TEST(LookUpPhonebook, FindsANumberByItsDigits) {
   }
   EXPECT_FALSE(LookUpPhonebook((path.parent_path() / "missing.txt").string(), "0312345678"));
   std::filesystem::remove(path);
+}
+
+TEST(SplitCallAddress, ATelnetPrefixAsksForTelnet) {
+  struct Case {
+    const char* address;
+    const char* hostPort;
+    bool telnet;
+  };
+  const auto cases = std::to_array<Case>({
+      {"telnet:bbs.example:23", "bbs.example:23", true},
+      {"TELNET:[::1]:2323", "[::1]:2323", true},
+      {"bbs.example:23", "bbs.example:23", false},
+      {"telnetd.example:23", "telnetd.example:23", false},
+      {"telnet:", "telnet:", false},  // nothing after it: no address at all
+  });
+  for (const Case& c : cases) {
+    const CallAddress split = SplitCallAddress(c.address);
+    EXPECT_EQ(split.hostPort, c.hostPort) << c.address;
+    EXPECT_EQ(split.telnet, c.telnet) << c.address;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The built-in modem end to end over loopback TCP: commands and results,
-// dialing (connected, busy, unanswered, by phonebook), the call's end from
-// either side, RTS holding the far end, pacing on the virtual clock, and the
-// call's socket sending each byte at once.
+// dialing (connected, busy, unanswered, by phonebook), the call's socket,
+// plain and telnet calls, the call's end from either side, RTS holding the
+// far end, and pacing on the virtual clock.
 #include "platform/line/virtual_modem.h"
 
 #include <arpa/inet.h>
@@ -25,6 +25,8 @@
 
 namespace rumo {
 namespace {
+
+using namespace std::string_literals;
 
 constexpr Micros kSecond = 1'000'000;
 
@@ -156,6 +158,22 @@ TEST_F(VirtualModemTest, AtzIsEchoedAndAnsweredOk) {
   EXPECT_EQ(received, "ATZ\r\r\nOK\r\n");
 }
 
+TEST(TcpCallSocket, SendsAShortWriteWithoutWaitingForAnAcknowledgement) {
+  LoopbackPort far(true);
+  TcpCall call("");
+  ModemConnection::Status status = call.Dial(far.Address(), 0);
+  while (status == ModemConnection::Status::kConnecting) {
+    pollfd p{call.Fd(), POLLOUT, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1);
+    status = call.Continue(std::span(&p, 1), 0);
+  }
+  ASSERT_EQ(status, ModemConnection::Status::kConnected);
+  int noDelay = 0;
+  socklen_t size = sizeof noDelay;
+  ASSERT_EQ(getsockopt(call.Fd(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &size), 0);
+  EXPECT_NE(noDelay, 0);
+}
+
 TEST_F(VirtualModemTest, ChainedCommandsTakeEffectTogether) {
   Type("ATE0V0X4\r");
   ASSERT_TRUE(Await("0\r"));
@@ -185,25 +203,6 @@ TEST_F(VirtualModemTest, DialingAListeningPortConnectsWithTheDteSpeed) {
   ASSERT_EQ(send(peer.Get(), "PC-VAN\r\n", 8, 0), 8);
   ASSERT_TRUE(Await("PC-VAN\r\n"));
   EXPECT_EQ(received, "PC-VAN\r\n");
-}
-
-// The modem sends a line a byte at a time: no byte may wait for the far end
-// to acknowledge the one before (tens of milliseconds a command).
-TEST(TcpCall, SendsEachByteAtOnce) {
-  LoopbackPort far(true);
-  TcpCall call("");
-  TcpCall::Status status = call.Dial(far.Address(), 0);
-  for (int i = 0; i < 100 && status == TcpCall::Status::kConnecting; ++i) {
-    std::vector<pollfd> fds;
-    call.PrepareWait(fds, false, true, 0);
-    poll(fds.data(), fds.size(), 100);
-    status = call.Continue(fds, 0);
-  }
-  ASSERT_EQ(status, TcpCall::Status::kConnected);
-  int noDelay = 0;
-  socklen_t length = sizeof noDelay;
-  ASSERT_EQ(getsockopt(call.Fd(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &length), 0);
-  EXPECT_NE(noDelay, 0);
 }
 
 TEST_F(VirtualModemTest, OutsideLinePrefixesComeBeforeTheAddress) {
@@ -318,6 +317,41 @@ TEST_F(VirtualModemTest, PowerOffDropsCsAndTheCall) {
   EXPECT_TRUE(Await("AT\r\r\nOK\r\n"));
 }
 
+// A telnet host: its negotiation answered, its IAC IAC and CR NUL undone,
+// the DTE's 0xFF doubled; by address and by phonebook.
+TEST_F(VirtualModemTest, ATelnetAddressSpeaksTelnet) {
+  LoopbackPort far(true);
+  std::ofstream(phonebook) << "0120-000-111 telnet:" << far.Address() << "\n";
+  for (const std::string& dial : {"telnet:" + far.Address(), std::string("0120000111")}) {
+    SCOPED_TRACE(dial);
+    received.clear();
+    UniqueFd peer = Connect(far, dial);
+    ASSERT_TRUE(peer.Valid());
+    received.clear();
+    const std::string host = "\xFF\xFD\x00\xFF\xFB\x01\x83\x41\xFF\xFF\x83\x42\r\0\r\n"s;
+    ASSERT_EQ(send(peer.Get(), host.data(), host.size(), 0), static_cast<ssize_t>(host.size()));
+    ASSERT_TRUE(Await("\r\n"));
+    EXPECT_EQ(received, "\x83\x41\xFF\x83\x42\r\r\n");
+    EXPECT_EQ(ReadCount(peer.Get(), 6), "\xFF\xFB\x00\xFF\xFE\x01"s) << "WILL BINARY, DONT ECHO";
+    Type("\xFF\r");
+    EXPECT_EQ(ReadCount(peer.Get(), 3), "\xFF\xFF\r") << "binary: CR as it is";
+    modem.SetDtr(false);
+    modem.SetDtr(true);
+  }
+}
+
+TEST_F(VirtualModemTest, APlainAddressPassesEveryByte) {
+  LoopbackPort far(true);
+  UniqueFd peer = Connect(far, far.Address());
+  received.clear();
+  const std::string host = "\xFF\xFD\x00\r\0"s;
+  ASSERT_EQ(send(peer.Get(), host.data(), host.size(), 0), static_cast<ssize_t>(host.size()));
+  ASSERT_TRUE(RunUntil([&] { return received.size() == host.size(); }, kSecond));
+  EXPECT_EQ(received, host);
+  Type("\xFF\r");
+  EXPECT_EQ(ReadCount(peer.Get(), 2), "\xFF\r");
+}
+
 class PacedModemTest : public VirtualModemTest {
  protected:
   PacedModemTest() : VirtualModemTest(true) {}
@@ -345,6 +379,7 @@ TEST_F(PacedModemTest, BothDirectionsMoveAtTheDteSpeed) {
       ASSERT_TRUE(RunUntil([&] { return modem.TxReady(clock.Now()); }, kSecond, false));
       modem.Transmit('y', clock.Now());
     }
+    Step(false);  // the last bytes go on the pump's next turn
     EXPECT_NEAR(static_cast<double>(clock.Now() - start), expected, expected * 0.02) << speed;
     EXPECT_EQ(ReadCount(peer.Get(), byteCount).size(), byteCount);
     modem.SetDtr(false);

@@ -13,9 +13,9 @@
 namespace rumo {
 
 struct CellIs {
-  int x;
-  int y;
-  std::uint16_t word;
+  int x = 0;
+  int y = 0;
+  std::uint16_t word = 0;
   std::uint8_t attribute = kBlankAttribute;
 };
 

@@ -46,7 +46,10 @@ TEST(CommaList, EntriesKeepTheirFirstFortyBytes) {
 TEST(CommaList, TwentyOneFieldsFillTheList) {
   CommaList list;
   std::string text;
-  for (int i = 1; i <= 21; ++i) text += (i > 1 ? "," : "") + std::to_string(i);
+  for (int i = 1; i <= 21; ++i) {
+    if (i > 1) text += ',';
+    text += std::to_string(i);
+  }
   EXPECT_EQ(SplitCommas(list, text), 21);
   for (int i = 1; i <= 21; ++i) EXPECT_EQ(list.At(i).View(), std::to_string(i));
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "quickvan/protocol/line_codes.h"
 #include "quickvan/protocol/quickvan_receiver.h"
 #include "quickvan/protocol/quickvan_sender.h"
 
@@ -50,8 +51,8 @@ class LineDirection {
 };
 
 // Byte offsets in the sender's stream when nothing is resent.
-inline constexpr std::size_t kFirstDataAt = 2 * 132;  // after SINIT and VFILE
-constexpr std::size_t DataBlockAt(std::size_t n) { return kFirstDataAt + (n - 1) * 132; }
+inline constexpr std::size_t kFirstDataAt = 2 * kSohBlockSize;  // after SINIT and VFILE
+constexpr std::size_t DataBlockAt(std::size_t n) { return kFirstDataAt + (n - 1) * kSohBlockSize; }
 
 class TransferLink {
  public:

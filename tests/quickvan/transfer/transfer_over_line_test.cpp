@@ -1,6 +1,7 @@
 // Quick VAN over the line to the demo host in process: downloads from its
 // download library and uploads into it, byte for byte, with the host's line
-// faults, STOP in the middle, and the UPDOWN.LOG lines.
+// faults, through a telnet front end, STOP in the middle, and the UPDOWN.LOG
+// lines.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,6 +14,7 @@
 #include "dialogue/wait_prompt.h"
 #include "line/dial_access_point.h"
 #include "line/login.h"
+#include "line/telnet_front.h"
 #include "line/vanhost_call.h"
 #include "platform/keys/stop_key.h"
 #include "platform/utilities/string_match.h"
@@ -23,6 +25,8 @@
 
 namespace rumo {
 namespace {
+
+using namespace std::string_literals;
 
 String255 Text(std::string_view text) {
   String255 s;
@@ -131,6 +135,57 @@ TEST(QuickVanOverTheLine, EverySizeGoesDownAndBackUpByteForByte) {
     EXPECT_EQ(log[0].substr(17, 30),
               " DL[00:01] DATA    .BIN (" + std::string(4 - speed.size(), ' ') + speed + ".");
     EXPECT_EQ(log[1].substr(17, 24), " UP[00:01] DATA    .BIN ");
+  }
+}
+
+// The same call through a telnet front end of the host, on a telnet modem.
+struct TelnetLibraryCall : DownloadLibraryCall {
+  TelnetLibraryCall(host::HostData data, bool binary)
+      : DownloadLibraryCall(std::move(data)), front(host.host, binary) {
+    machine.line.backend = &modem;
+    OpenLine(machine.line);
+  }
+
+  TelnetFront front;
+  VirtualModem modem{front, false};
+};
+
+// Every byte value, and the runs a telnet line changes: IAC and what looks
+// like a command after it, CR NUL, CR LF, a bare CR.
+std::string TelnetTrialFile() {
+  std::string bytes = test::PatternFile(3000);
+  for (const std::string& run :
+       {"\xFF\xFF\xFB\x01"s, "\r\0"s, "\r\n"s, "\r\xFF\0\r"s, "\xFF\xFA\x18\xFF\xF0"s})
+    bytes += run + test::PatternFile(200);
+  return bytes;
+}
+
+// Network text and binary: the answers to the front's requests, a notice's
+// title with 0xFF bytes as the host sent it, and a file down and back up
+// byte for byte.
+TEST(QuickVanOverTheLine, ThroughATelnetFrontEndEveryByteGetsThrough) {
+  const std::string file = TelnetTrialFile();
+  const std::string title = S("ＩＡＣは") + "\xFF\xFF\x83\x41\xFF" + S("です");
+  for (const bool binary : {false, true}) {
+    SCOPED_TRACE(binary ? "binary" : "network text");
+    host::HostData data = DownloadsData(0);
+    data.downloads = {{"DATA.BIN", file}};
+    data.news.push_back({"95/03/21", title, {}});
+    TelnetLibraryCall call(std::move(data), binary);
+    call.EnterDownloadLibrary();
+    EXPECT_EQ(call.front.Wire().substr(0, call.front.ExpectedAnswers().size()), call.front.ExpectedAnswers());
+    const std::vector<std::string> places = call.PlacesHolding(title);
+    EXPECT_NE(std::find(places.begin(), places.end(), "scroll-back"), places.end());
+
+    const TransferResult down = call.Download();
+    EXPECT_TRUE(down.ok) << SjisToUtf8(down.statusText);
+    EXPECT_EQ(call.Down("DATA.BIN"), file);
+    call.WaitFor("リターンキーを押して下さい=");
+    ASSERT_EQ(SendAndWaitPrompt(call.program, Text("")), WaitEnd::kMatched);
+    const TransferResult up = call.Upload(call.dir.File("DOWN/DATA.BIN"));
+    EXPECT_TRUE(up.ok) << SjisToUtf8(up.statusText);
+    ASSERT_EQ(call.host.host.Uploads().size(), 1U);
+    EXPECT_EQ(call.host.host.Uploads()[0].bytes, file);
   }
 }
 
