@@ -130,6 +130,16 @@ const std::vector<std::pair<std::string, std::string>>& CapturedStructures() {
   return files;
 }
 
+// The logs of the host's text: the service logs in their directories, and
+// MAIL, BILL, PROF and NEWS beside them (not the global logs, nor the
+// digest's pages in LOG/DIGEST).
+bool IsTextLog(const std::filesystem::path& path) {
+  const std::string dir = path.parent_path().filename().string();
+  const std::string name = path.filename().string();
+  if (dir == "DIGEST") return false;
+  return dir != "LOG" || name == "MAIL" || name == "BILL" || name == "PROF" || name == "NEWS";
+}
+
 }  // namespace
 
 std::string MessageBlock(const host::Message& message, int newest) {
@@ -191,7 +201,8 @@ IntegrityWorld::IntegrityWorld(bool capturedBefore) : host(SweepHostData(), Ap()
 bool IntegrityWorld::Patrol(const LineFault& fault) {
   line.Arm(fault);
   RunStoredPattern(program, keys, clock.Now());
-  return TerminalUntilLineLoss(*this, 60 * kSecond);
+  // The run ends the call it logs out of or loses.
+  return !program.call.carrierPresent;
 }
 
 std::string IntegrityWorld::StructurePath(const std::string& code) const {
@@ -223,7 +234,7 @@ Tally IntegrityWorld::Count() const {
     }
   }
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.File("LOG"))) {
-    if (!entry.is_regular_file() || entry.path().extension() == ".LOG") continue;  // the global logs
+    if (!entry.is_regular_file() || !IsTextLog(entry.path())) continue;
     const auto bytes = test::ReadBytes(entry.path().string());
     const std::string text(bytes.begin(), bytes.end());
     const std::string name = entry.path().filename().string();

@@ -46,7 +46,7 @@ struct IntegrityWorld : CallFixture {
   // data (host.Data()) before the first call, but not its menus.
   explicit IntegrityWorld(bool capturedBefore = true);
 
-  // One run of the stored pattern with the fault on its call, to the end of
+  // One run of the stored pattern with the fault on its call, which ends
   // the call; false when the call did not end.
   bool Patrol(const LineFault& fault = {});
   // Every room of the pattern's services against its log.
