@@ -1,6 +1,7 @@
-// The relay's thread: one poll() over both ends, a small buffer each way (a
-// modem's worth, so that pacing holds the sender back through the socket),
-// and the modem's own pacer on the delivering side.
+// The relay's thread: one poll() over both ends, a buffer each way (a
+// modem's worth when paced, so that pacing holds the sender back through the
+// socket; a socket's worth when not), and the modem's own pacer on the
+// delivering side.
 #include "paced_relay.h"
 
 #include <poll.h>
@@ -17,10 +18,12 @@
 namespace rumo {
 namespace {
 
-constexpr std::size_t kLaneRoom = 1024;
+constexpr std::size_t kPacedLaneRoom = 1024;
+constexpr std::size_t kUnpacedLaneRoom = 65536;
 constexpr int kLongestPollMs = 10;
 
 struct Lane {
+  std::size_t room = kPacedLaneRoom;
   int from = -1;
   int to = -1;
   std::string pending;
@@ -29,11 +32,11 @@ struct Lane {
   bool shut = false;   // and the far side was told
 };
 
-void Take(Lane& lane) {
-  std::array<char, kLaneRoom> room{};
-  const ssize_t n = recv(lane.from, room.data(), kLaneRoom - lane.pending.size(), MSG_DONTWAIT);
+void Take(Lane& lane, std::vector<char>& scratch) {
+  scratch.resize(lane.room);
+  const ssize_t n = recv(lane.from, scratch.data(), lane.room - lane.pending.size(), MSG_DONTWAIT);
   if (n > 0) {
-    lane.pending.append(room.data(), static_cast<std::size_t>(n));
+    lane.pending.append(scratch.data(), static_cast<std::size_t>(n));
   } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
     lane.ended = true;
   }
@@ -74,15 +77,19 @@ void PacedRelay::Run(const Ends& open) {
   std::array<Lane, 2> lanes;
   lanes[kAToB].from = lanes[kBToA].to = ends[0].Get();
   lanes[kAToB].to = lanes[kBToA].from = ends[1].Get();
-  for (Lane& lane : lanes) lane.pacer.Start(bitsPerSecond_);
+  for (Lane& lane : lanes) {
+    lane.pacer.Start(bitsPerSecond_);
+    lane.room = bitsPerSecond_ == 0 ? kUnpacedLaneRoom : kPacedLaneRoom;
+  }
   RealClock clock;
   std::vector<pollfd> fds;
+  std::vector<char> scratch;
   while (!stop_ && !(lanes[0].shut && lanes[1].shut)) {
     Micros now = clock.Now();
     Micros wake = now + Micros{kLongestPollMs} * 1000;
     fds.clear();
     for (Lane& lane : lanes) {
-      if (!lane.ended && lane.pending.size() < kLaneRoom) fds.push_back({lane.from, POLLIN, 0});
+      if (!lane.ended && lane.pending.size() < lane.room) fds.push_back({lane.from, POLLIN, 0});
       if (lane.pending.empty()) continue;
       const Micros next = lane.pacer.NextByte(now);
       if (next <= now) {
@@ -96,7 +103,7 @@ void PacedRelay::Run(const Ends& open) {
     now = clock.Now();
     for (std::size_t i = 0; i < lanes.size(); ++i) {
       Lane& lane = lanes[i];
-      if (!lane.ended && lane.pending.size() < kLaneRoom) Take(lane);
+      if (!lane.ended && lane.pending.size() < lane.room) Take(lane, scratch);
       if (!lane.pending.empty()) moved_[i] += Deliver(lane, now);
       if (lane.ended && lane.pending.empty() && !lane.shut) {
         shutdown(lane.to, SHUT_WR);

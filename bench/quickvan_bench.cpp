@@ -1,16 +1,22 @@
-// Quick VAN on a 9600 bps line with the real clock: the program dials
-// vanhost's TCP server through the built-in modem, paced at the line speed,
-// logs in, and downloads a file from the download library, or uploads one
-// into it. Beside the protocol's ceiling at that speed, and beside ZMODEM
-// (lrzsz's sz into rz) over a relay paced at the same speed. The file's size
-// is --qv_bytes=N (default 1 MiB: about 18 minutes a direction).
-// Goal: within 2 % of the ceiling.
+// Quick VAN with the real clock: the program dials vanhost's TCP server
+// through the built-in modem, logs in, and downloads a file from the
+// download library, or uploads one into it; beside ZMODEM (lrzsz's sz into
+// rz) over a relay alike, in the same run.
+// Paced: the modem and the relay at 9600 bps, beside the protocol's ceiling
+// at that speed; the file is --qv_bytes=N (default 1 MiB: about 18 minutes a
+// direction). Goal: within 1 % of the ceiling.
+// Unpaced: as fast as loopback TCP goes; the file is --qv_unpaced_bytes=N
+// (default 8 MiB). Goal: both directions at least 25 MiB/s, and the CPU of
+// both sides per MiB within 3 times ZMODEM's. Run one kind alone with
+// --benchmark_filter=Paced or =Unpaced.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 
@@ -63,7 +69,10 @@ constexpr int kAcceptTimeoutMs = 10000;
 
 extern "C" char** environ;
 
-std::size_t gFileBytes = std::size_t{1} << 20;
+enum class Pace : std::uint8_t { kPaced, kUnpaced };
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+std::size_t gPacedBytes = kMiB;
+std::size_t gUnpacedBytes = 8 * kMiB;
 
 std::string PatternFile(std::size_t size) {
   std::string bytes(size, '\0');
@@ -71,9 +80,25 @@ std::string PatternFile(std::size_t size) {
   return bytes;
 }
 
-const std::string& File() {
-  static const std::string file = PatternFile(gFileBytes);
-  return file;
+// The file of each kind of run.
+const std::string& File(Pace pace) {
+  static const std::string paced = PatternFile(gPacedBytes);
+  static const std::string unpaced = PatternFile(gUnpacedBytes);
+  return pace == Pace::kPaced ? paced : unpaced;
+}
+
+// CPU seconds of this process (every thread: the program, vanhost and the
+// relay) and of its ended children (sz and rz).
+double CpuSeconds() {
+  const auto seconds = [](const rusage& usage) {
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  };
+  rusage self{};
+  rusage children{};
+  getrusage(RUSAGE_SELF, &self);
+  getrusage(RUSAGE_CHILDREN, &children);
+  return seconds(self) + seconds(children);
 }
 
 bool FileHolds(const std::string& path, const std::string& expected) {
@@ -109,6 +134,7 @@ double CeilingRate(std::uint64_t size) {
 // One direction's figures, for the lines printed at the end.
 struct Figures {
   double rate = 0;  // payload bytes per second
+  double cpu = 0;   // CPU seconds of both sides and the line between them
   std::uint64_t sent = 0;
   std::uint64_t replies = 0;
 };
@@ -117,20 +143,23 @@ struct Results {
   std::optional<Figures> upload;
   std::optional<Figures> zmodem;
 };
-Results gResults;
+std::array<Results, 2> gResults;  // by Pace
+
+Results& ResultsOf(Pace pace) { return gResults[static_cast<std::size_t>(pace)]; }
 
 double Seconds(Steady::duration elapsed) { return std::chrono::duration<double>(elapsed).count(); }
 
-host::HostData LibraryHost() {
+host::HostData LibraryHost(Pace pace) {
   host::HostData data;
   data.users = {{std::string(kUser), std::string(kPassword), host::Refusal::kNone, {}, {}, {}, {}}};
-  data.downloads = {{std::string(kFileName), File()}};
+  data.downloads = {{std::string(kFileName), File(pace)}};
   return data;
 }
 
 // vanhost's server on loopback, its own thread, until destroyed.
 struct TcpHost {
-  TcpHost() : port(server.Listen(0)), thread([this] { server.Run(); }) {}
+  explicit TcpHost(Pace pace)
+      : server(LibraryHost(pace), clock), port(server.Listen(0)), thread([this] { server.Run(); }) {}
   ~TcpHost() {
     server.RequestStop();
     thread.join();
@@ -139,10 +168,17 @@ struct TcpHost {
   TcpHost& operator=(const TcpHost&) = delete;
 
   host::SteadyClock clock;
-  host::HostServer server{LibraryHost(), clock};
+  host::HostServer server;
   std::uint16_t port;
   std::thread thread;
 };
+
+// The relay passes every byte on as it comes, as the modems at each end do.
+UniqueFd NoDelay(UniqueFd fd) {
+  const int on = 1;
+  if (fd.Valid()) setsockopt(fd.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  return fd;
+}
 
 UniqueFd ConnectLoopback(int port) {
   UniqueFd fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -154,33 +190,44 @@ UniqueFd ConnectLoopback(int port) {
   return fd;
 }
 
-// The host behind an unpaced relay that counts the bytes each way: the
-// modem dials the relay, the relay calls the host.
-struct CountedHost {
-  CountedHost()
-      : listener(ListenOnLoopback(port)),
-        relay(
-            [this]() -> std::array<UniqueFd, 2> {
-              pollfd p{listener.Get(), POLLIN, 0};
-              if (poll(&p, 1, kAcceptTimeoutMs) <= 0) return {};
-              return {UniqueFd(accept4(listener.Get(), nullptr, nullptr, SOCK_CLOEXEC)),
-                      ConnectLoopback(host.port)};
-            },
-            0) {}
+// The host at the end of the line. Paced, the modem dials a relay that
+// counts the bytes each way and calls the host; unpaced, the modem's own TCP
+// connection is the line, as with a host on the Internet.
+struct HostLine {
+  explicit HostLine(Pace pace) : host(pace), port(host.port) {
+    if (pace == Pace::kUnpaced) return;
+    listener = ListenOnLoopback(port);
+    relay.emplace(
+        [this]() -> std::array<UniqueFd, 2> {
+          pollfd p{listener.Get(), POLLIN, 0};
+          if (poll(&p, 1, kAcceptTimeoutMs) <= 0) return {};
+          return {NoDelay(UniqueFd(accept4(listener.Get(), nullptr, nullptr, SOCK_CLOEXEC))),
+                  NoDelay(ConnectLoopback(host.port))};
+        },
+        0);
+  }
 
-  [[nodiscard]] std::uint64_t ToHost() const { return relay.Moved(PacedRelay::kAToB); }
-  [[nodiscard]] std::uint64_t FromHost() const { return relay.Moved(PacedRelay::kBToA); }
+  [[nodiscard]] std::uint64_t ToHost() const { return relay ? relay->Moved(PacedRelay::kAToB) : 0; }
+  [[nodiscard]] std::uint64_t FromHost() const { return relay ? relay->Moved(PacedRelay::kBToA) : 0; }
 
   TcpHost host;
   int port = 0;
   UniqueFd listener;
-  PacedRelay relay;
+  std::optional<PacedRelay> relay;
 };
+
+// The two ends of one loopback TCP connection, as the system makes it.
+std::array<UniqueFd, 2> LoopbackPair() {
+  int port = 0;
+  const UniqueFd listener = ListenOnLoopback(port);
+  UniqueFd a = ConnectLoopback(port);
+  return {std::move(a), UniqueFd(accept4(listener.Get(), nullptr, nullptr, SOCK_CLOEXEC))};
+}
 
 // The program as a user set it up: one access point that dials the host,
 // one user, the LOG, TEL and DOWN directories, the built-in modem paced.
 struct Station {
-  explicit Station(const test::TempDir& dir, int port) {
+  Station(const test::TempDir& dir, int port, Pace pace) : modem("", pace == Pace::kPaced) {
     machine.display = &display;
     machine.line.backend = &modem;
     machine.keyboard.functionKeysDefined = true;
@@ -235,75 +282,76 @@ struct Station {
   RealClock clock;
   Machine machine{clock};
   NullDisplay display;
-  VirtualModem modem{"", true};
+  VirtualModem modem;
   Program program{machine};
 };
 
 // A Quick VAN transfer as the benchmarks time it: its rate over the file's
-// size and the bytes the line carried each way while it ran.
+// size, its CPU and the bytes the line carried each way while it ran.
 struct Timed {
   TransferResult result;
-  double rate = 0;
-  std::uint64_t fromHost = 0;
-  std::uint64_t toHost = 0;
+  Figures figures;
 };
 
 template <typename Transfer>
-Timed TimeTransfer(benchmark::State& state, const CountedHost& line, Transfer&& transfer) {
+Timed TimeTransfer(benchmark::State& state, Pace pace, const HostLine& line, Transfer&& transfer) {
   const std::uint64_t fromHost = line.FromHost();
   const std::uint64_t toHost = line.ToHost();
+  const double cpu = CpuSeconds();
   const auto start = Steady::now();
   TransferResult result = transfer();
   const double took = Seconds(Steady::now() - start);
   state.SetIterationTime(took);
   return Timed{.result = std::move(result),
-               .rate = static_cast<double>(File().size()) / took,
-               .fromHost = line.FromHost() - fromHost,
-               .toHost = line.ToHost() - toHost};
+               .figures = {.rate = static_cast<double>(File(pace).size()) / took,
+                           .cpu = CpuSeconds() - cpu,
+                           .sent = line.FromHost() - fromHost,
+                           .replies = line.ToHost() - toHost}};
 }
 
-void QuickVanDownload(benchmark::State& state) {
+void QuickVanDownload(benchmark::State& state, Pace pace) {
   for (auto _ : state) {
     test::TempDir dir;
-    CountedHost line;
-    Station station(dir, line.port);
+    HostLine line(pace);
+    Station station(dir, line.port, pace);
     if (!station.EnterDownloadLibrary() || !station.SendAndWaitFor("3", "ファイル番号またはコマンド=") ||
         !station.SendAndWaitFor("1", "よろしいですか") || !station.SendAndWaitFor("Y", "プロトコル=") ||
         !station.SendAndWaitFor("2", "ファイル転送プログラムを起動して下さい。", true)) {
       state.SkipWithError("the host's download library was not reached");
       return;
     }
-    const Timed timed = TimeTransfer(state, line, [&] { return QuickVanReceive(station.program); });
-    if (!timed.result.ok || !FileHolds(dir.File("DOWN/" + std::string(kFileName)), File())) {
+    const Timed timed = TimeTransfer(state, pace, line, [&] { return QuickVanReceive(station.program); });
+    if (!timed.result.ok || !FileHolds(dir.File("DOWN/" + std::string(kFileName)), File(pace))) {
       state.SkipWithError("the file did not arrive whole");
       return;
     }
-    gResults.download = Figures{.rate = timed.rate, .sent = timed.fromHost, .replies = timed.toHost};
+    ResultsOf(pace).download = timed.figures;
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(File().size() * state.iterations()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(File(pace).size() * state.iterations()));
 }
 
-void QuickVanUpload(benchmark::State& state) {
+void QuickVanUpload(benchmark::State& state, Pace pace) {
   for (auto _ : state) {
     test::TempDir dir;
     const std::string path = dir.File(std::string(kFileName));
-    std::ofstream(path, std::ios::binary) << File();
-    CountedHost line;
-    Station station(dir, line.port);
+    std::ofstream(path, std::ios::binary) << File(pace);
+    HostLine line(pace);
+    Station station(dir, line.port, pace);
     if (!station.EnterDownloadLibrary() || !station.SendAndWaitFor("2", "よろしいですか") ||
         !station.SendAndWaitFor("Y", "ファイル転送プログラムを起動して下さい。", true)) {
       state.SkipWithError("the host's download library was not reached");
       return;
     }
-    const Timed timed = TimeTransfer(state, line, [&] { return QuickVanSend(station.program, path); });
+    Timed timed = TimeTransfer(state, pace, line, [&] { return QuickVanSend(station.program, path); });
     // The host's own word that its receiver took the whole file.
     if (!timed.result.ok || !station.WaitFor("　アップロードを終了しました。", true)) {
       state.SkipWithError("the host did not take the file whole");
       return;
     }
-    gResults.upload = Figures{.rate = timed.rate, .sent = timed.toHost, .replies = timed.fromHost};
+    std::swap(timed.figures.sent, timed.figures.replies);  // the program sent the blocks
+    ResultsOf(pace).upload = timed.figures;
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(File().size() * state.iterations()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(File(pace).size() * state.iterations()));
 }
 
 // A program of lrzsz with its standard input and output on fd, in dir.
@@ -338,29 +386,46 @@ bool Finished(pid_t pid, Steady::time_point limit) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void ZmodemSzIntoRz(benchmark::State& state) {
+void ZmodemSzIntoRz(benchmark::State& state, Pace pace) {
+  const std::string& file = File(pace);
   for (auto _ : state) {
     test::TempDir dir;
     std::filesystem::create_directories(dir.File("out"));
-    std::ofstream(dir.File(std::string(kFileName)), std::ios::binary) << File();
-    std::array<int, 2> senderPair{};
-    std::array<int, 2> receiverPair{};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, senderPair.data()) != 0 ||
-        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, receiverPair.data()) != 0) {
-      state.SkipWithError("no socket pair");
+    std::ofstream(dir.File(std::string(kFileName)), std::ios::binary) << file;
+    // Paced, each program on a socket pair of its own and the relay between
+    // them; unpaced, the two ends of one loopback TCP connection.
+    UniqueFd senderEnd;
+    UniqueFd receiverEnd;
+    std::optional<PacedRelay> relay;
+    if (pace == Pace::kUnpaced) {
+      std::array<UniqueFd, 2> ends = LoopbackPair();
+      senderEnd = std::move(ends[0]);
+      receiverEnd = std::move(ends[1]);
+    } else {
+      std::array<int, 2> senderPair{};
+      std::array<int, 2> receiverPair{};
+      if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, senderPair.data()) != 0 ||
+          socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, receiverPair.data()) != 0) {
+        state.SkipWithError("no socket pair");
+        return;
+      }
+      senderEnd = UniqueFd(senderPair[0]);
+      receiverEnd = UniqueFd(receiverPair[0]);
+      relay.emplace(
+          [a = senderPair[1], b = receiverPair[1]]() -> std::array<UniqueFd, 2> {
+            return {UniqueFd(a), UniqueFd(b)};
+          },
+          kLineBitsPerSecond);
+    }
+    if (!senderEnd.Valid() || !receiverEnd.Valid()) {
+      state.SkipWithError("no connection between sz and rz");
       return;
     }
-    UniqueFd senderEnd(senderPair[0]);
-    UniqueFd receiverEnd(receiverPair[0]);
-    PacedRelay relay(
-        [&, a = senderPair[1], b = receiverPair[1]]() -> std::array<UniqueFd, 2> {
-          return {UniqueFd(a), UniqueFd(b)};
-        },
-        kLineBitsPerSecond);
-    // Twice the ceiling's time and a minute: past that it has failed.
+    // Twice the paced line's time and a minute: past that it has failed.
     const auto limit =
-        Steady::now() + std::chrono::seconds(60 + static_cast<int>(2.0 * static_cast<double>(File().size()) /
+        Steady::now() + std::chrono::seconds(60 + static_cast<int>(2.0 * static_cast<double>(file.size()) /
                                                                    kLineBytesPerSecond));
+    const double cpu = CpuSeconds();
     const auto start = Steady::now();
     const pid_t receiver = SpawnOnSocket({"rz", "-b", "-q", "-y"}, receiverEnd.Get(), dir.File("out"));
     const pid_t sender =
@@ -377,21 +442,22 @@ void ZmodemSzIntoRz(benchmark::State& state) {
     const bool received = Finished(receiver, limit);
     const Steady::duration took = Steady::now() - start;
     state.SetIterationTime(Seconds(took));
-    relay.Stop();
-    if (!sent || !received || !FileHolds(dir.File("out/" + std::string(kFileName)), File())) {
+    if (relay) relay->Stop();
+    if (!sent || !received || !FileHolds(dir.File("out/" + std::string(kFileName)), file)) {
       state.SkipWithError("rz did not take the file whole");
       return;
     }
-    gResults.zmodem = Figures{.rate = static_cast<double>(File().size()) / Seconds(took),
-                              .sent = relay.Moved(PacedRelay::kAToB),
-                              .replies = relay.Moved(PacedRelay::kBToA)};
+    ResultsOf(pace).zmodem = Figures{.rate = static_cast<double>(file.size()) / Seconds(took),
+                                     .cpu = CpuSeconds() - cpu,
+                                     .sent = relay ? relay->Moved(PacedRelay::kAToB) : 0,
+                                     .replies = relay ? relay->Moved(PacedRelay::kBToA) : 0};
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(File().size() * state.iterations()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(file.size() * state.iterations()));
 }
 
 void Print(const char* name, const std::optional<Figures>& figures) {
   if (!figures) return;
-  const double ceiling = CeilingRate(File().size());
+  const double ceiling = CeilingRate(File(Pace::kPaced).size());
   std::printf(
       "%-16s %7.1f B/s  %5.1f %% of the Quick VAN ceiling, %5.1f %% of the line;"
       " line bytes %llu out, %llu back\n",
@@ -399,21 +465,44 @@ void Print(const char* name, const std::optional<Figures>& figures) {
       static_cast<unsigned long long>(figures->sent), static_cast<unsigned long long>(figures->replies));
 }
 
-// Takes --qv_bytes=N out of the arguments; false when N is no size.
-bool TakeSizeArgument(int& argc, char** argv) {
-  constexpr std::string_view kFlag = "--qv_bytes=";
+// The unpaced direction beside ZMODEM: the rate, then the CPU per MiB.
+void PrintUnpaced(const char* direction, const std::optional<Figures>& figures,
+                  const std::optional<Figures>& zmodem) {
+  if (!figures) return;
+  const double mib = static_cast<double>(File(Pace::kUnpaced).size()) / static_cast<double>(kMiB);
+  const auto rate = [](const Figures& f) { return f.rate / static_cast<double>(kMiB); };
+  const auto cpu = [mib](const Figures& f) { return 1000.0 * f.cpu / mib; };
+  std::printf("quickvan unpaced %s: %.1f MiB/s (sz/rz %.1f MiB/s)\n", direction, rate(*figures),
+              zmodem ? rate(*zmodem) : 0.0);
+  std::printf("quickvan unpaced %s CPU: %.2f ms/MiB (sz/rz %.2f ms/MiB)\n", direction, cpu(*figures),
+              zmodem ? cpu(*zmodem) : 0.0);
+}
+
+// Takes --flag=N out of the arguments into value; false when N is no size.
+bool TakeSize(std::string_view arg, std::string_view flag, std::size_t& value) {
+  char* end = nullptr;
+  const unsigned long long n = std::strtoull(arg.data() + flag.size(), &end, 10);
+  if (end == arg.data() + flag.size() || *end != '\0' || n > host::HostTransfer::kMaxUploadBytes)
+    return false;
+  value = n;
+  return true;
+}
+
+// Takes --qv_bytes=N and --qv_unpaced_bytes=N out of the arguments; false
+// when N is no size.
+bool TakeSizeArguments(int& argc, char** argv) {
+  constexpr std::string_view kPacedFlag = "--qv_bytes=";
+  constexpr std::string_view kUnpacedFlag = "--qv_unpaced_bytes=";
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (!arg.starts_with(kFlag)) {
+    if (arg.starts_with(kPacedFlag)) {
+      if (!TakeSize(arg, kPacedFlag, gPacedBytes)) return false;
+    } else if (arg.starts_with(kUnpacedFlag)) {
+      if (!TakeSize(arg, kUnpacedFlag, gUnpacedBytes)) return false;
+    } else {
       argv[kept++] = argv[i];
-      continue;
     }
-    char* end = nullptr;
-    const unsigned long long n = std::strtoull(arg.data() + kFlag.size(), &end, 10);
-    if (end == arg.data() + kFlag.size() || *end != '\0' || n > host::HostTransfer::kMaxUploadBytes)
-      return false;
-    gFileBytes = n;
   }
   argc = kept;
   return true;
@@ -424,8 +513,8 @@ bool TakeSizeArgument(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace rumo;
-  if (!TakeSizeArgument(argc, argv)) {
-    std::fprintf(stderr, "--qv_bytes takes a size in bytes, at most %zu\n",
+  if (!TakeSizeArguments(argc, argv)) {
+    std::fprintf(stderr, "--qv_bytes and --qv_unpaced_bytes take a size in bytes, at most %zu\n",
                  host::HostTransfer::kMaxUploadBytes);
     return 1;
   }
@@ -434,18 +523,28 @@ int main(int argc, char** argv) {
   const auto once = [](benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
   };
-  once(benchmark::RegisterBenchmark("QuickVanDownload", QuickVanDownload));
-  once(benchmark::RegisterBenchmark("QuickVanUpload", QuickVanUpload));
-  once(benchmark::RegisterBenchmark("ZmodemSzIntoRz", ZmodemSzIntoRz));
+  for (const auto& [prefix, pace] :
+       {std::pair{"Paced/", Pace::kPaced}, std::pair{"Unpaced/", Pace::kUnpaced}}) {
+    const std::string name(prefix);
+    once(benchmark::RegisterBenchmark((name + "QuickVanDownload").c_str(), QuickVanDownload, pace));
+    once(benchmark::RegisterBenchmark((name + "QuickVanUpload").c_str(), QuickVanUpload, pace));
+    once(benchmark::RegisterBenchmark((name + "ZmodemSzIntoRz").c_str(), ZmodemSzIntoRz, pace));
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const QuickVanLineBytes ceiling = CeilingBytes(File().size());
-  std::printf("%zu bytes at %u bps: Quick VAN ceiling %.1f B/s (%llu + %llu bytes on the line)\n",
-              File().size(), kLineBitsPerSecond, CeilingRate(File().size()),
-              static_cast<unsigned long long>(ceiling.sender),
-              static_cast<unsigned long long>(ceiling.awaitedReplies));
-  Print("Quick VAN down", gResults.download);
-  Print("Quick VAN up", gResults.upload);
-  Print("ZMODEM sz->rz", gResults.zmodem);
+  const Results& paced = ResultsOf(Pace::kPaced);
+  if (paced.download || paced.upload || paced.zmodem) {
+    const std::size_t size = File(Pace::kPaced).size();
+    const QuickVanLineBytes ceiling = CeilingBytes(size);
+    std::printf("%zu bytes at %u bps: Quick VAN ceiling %.1f B/s (%llu + %llu bytes on the line)\n", size,
+                kLineBitsPerSecond, CeilingRate(size), static_cast<unsigned long long>(ceiling.sender),
+                static_cast<unsigned long long>(ceiling.awaitedReplies));
+    Print("Quick VAN down", paced.download);
+    Print("Quick VAN up", paced.upload);
+    Print("ZMODEM sz->rz", paced.zmodem);
+  }
+  const Results& unpaced = ResultsOf(Pace::kUnpaced);
+  PrintUnpaced("download", unpaced.download, unpaced.zmodem);
+  PrintUnpaced("upload", unpaced.upload, unpaced.zmodem);
   return 0;
 }

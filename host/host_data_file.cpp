@@ -70,6 +70,13 @@ constexpr std::array kTransferFaultNames = {
     NamedValue<TransferFault>{"dropLine", TransferFault::kDropLine},
     NamedValue<TransferFault>{"escapingName", TransferFault::kEscapingName},
     NamedValue<TransferFault>{"wrongSize", TransferFault::kWrongSize},
+    NamedValue<TransferFault>{"stall", TransferFault::kStall},
+    NamedValue<TransferFault>{"cancel", TransferFault::kCancel},
+    NamedValue<TransferFault>{"eotNoise", TransferFault::kEotNoise},
+    NamedValue<TransferFault>{"canNoise", TransferFault::kCanNoise},
+    NamedValue<TransferFault>{"loseVenq", TransferFault::kLoseVenq},
+    NamedValue<TransferFault>{"loseVrpos", TransferFault::kLoseVrpos},
+    NamedValue<TransferFault>{"loseFinalAck", TransferFault::kLoseFinalAck},
 };
 
 // A value as the file gives it, cut short for a message.

@@ -148,6 +148,8 @@ void HostServer::Read(Call& call, Micros now) {
     const ssize_t n = recv(call.fd, buffer.data(), buffer.size(), 0);
     if (n > 0) {
       call.session->Receive(std::string_view(buffer.data(), static_cast<std::size_t>(n)), now);
+      // A short read took all there was; more wakes the next poll.
+      if (static_cast<std::size_t>(n) < buffer.size()) return;
       continue;
     }
     if (n < 0 && (WouldBlock(errno) || errno == EINTR)) return;

@@ -1,5 +1,5 @@
 // The host's transfer: the machine's steps applied, its output cut into
-// blocks so that a fault hits one whole block.
+// blocks so that a fault hits one whole block, and put together again.
 #include "host/host_transfer.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@ namespace rumo::host {
 namespace {
 
 constexpr Micros kChecksumDelay = 2 * kMicrosPerSecond;
+constexpr Micros kStallTime = 20 * kMicrosPerSecond;
 constexpr std::size_t kLongestReply = 16;
 constexpr std::size_t kWrongSizeExtra = 300;
 constexpr char kFlip = 0x55;
@@ -81,9 +82,19 @@ Micros HostTransfer::NextDeadline() const {
 
 void HostTransfer::Apply(TransferStep step, Micros now, OutputQueue& out) {
   for (;;) {
+    // The blocks taken so far decide which reply a fault hits.
+    for (const TransferEvent& event : step.events) {
+      if (const auto* progress = std::get_if<ProgressMade>(&event)) blocksTaken_ = progress->progress.blocks;
+    }
     Put(step.send, now, out);
     std::optional<TransferStep> followUp;
     for (const TransferEvent& event : step.events) OnEvent(event, now, followUp);
+    // The fault's cancellation: the machine gives up as a STOP makes it,
+    // with the CAN of its own.
+    if (cancelling_ && !ended_) {
+      cancelling_ = false;
+      followUp = std::visit([&](auto& m) { return m.Stop(now); }, machine_);
+    }
     if (!followUp) return;
     step = std::move(*followUp);
   }
@@ -112,6 +123,21 @@ void HostTransfer::Put(std::string_view bytes, Micros now, OutputQueue& out) {
     PutUnit(std::string(bytes.substr(0, length)), now, out);
     bytes.remove_prefix(length);
   }
+  Flush(now, out);
+}
+
+void HostTransfer::Emit(std::string_view bytes, Micros gap, Micros now, OutputQueue& out) {
+  if (gap == 0) {
+    batch_ += bytes;
+    return;
+  }
+  Flush(now, out);
+  out.PushTransferBytes(std::string(bytes), gap, now);
+}
+
+void HostTransfer::Flush(Micros now, OutputQueue& out) {
+  // One unit for a step's blocks: the connection takes them in one send.
+  if (!batch_.empty()) out.PushTransferBytes(std::exchange(batch_, {}), 0, now);
 }
 
 void HostTransfer::PutUnit(std::string unit, Micros now, OutputQueue& out) {
@@ -123,38 +149,63 @@ void HostTransfer::PutUnit(std::string unit, Micros now, OutputQueue& out) {
       if (fault_ == TransferFault::kWrongSize) announced.size += kWrongSizeExtra;
       unit = VfileBlock(announced);
     }
-  } else if (fault_ == TransferFault::kCorruptControl && !controlSeen_) {
-    const bool control = IsUpload() ? unit.size() > 2 && unit[0] == static_cast<char>(kStx) && unit[1] == 'R'
-                                    : KindOf(unit) == SohKind::kVfile;
-    if (control) {
+  } else if (fault_ == TransferFault::kCorruptControl || IsControlFault(fault_)) {
+    if (!controlSeen_ && IsFaultsControl(unit)) {
       controlSeen_ = true;
+      if (IsControlFault(fault_)) return;  // lost
       unit[unit.size() - (IsUpload() ? 2 : 1)] ^= kFlip;
     }
   } else if (FaultHits(unit)) {
     switch (fault_) {
       case TransferFault::kLoseBlock: return;
-      case TransferFault::kRepeatBlock: out.Push(unit, false, 0, now); break;
+      case TransferFault::kRepeatBlock: Emit(unit, 0, now, out); break;
       case TransferFault::kCorruptBlock: unit[unit.size() / 2] ^= kFlip; break;
       case TransferFault::kNoiseBeforeBlock:
-        out.Push(IsUpload() ? std::string("\x02zz") : std::string("\x01zz\x00", 4), false, 0, now);
+        Emit(IsUpload() ? std::string("\x02zz") : std::string("\x01zz\x00", 4), 0, now, out);
         break;
+      case TransferFault::kEotNoise: Emit(std::string(1, static_cast<char>(kEot)), 0, now, out); break;
+      case TransferFault::kCanNoise: Emit(std::string(1, static_cast<char>(kCan)), 0, now, out); break;
       case TransferFault::kLateChecksum:
-        out.Push(unit.substr(0, unit.size() - 1), false, 0, now);
-        out.Push(unit.substr(unit.size() - 1), false, kChecksumDelay, now);
+        Emit(std::string_view(unit).substr(0, unit.size() - 1), 0, now, out);
+        Emit(std::string_view(unit).substr(unit.size() - 1), kChecksumDelay, now, out);
         return;
+      case TransferFault::kStall: Emit(unit, kStallTime, now, out); return;
+      case TransferFault::kCancel: cancelling_ = true; return;
       case TransferFault::kSilence: silent_ = true; return;
       case TransferFault::kDropLine: silent_ = dropsLine_ = true; return;
       default: break;
     }
   }
-  out.Push(std::move(unit), false, 0, now);
+  Emit(unit, 0, now, out);
+}
+
+bool HostTransfer::IsControlFault(TransferFault fault) {
+  return fault == TransferFault::kLoseVenq || fault == TransferFault::kLoseVrpos ||
+         fault == TransferFault::kLoseFinalAck;
+}
+
+bool HostTransfer::IsFaultsControl(std::string_view unit) const {
+  const bool reply = unit.size() > 2 && unit[0] == static_cast<char>(kStx);
+  switch (fault_) {
+    case TransferFault::kCorruptControl:
+      return IsUpload() ? reply && unit[1] == 'R' : KindOf(unit) == SohKind::kVfile;
+    case TransferFault::kLoseVenq: return KindOf(unit) == SohKind::kVenq;
+    case TransferFault::kLoseVrpos: return reply && unit[1] == 'P';
+    case TransferFault::kLoseFinalAck: return IsUpload() && unit == std::string(1, static_cast<char>(kAck));
+    default: return false;
+  }
 }
 
 bool HostTransfer::FaultHits(std::string_view unit) {
   if (fault_ == TransferFault::kNone || faultPlayed_) return false;
-  const bool counted = IsUpload() ? unit.size() > 2 && unit[0] == static_cast<char>(kStx) && unit[1] == 'A'
-                                  : KindOf(unit) == SohKind::kData;
-  if (!counted || ++blocksCounted_ < faultBlock_) return false;
+  if (IsUpload()) {
+    // The first reply of the data ("A", "N" or VSTAT) once the block is taken.
+    const bool reply = unit.size() > 2 && unit[0] == static_cast<char>(kStx) &&
+                       (unit[1] == 'A' || unit[1] == 'N' || unit[1] == 'T');
+    if (!reply || blocksTaken_ < static_cast<std::uint32_t>(faultBlock_)) return false;
+  } else if (KindOf(unit) != SohKind::kData || ++blocksCounted_ < faultBlock_) {
+    return false;
+  }
   faultPlayed_ = true;
   return true;
 }

@@ -49,18 +49,28 @@ class HostTransfer {
   // The machine's bytes, a block or a single byte at a time, with the fault.
   void Put(std::string_view bytes, Micros now, OutputQueue& out);
   void PutUnit(std::string unit, Micros now, OutputQueue& out);
+  // Bytes after the ones before them, or after a pause.
+  void Emit(std::string_view bytes, Micros gap, Micros now, OutputQueue& out);
+  void Flush(Micros now, OutputQueue& out);
   [[nodiscard]] bool FaultHits(std::string_view unit);
+  // The faults that hit a control block or byte of the host's own, and
+  // whether unit is the one the fault of the plan hits.
+  [[nodiscard]] static bool IsControlFault(TransferFault fault);
+  [[nodiscard]] bool IsFaultsControl(std::string_view unit) const;
 
   std::variant<QuickVanSender, QuickVanReceiver> machine_;
   DownloadFile file_;
   TransferFault fault_;
   int faultBlock_;
-  int blocksCounted_ = 0;  // data blocks (download) or acknowledgements (upload) sent
+  int blocksCounted_ = 0;          // data blocks sent (a download)
+  std::uint32_t blocksTaken_ = 0;  // data blocks taken (an upload)
   bool faultPlayed_ = false;
   bool controlSeen_ = false;
   bool silent_ = false;
   bool dropsLine_ = false;
+  bool cancelling_ = false;  // the fault's CAN is due
   std::optional<TransferEnded> ended_;
+  std::string batch_;  // the blocks of a step, not yet queued
 };
 
 }  // namespace rumo::host

@@ -8,7 +8,12 @@ namespace rumo::host {
 void OutputQueue::Push(std::string bytes, bool lineEnd, Micros gap, Micros now) {
   if (bytes.empty()) return;
   backlog_ += bytes.size();
-  units_.push_back(OutputUnit{std::move(bytes), lineEnd, gap, now, 0});
+  units_.push_back(OutputUnit{std::move(bytes), lineEnd, gap, now, 0, true});
+}
+
+void OutputQueue::PushTransferBytes(std::string bytes, Micros gap, Micros now) {
+  Push(std::move(bytes), false, gap, now);
+  if (!units_.empty()) units_.back().transcribed = false;
 }
 
 Micros OutputQueue::FirstByteAt() const {

@@ -20,11 +20,14 @@ struct OutputUnit {
   Micros gap = 0;       // the pause after the unit before has gone out
   Micros queuedAt = 0;
   std::size_t sent = 0;
+  bool transcribed = true;  // false for a file transfer's bytes
 };
 
 class OutputQueue {
  public:
   void Push(std::string bytes, bool lineEnd, Micros gap, Micros now);
+  // A file transfer's bytes: no text, so no line of the transcript.
+  void PushTransferBytes(std::string bytes, Micros gap, Micros now);
   // 0: as fast as the connection takes them.
   void SetRate(int bytesPerSecond) { bytesPerSecond_ = bytesPerSecond; }
 

@@ -90,7 +90,7 @@ void Session::EndTransferIfDone() {
 void Session::Sent(std::size_t n, Micros now) {
   now_ = std::max(now_, now);
   std::optional<OutputUnit> unit = output_.Sent(n, now_);
-  if (unit) {
+  if (unit && unit->transcribed) {
     std::string text = std::move(unit->bytes);
     if (unit->lineEnd) text.resize(text.size() - 2);
     transcript_.Add(SinceStart(), Party::kHost, std::move(text), unit->lineEnd);

@@ -3,8 +3,9 @@
 # one apt-get line to run and stops.
 
 build_packages=(cmake ninja-build g++ pkg-config libncurses-dev nlohmann-json3-dev)
-# Chromium and a Japanese font for the digest's browser test; telnetd for the telnet test.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux inetutils-telnetd chromium fonts-ipafont-gothic)
+# Chromium and a Japanese font for the digest's browser test; telnetd for the
+# telnet test; lrzsz (sz and rz), which bench/quickvan_bench runs beside Quick VAN.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux inetutils-telnetd chromium fonts-ipafont-gothic lrzsz)
 # CI's checks besides the tests: fuzzing, formatting, lint.
 check_packages=(clang libclang-rt-14-dev clang-format clang-tidy)
 

@@ -23,7 +23,9 @@ ConfigRecord DefaultConfigRecord(std::string_view programDir) {
   r.glogTool = BlankString<80>("VZ");
   r.padEditor = BlankString<80>();
   FillBlankStrings(r.externalTool);
-  r.internalQuickVan = 0;
+  // No QV.EXE comes with the program: a new configuration transfers by the
+  // program's own Quick VAN. A file that asks for QV.EXE keeps it.
+  r.internalQuickVan = 1;
   r.qvReceiveOptions = BlankString<80>("-r -b9600 -g -f" + std::string(programDir));
   r.qvSendOptions = BlankString<80>("-s -g");
   for (auto* dir : {&r.downDir, &r.upDir, &r.telDir, &r.logDir, &r.wallDir, &r.addinPadDir}) {

@@ -11,7 +11,8 @@ ConfigFileNames MakeConfigFileNames(const ProgramPath& program) {
                          .hos = stem + ".HOS",
                          .frm = stem + ".FRM",
                          .sev = stem + ".SEV",
-                         .apt = stem + ".APT"};
+                         .apt = stem + ".APT",
+                         .cal = stem + ".CAL"};
 }
 
 HostRecord& AccessPoint(ConfigState& state, int n) { return state.hosts.at(static_cast<std::size_t>(n - 1)); }

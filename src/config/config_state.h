@@ -14,9 +14,11 @@ namespace rumo {
 struct ConfigFileNames {
   std::string programDir;  // ends in "/"
   std::string cfg, hos, frm, sev, apt;
+  std::string cal;  // the call journal; empty: none kept
 };
 
-// The five names: program directory + base name + ".CFG" and so on.
+// The five names, and the call journal's: program directory + base name +
+// ".CFG" and so on.
 ConfigFileNames MakeConfigFileNames(const ProgramPath& program);
 
 struct ConfigState {

@@ -31,6 +31,8 @@ struct CallState {
   DosTime accessTime;
   bool loginFailed = false;  // the last log-in was refused
   bool mailArrived = false;  // the host's main menu announced mail
+  // The call clock's minute that the call journal holds; -1: none is kept.
+  int journalMinute = -1;
 };
 
 }  // namespace rumo

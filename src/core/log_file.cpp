@@ -28,6 +28,7 @@ void LogFile::OpenAppend(const std::string& path) {
   if (fd < 0) FatalIoErrorFromErrno(IoOperation::kCreate, path);
   fd_ = fd;
   path_ = path;
+  failed_ = false;
   // A size that cannot be read leaves the log out of the run's ledger; the
   // log itself is as good as any.
   struct stat st {};
@@ -82,11 +83,19 @@ void LogFile::Flush() {
 void LogFile::FailWrite(int runTimeError, const char* reason) {
   ::close(std::exchange(fd_, -1));
   deferred_.clear();
+  failed_ = true;
   FatalIoError(IoOperation::kWrite, path_, runTimeError, reason);
 }
 
 void LogFile::WriteAll(std::span<iovec> parts) {
   if (fd_ < 0) FatalIoError(IoOperation::kWrite, path_, kFileNotOpen, "file not open");
+  if (diskRoom_) {
+    std::size_t bytes = 0;
+    for (const iovec& part : parts) bytes += part.iov_len;
+    if (bytes > *diskRoom_)
+      FailWrite(RunTimeErrorFromErrno(ENOSPC, IoOperation::kWrite), std::strerror(ENOSPC));
+    *diskRoom_ -= bytes;
+  }
   for (;;) {
     while (!parts.empty() && parts.front().iov_len == 0) parts = parts.subspan(1);
     if (parts.empty()) return;

@@ -8,6 +8,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,13 @@ class LogFile {
 
   [[nodiscard]] bool IsOpen() const { return fd_ >= 0; }
   [[nodiscard]] const std::string& Path() const { return path_; }
+  // A write failed: the log was let go with the bytes it held (until the
+  // next OpenAppend).
+  [[nodiscard]] bool Failed() const { return failed_; }
+  // The room the disk has for this log's writes, whichever file it has
+  // open: a write that does not fit fails as on a full disk. For tests of
+  // the full disk; unlimited unless set.
+  void SetDiskRoom(std::size_t bytes) { diskRoom_ = bytes; }
 
   // Both write the deferred bytes first, so that the file keeps the order of
   // the calls.
@@ -65,6 +73,8 @@ class LogFile {
   int fd_ = -1;
   std::string path_;
   std::string deferred_;
+  bool failed_ = false;
+  std::optional<std::size_t> diskRoom_;
 };
 
 }  // namespace rumo

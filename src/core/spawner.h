@@ -9,13 +9,17 @@
 
 namespace rumo {
 
+// What Run gives back for a program that could not be started at all.
+inline constexpr int kNotStarted = -1;
+
 class Spawner {
  public:
   virtual ~Spawner() = default;
   // Runs argv[0] (searched on PATH) with argv and waits for its end; SIGINT
-  // is the child's meanwhile. Its exit status is not looked at; a program
-  // that cannot be started is named in a line printed on the terminal.
-  virtual void Run(const std::vector<std::string>& argv) = 0;
+  // is the child's meanwhile. Gives its exit status (128 + the signal's
+  // number when a signal ended it), or kNotStarted, when the program is
+  // also named in a line printed on the terminal.
+  virtual int Run(const std::vector<std::string>& argv) = 0;
   // A line of UTF-8 text on the terminal while it is handed back.
   virtual void Print(std::string_view utf8Line) = 0;
 };

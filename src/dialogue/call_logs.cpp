@@ -38,19 +38,21 @@ std::string ExpandLogName(std::string_view name, const DosDate& date, const DosT
   return expanded;
 }
 
+}  // namespace
+
 std::string GlobalLogPath(const ConfigRecord& config, const DosDate& date, const DosTime& time) {
-  const std::string_view pattern = config.globalLogName.View();
-  const std::size_t slash = pattern.rfind('/');
-  const std::string_view dir = slash == std::string_view::npos ? "" : pattern.substr(0, slash + 1);
-  const std::string_view name = slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
-  if (name.empty()) {
+  const GlobalLogSplit split = SplitGlobalLogName(config.globalLogName.View(), config.logDir.View());
+  if (split.name.empty()) {
     return config.logDir.Str() + "VAN" + ZeroPad2(date.month).Str() + ZeroPad2(date.day).Str() + ".LOG";
   }
-  const std::string base = dir.empty() ? config.logDir.Str() : std::string(dir);
-  return base + ExpandLogName(name.substr(0, kPatternNameBytes), date, time);
+  return split.dir + ExpandLogName(split.name.substr(0, kPatternNameBytes), date, time);
 }
 
-}  // namespace
+GlobalLogSplit SplitGlobalLogName(std::string_view pattern, std::string_view logDir) {
+  const std::size_t slash = pattern.rfind('/');
+  if (slash == std::string_view::npos) return {.dir = std::string(logDir), .name = pattern};
+  return {.dir = std::string(pattern.substr(0, slash + 1)), .name = pattern.substr(slash + 1)};
+}
 
 void OpenMailLog(const ConfigRecord& config, LogFile& log) { OpenIn(config.logDir, "MAIL", log); }
 void OpenBillLog(const ConfigRecord& config, LogFile& log) { OpenIn(config.logDir, "BILL", log); }

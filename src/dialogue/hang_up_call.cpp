@@ -66,6 +66,7 @@ void ShowNoAnswer(Machine& machine) {
 HangUpWay HangUpCall(Program& program) {
   Machine& machine = program.machine;
   Line& line = machine.line;
+  const OutputUnderway hangingUp(line);
   const Micros dtrFell = machine.clock->Now();
   HangUp(machine);
   PumpUntil(machine, dtrFell + kDtrHangUpTime, [&] { return !CarrierDetect(line); });

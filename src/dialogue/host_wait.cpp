@@ -1,10 +1,12 @@
 // The engine's loop: keys once per run, every byte through the reception
 // routine and the byte test of its terms, the burst test on a drained ring, then
-// the ends that bound every wait, then the pump until something arrives.
+// the ends that bound every wait, the call journal's minute, then the pump
+// until something arrives.
 #include "dialogue/host_wait.h"
 
 #include <algorithm>
 
+#include "dialogue/call_journal.h"
 #include "dialogue/hang_up_call.h"
 #include "dialogue/host_texts.h"
 #include "dialogue/line_loss.h"
@@ -59,6 +61,7 @@ WaitEnd RunWait(Program& program, const WaitTerms& terms, Drain&& drain) {
     if (now >= terms.deadline) return WaitEnd::kDeadline;
     const Micros silent = now - lastArrival;
     if (silent >= terms.silenceLimit) return HostFellSilent(program, terms.capture);
+    KeepCallJournal(program);
     Pump(machine, std::min({kLineSignalCheck, terms.silenceLimit - silent, terms.deadline - now}));
   }
 }
@@ -109,27 +112,24 @@ WaitEnd WaitEcho(Program& program, CaptureRule capture) {
 
 WaitEnd SendBytes(Program& program, std::span<const std::uint8_t> bytes) {
   Machine& machine = program.machine;
-  for (const std::uint8_t b : bytes) {
+  while (!bytes.empty()) {
     if (const std::optional<WaitEnd> end = LineGoneOrStopped(program)) return *end;
     if (!ClearToSend(machine.line)) return WaitEnd::kClearToSendOff;
     if (!WaitTxReady(machine)) return gAbortRequested ? WaitEnd::kStop : WaitEnd::kClearToSendOff;
-    machine.line.backend->Transmit(b, machine.clock->Now());
+    bytes = bytes.subspan(machine.line.backend->TransmitSome(bytes, machine.clock->Now()));
   }
   return WaitEnd::kMatched;
 }
 
-Received ReceiveBytes(Program& program, std::span<std::uint8_t> room, Micros deadline) {
-  Received received;
+WaitEnd ReceiveBytes(Program& program, Micros deadline, TakeBytes take) {
   ReceiveRing& ring = program.machine.line.ring;
   // The bytes are the protocol's: the reception routine never sees them.
-  const WaitEnd end = RunWait(program, {.deadline = deadline}, [&]() -> std::optional<WaitEnd> {
-    while (received.taken < room.size() && !ring.Empty()) room[received.taken++] = ring.Take();
+  return RunWait(program, {.deadline = deadline}, [&]() -> std::optional<WaitEnd> {
+    if (ring.Empty()) return std::nullopt;
+    ring.Consume(take(ring.UnreadSpan()));
     KeepFlowControl(program);
-    if (received.taken > 0) return WaitEnd::kMatched;
-    return std::nullopt;
+    return WaitEnd::kMatched;
   });
-  received.end = end;
-  return received;
 }
 
 }  // namespace rumo

@@ -74,14 +74,14 @@ WaitEnd WaitEcho(Program& program, CaptureRule capture = CaptureRule::kGeneral);
 void ClearStop(Program& program);
 
 // Raw bytes for the transfer protocol, under the same flow control and ends.
-// Sends every byte while CS is on; kMatched when all went out.
+// Sends every byte while CS is on, as many at a time as the line takes;
+// kMatched when all went out.
 [[nodiscard]] WaitEnd SendBytes(Program& program, std::span<const std::uint8_t> bytes);
-// Takes what the ring holds (at most room.size() bytes) without the reception
-// routine; waits for the first byte until the deadline. `taken` is the count.
-struct Received {
-  std::size_t taken = 0;
-  WaitEnd end = WaitEnd::kMatched;  // kMatched when bytes were taken
-};
-[[nodiscard]] Received ReceiveBytes(Program& program, std::span<std::uint8_t> room, Micros deadline);
+// Hands take the bytes the ring holds, in place and without the reception
+// routine, as one run up to the ring's end; take answers how many of them
+// it took, and the rest stays for whoever reads the line next. Waits for
+// the first byte until the deadline; kMatched once bytes were handed over.
+using TakeBytes = FunctionRef<std::size_t(std::span<const std::uint8_t>)>;
+[[nodiscard]] WaitEnd ReceiveBytes(Program& program, Micros deadline, TakeBytes take);
 
 }  // namespace rumo

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "core/dos_clock.h"
+#include "dialogue/call_journal.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/hang_up_call.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/line_loss.h"
 #include "dialogue/send_command.h"
 #include "line/access_point_slots.h"
+#include "line/call_way_out.h"
 #include "line/init_modem.h"
 #include "platform/machine/line_send.h"
 #include "platform/screen/screen_draw.h"
@@ -111,6 +113,9 @@ void StartCall(Program& program, HostRecord& ap, const ShortString<80>& carrierM
   const DosDateAndTime now = ReadDosClock(*machine.clock);
   program.call.callStartDate = now.date;
   program.call.callStartTime = now.time;
+  // From here on the call gets its TELFEE line however the process ends.
+  HoldCallWayOut(program);
+  StartCallJournal(program);
 }
 
 // The modem's results after the dial command: until the carrier, the last busy

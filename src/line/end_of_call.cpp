@@ -1,71 +1,36 @@
-// One 10-yen unit is charged at the start of the call and one more for every
-// full 10 yen of charge; the charge counts each begun minute.
+// The call's records first (its TELFEE line, then the journal's end), so
+// that a way out of the process taken from the message box finds nothing
+// left to end.
 #include "line/end_of_call.h"
 
-#include <algorithm>
 #include <string>
 
 #include "config/config_state.h"
+#include "dialogue/call_journal.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/hang_up_call.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/line_capture.h"
 #include "dialogue/secret_echo.h"
-#include "platform/utilities/number_text.h"
+#include "dialogue/telfee_line.h"
+#include "line/call_way_out.h"
 #include "platform/utilities/sjis_text.h"
-#include "platform/utilities/string_match.h"
 #include "widgets/message_box.h"
 #include "widgets/status_row.h"
 
 namespace rumo {
-namespace {
-
-constexpr int kFeeWidth = 5;
-constexpr int kSpeedWidth = 9;
-// The longest a call's seconds are written as.
-constexpr int kMaxSecondsWritten = 55;
-
-// "1995/03/04 09:05:07"
-String255 CallStartText(const CallState& call) {
-  const DosDate& d = call.callStartDate;
-  const DosTime& t = call.callStartTime;
-  return std::to_string(d.year) + "/" + ZeroPad2(d.month).Str() + "/" + ZeroPad2(d.day).Str() + " " +
-         ZeroPad2(t.hour).Str() + ":" + ZeroPad2(t.minute).Str() + ":" + ZeroPad2(t.second).Str();
-}
-
-std::int64_t CallFee(const OnlineClock& clock, std::uint16_t feePer3Min) {
-  const std::int64_t minutes = std::int64_t{clock.hours} * 60 + clock.minutes + (clock.seconds > 0 ? 1 : 0);
-  return 10 * (minutes * feePer3Min / 30 + 1);
-}
-
-std::string TelfeeLine(const Program& program, const String255& start, const HostRecord& ap) {
-  const OnlineClock& clock = program.machine.timer.onlineClock;
-  // The call clock counts the minute when its seconds show 59 and reads -1
-  // until the next second: that moment is written as 00.
-  const int seconds = std::clamp<int>(clock.seconds, 0, kMaxSecondsWritten);
-  const auto fee =
-      static_cast<std::int32_t>(std::min<std::int64_t>(CallFee(clock, ap.feePer3Min), INT32_MAX));
-  std::string line = start.Str() + " " + ZeroPad2(clock.hours).Str() + ":" + ZeroPad2(clock.minutes).Str() +
-                     ":" + ZeroPad2(seconds).Str() + " " + RightAlign(fee, kFeeWidth).Str() + "  : PC-VAN ";
-  line += program.config.config.telfeeSpeed != 0
-              ? PadRight(program.call.carrierSpeed.View(), kSpeedWidth).Str()
-              : std::string(kSpeedWidth, ' ');
-  return line + "\r\n";
-}
-
-}  // namespace
 
 void EndOfCall(Program& program) {
   Machine& machine = program.machine;
   CallState& call = program.call;
-  HostRecord& ap = AccessPoint(program.config, call.accessPointIndex);
-  const String255 start = CallStartText(call);
-
+  ReleaseCallWayOut(program);
   LogFile telfee(program.ledger);
   OpenTelfeeLog(program.config.config, telfee);
-  telfee.Write(TelfeeLine(program, start, ap));
+  telfee.Write(TelfeeLine(CallOnTheLine(program)));
   telfee.Close();
-  ap.lastAccess = start;
+  EndCallJournal(program);
+  AccessPoint(program.config, call.accessPointIndex).lastAccess =
+      CallStartText(call.callStartDate, call.callStartTime);
   WriteHostRecords(program.config);
 
   call.carrierPresent = false;

@@ -12,7 +12,7 @@
 
 namespace rumo {
 
-WaitEnd Logout(Program& program) {
+WaitEnd Logout(Program& program, Micros deadline) {
   static const std::string goodbyeLine = Sjis("  ご利用あり");
   Machine& machine = program.machine;
   ReceptionState& r = program.reception;
@@ -33,7 +33,7 @@ WaitEnd Logout(Program& program) {
     if (goodbye) return WaitEnd::kMatched;
     return std::nullopt;
   };
-  const WaitEnd end = WaitHost(program, {.afterByte = answer, .afterBurst = done});
+  const WaitEnd end = WaitHost(program, {.afterByte = answer, .afterBurst = done, .deadline = deadline});
   ClearStop(program);
   if (goodbye) static_cast<void>(HangUpCall(program));
   return end;

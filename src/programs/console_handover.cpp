@@ -22,21 +22,23 @@ void TakeConsoleBack(Machine& machine) {
   DefineEditKeys(machine);
 }
 
-void RunHandedOver(Program& program, std::string_view commandLine, std::string_view utf8Hint) {
+int RunHandedOver(Program& program, std::string_view commandLine, std::string_view utf8Hint) {
   Machine& machine = program.machine;
   Screen& screen = machine.screen;
   FlushKeys(machine);
   const int x = CursorX(screen);
   const int y = CursorY(screen);
+  int status = kNotStarted;
   {
     const SavedScreenGuard saved(screen);
     HandConsoleOver(machine);
     if (program.spawner != nullptr && !utf8Hint.empty()) program.spawner->Print(utf8Hint);
-    RunInterpreter(program, commandLine);
+    status = RunInterpreter(program, commandLine);
     TakeConsoleBack(machine);
   }
   FlushKeys(machine);
   SetCursor(screen, x, y);
+  return status;
 }
 
 void RunInteractive(Program& program, std::string_view commandLine) {

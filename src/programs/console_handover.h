@@ -18,8 +18,9 @@ void TakeConsoleBack(Machine& machine);
 
 // Another program on the user's terminal: the console handed over, with
 // utf8Hint on it when not empty, the interpreter run with commandLine, then
-// the screen, the cursor and an empty type-ahead as before.
-void RunHandedOver(Program& program, std::string_view commandLine, std::string_view utf8Hint);
+// the screen, the cursor and an empty type-ahead as before. Gives the
+// interpreter's exit status (RunInterpreter).
+int RunHandedOver(Program& program, std::string_view commandLine, std::string_view utf8Hint);
 
 // An interactive program (the shell, the editor) from the terminal, handed
 // over with "EXITで復帰" on the terminal.

@@ -9,15 +9,13 @@ namespace rumo {
 bool ReceiveByQuickVan(Program& program) {
   const ConfigRecord& config = program.config.config;
   if (config.internalQuickVan != 0) return QuickVanReceive(program).ok;
-  RunQvReceive(program, config.qvReceiveOptions.View());
-  return true;
+  return RunQvReceive(program, config.qvReceiveOptions.View());
 }
 
 bool SendByQuickVan(Program& program, const std::string& path) {
   const ConfigRecord& config = program.config.config;
   if (config.internalQuickVan != 0) return QuickVanSend(program, path).ok;
-  RunQvSend(program, path, config.qvSendOptions.View());
-  return true;
+  return RunQvSend(program, path, config.qvSendOptions.View());
 }
 
 }  // namespace rumo

@@ -8,12 +8,12 @@
 
 namespace rumo {
 
-// A file from the host into the DOWN directory; true when it came (QV.EXE's
-// outcome is taken as given).
+// A file from the host into the DOWN directory; true only when it came
+// (for QV.EXE: its exit status 0 and a file written in the DOWN directory).
 bool ReceiveByQuickVan(Program& program);
 
-// The file at path to the host; true when it went whole (QV.EXE's outcome
-// is taken as given).
+// The file at path to the host; true when it went (for QV.EXE: its exit
+// status 0).
 bool SendByQuickVan(Program& program, const std::string& path);
 
 }  // namespace rumo

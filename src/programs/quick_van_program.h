@@ -1,5 +1,6 @@
 // The external Quick VAN program QV.EXE: its command lines for sending and
-// receiving, run through the command interpreter on the user's terminal.
+// receiving, run through the command interpreter on the user's terminal,
+// and what its run says of the transfer.
 #pragma once
 
 #include <string>
@@ -16,14 +17,17 @@ namespace rumo {
 [[nodiscard]] std::string QvSendCommandLine(std::string_view options, std::string_view file);
 
 // QV.EXE sends file; the screen, the cursor and an empty type-ahead as
-// before. Its exit status is not looked at.
-void RunQvSend(Program& program, std::string_view file, std::string_view options);
+// before. True when it ran and ended with exit status 0. When QV.EXE is not
+// found on PATH, or file is not there, a red box says so before anything
+// runs and the host's transfer is cancelled.
+bool RunQvSend(Program& program, std::string_view file, std::string_view options);
 // A file chosen from dir (capitals for the selector's small-letter switch),
 // then RunQvSend; nothing runs when none was chosen.
 void ChooseAndRunQvSend(Program& program, const DirectorySource& directories, const std::string& dir,
                         std::string_view options, bool capitals);
-// QV.EXE receives: "/C QV.EXE " + options; QV.EXE takes its directory from
-// the options.
-void RunQvReceive(Program& program, std::string_view options);
+// QV.EXE receives: "/C QV.EXE " + options (QV.EXE takes its directory from
+// the options). True when it ended with exit status 0 and a file in the
+// DOWN directory was written meanwhile. Not found, as for RunQvSend.
+bool RunQvReceive(Program& program, std::string_view options);
 
 }  // namespace rumo

@@ -47,12 +47,12 @@ std::string QuoteForShell(std::string_view text) {
   return quoted;
 }
 
-void RunInterpreter(Program& program, std::string_view commandLine) {
-  if (program.spawner == nullptr) return;
+int RunInterpreter(Program& program, std::string_view commandLine) {
+  if (program.spawner == nullptr) return kNotStarted;
   const std::vector<std::string> argv =
       InterpreterArgv(std::getenv("COMSPEC"), std::getenv("SHELL"), commandLine);
   const StopKeyHandedBack handedBack(program.machine.stopKey);
-  program.spawner->Run(argv);
+  return program.spawner->Run(argv);
 }
 
 }  // namespace rumo

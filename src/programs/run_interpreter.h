@@ -22,7 +22,9 @@ namespace rumo {
 [[nodiscard]] std::string QuoteForShell(std::string_view text);
 
 // Runs the interpreter of $COMSPEC and $SHELL with commandLine and waits for
-// it; the STOP key is unhooked meanwhile and hooked again if it was.
-void RunInterpreter(Program& program, std::string_view commandLine);
+// it; the STOP key is unhooked meanwhile and hooked again if it was. Gives
+// the interpreter's exit status as the spawner does (kNotStarted without
+// one).
+int RunInterpreter(Program& program, std::string_view commandLine);
 
 }  // namespace rumo

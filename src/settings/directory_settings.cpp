@@ -8,6 +8,7 @@
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/file_tests.h"
+#include "platform/utilities/normal_path.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/char_bounds.h"
@@ -48,7 +49,7 @@ void DrawRows(Screen& screen, const ConfigRecord& config) {
 
 void EditRow(Machine& machine, ConfigState& state, const DirectoryRow& row) {
   ShortString<80>& field = state.config.*row.field;
-  const std::string dir = AddBackslash(BoxedLineEdit(machine, 1, 17, 77, field.View()).View());
+  const std::string dir = AddBackslash(NormalPath(BoxedLineEdit(machine, 1, 17, 77, field.View()).View()));
   // A longer path cut to the field would name another directory.
   if (dir.size() > ShortString<80>::kCapacity || !DirWritable(dir)) {
     MessageBox(machine, Sjis("ディレクトリ設定が出来ません"), kRed);

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "config/config_record.h"
+#include "dialogue/call_logs.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/file_tests.h"
 #include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
 #include "widgets/setting_table.h"
 
 namespace rumo {
@@ -31,11 +33,6 @@ constexpr std::array<std::string_view, 2> kTelfeeShown = {"速度を付加しな
 constexpr std::array<ChoiceItem, 2> kTelfeeChoices = {
     {{"通信速度を付加する   ", 1}, {"通信速度を付加しない ", 0}}};
 
-// The global log lies in the log directory: a name, never a path.
-bool UsableLogName(std::string_view name) {
-  return !name.empty() && name.find('/') == std::string_view::npos && FileUsable(name);
-}
-
 constexpr std::array<SettingRow, 4> kRows = {{
     {.label = "ＳＩＧ記録方式:",
      .editor = RowEditor::kChoice,
@@ -55,9 +52,7 @@ constexpr std::array<SettingRow, 4> kRows = {{
      .editY = 14,
      .editWidth = 78,
      .help = " $M アクセス時の月  $D アクセス時の日  $H アクセス時の時間 が設定可能",
-     .maxBytes = 50,
-     .upperCase = true,
-     .accept = UsableLogName},
+     .maxBytes = 50},  // upper-cased by UsableLogPattern
     {.label = "TELFEE フッタ :",
      .editor = RowEditor::kChoice,
      .editX = 2,
@@ -70,6 +65,14 @@ constexpr std::array<SettingRow, 4> kRows = {{
 constexpr SettingLayout kLayout{.x = 2, .y = 10, .barWidth = 31, .valueWidth = 17};
 
 }  // namespace
+
+std::optional<std::string> UsableLogPattern(std::string_view typed, std::string_view logDir) {
+  const GlobalLogSplit split = SplitGlobalLogName(typed, logDir);
+  if (split.name.empty()) return std::nullopt;
+  const std::string name = UpperCase(split.name).Str();
+  if (!FileUsable(split.dir + name)) return std::nullopt;
+  return std::string(typed.substr(0, typed.size() - split.name.size())) + name;
+}
 
 void LogSettings(Machine& machine, ConfigRecord& config) {
   DrawFrame(machine.screen, 1, 9, 5, 33, kFrameColour);
@@ -91,8 +94,12 @@ void LogSettings(Machine& machine, ConfigRecord& config) {
     if (row == kGlobalName) return config.globalRecording != 0;
     return true;
   };
-  RunSettingTable(machine, kLayout, kRows,
-                  {.field = field, .shownInstead = shownInstead, .enabled = enabled});
+  const auto acceptText = [&](int, std::string_view typed) {
+    return UsableLogPattern(typed, config.logDir.View());
+  };
+  RunSettingTable(
+      machine, kLayout, kRows,
+      {.field = field, .shownInstead = shownInstead, .enabled = enabled, .acceptText = acceptText});
   DrawFrame(machine.screen, 1, 9, 5, 33, kEraseColour);
 }
 

@@ -92,8 +92,15 @@ void Delete(Machine& machine, Files& files, std::size_t n) {
   files.codes[n] = empty.code.Str();
 }
 
-// Services n and m change places, and so do their slots in every pattern;
-// a service past the last slot has none to give.
+// The pattern slot of a service record; records 97..99 have none.
+std::optional<std::size_t> SlotIndexOf(std::size_t record) {
+  const std::size_t index = record + kFirstServiceSlot - 1;
+  return index < kPatternSlots ? std::optional(index) : std::nullopt;
+}
+
+// Services n and m change places, and their steps in every pattern go with
+// them. A record without a slot holds no step: a service moved out to one
+// leaves the run, one moved in from one joins no step.
 void Exchange(Files& files, std::size_t n, std::size_t m) {
   const ConfigFileNames& names = files.names;
   const auto serviceM = ReadRecordAt<ServiceRecord>(names.sev, m);
@@ -105,13 +112,16 @@ void Exchange(Files& files, std::size_t n, std::size_t m) {
   WriteRecordAt(names.sev, n, serviceM);
   WriteRecordAt(names.frm, n, forumM);
   std::swap(files.codes[n], files.codes[m]);
-  const std::size_t slotN = n + kFirstServiceSlot - 1;
-  const std::size_t slotM = m + kFirstServiceSlot - 1;
-  if (slotN >= kPatternSlots || slotM >= kPatternSlots) return;
+  const std::optional<std::size_t> slotN = SlotIndexOf(n);
+  const std::optional<std::size_t> slotM = SlotIndexOf(m);
+  if (!slotN && !slotM) return;
   RecordFile apt = OpenRecordFile(names.apt, RecordFile::Access::kReadWrite);
   for (std::size_t p = 0; p < kRunPatterns; ++p) {
     auto pattern = apt.ReadRecord<AptRecord>(p);
-    std::swap(pattern.position[slotN], pattern.position[slotM]);
+    const std::uint8_t stepN = slotN ? pattern.position[*slotN] : 0;
+    const std::uint8_t stepM = slotM ? pattern.position[*slotM] : 0;
+    if (slotN) pattern.position[*slotN] = stepM;
+    if (slotM) pattern.position[*slotM] = stepN;
     apt.WriteRecord(p, pattern);
   }
   apt.Close();

@@ -19,6 +19,8 @@ namespace rumo {
 namespace {
 
 constexpr int kExecFailed = 127;
+// As a shell reports a program a signal ended.
+constexpr int kSignalled = 128;
 
 // After fork: only async-signal-safe calls. The line's descriptors are not
 // the child's, so that nothing it leaves running keeps the call up; only the
@@ -45,8 +47,8 @@ int ExecFailure(int failurePipe) {
 
 }  // namespace
 
-void ForkExecSpawner::Run(const std::vector<std::string>& argv) {
-  if (argv.empty()) return;
+int ForkExecSpawner::Run(const std::vector<std::string>& argv) {
+  if (argv.empty()) return kNotStarted;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -61,15 +63,20 @@ void ForkExecSpawner::Run(const std::vector<std::string>& argv) {
   if (pid == 0) ExecChild(args.data(), failure[1]);
   if (pid < 0 && error == 0) error = errno;
   if (failure[1] >= 0) close(failure[1]);
+  int status = 0;
   if (pid > 0) {
     error = ExecFailure(failure[0]);
-    int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }
   if (failure[0] >= 0) close(failure[0]);
   UnhookSignals(childsSignals);
-  if (error != 0) Print("cannot start " + argv[0] + ": " + std::strerror(error));
+  if (error != 0) {
+    Print("cannot start " + argv[0] + ": " + std::strerror(error));
+    return kNotStarted;
+  }
+  if (WIFSIGNALED(status)) return kSignalled + WTERMSIG(status);
+  return WEXITSTATUS(status);
 }
 
 void ForkExecSpawner::Print(std::string_view utf8Line) {

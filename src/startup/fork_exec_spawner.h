@@ -8,7 +8,7 @@ namespace rumo {
 
 class ForkExecSpawner final : public Spawner {
  public:
-  void Run(const std::vector<std::string>& argv) override;
+  int Run(const std::vector<std::string>& argv) override;
   void Print(std::string_view utf8Line) override;
 };
 

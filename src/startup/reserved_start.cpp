@@ -88,7 +88,7 @@ void ReservedStart(Program& program, const Reservation& reservation) {
   PatrolPlan plan;
   plan.pattern =
       ReadRecordAt<AptRecord>(program.config.files.apt, static_cast<std::size_t>(reservation.pattern - 1));
-  CheckPadBeforeRun(program, plan);
+  CheckPadBeforeRun(program, plan, true);
   if (!RunOverAccessPoint(program, reservation.accessPoint, &plan, RunLabel::kAuto)) return;
   ShowF9Idle(machine);
 }

@@ -36,8 +36,9 @@ std::string PhonebookPath(const ProgramPath& program);
 std::string LockPath(const ProgramPath& program);
 
 // Start-up from the key definitions on, the interactive phase and shutdown,
-// on a machine whose terminal and line seams are in place; returns the exit
-// code.
+// on a machine whose terminal and line seams are in place, the configuration
+// folder locked (a call journal left there is a call of a process that has
+// ended); returns the exit code.
 int RunProgram(Program& program, const StartupInput& input);
 
 }  // namespace rumo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/rts_hold.h"
+#include "dialogue/call_journal.h"
 #include "dialogue/process_received_byte.h"
 #include "line/end_of_call.h"
 #include "platform/machine/key_wait.h"
@@ -116,6 +117,7 @@ void TerminalLoop(Program& program) {
     while (!program.run.quitRequested && KeyWaiting(machine)) TakeKey(program);
     ProcessReceivedRun(program);
     static_cast<void>(CheckLineLoss(program));
+    KeepCallJournal(program);
     if (!program.run.quitRequested && !KeyWaiting(machine) && ring.Empty()) Pump(machine);
   }
 }

@@ -37,7 +37,7 @@ void SendQuickVan(Program& program, const TransferTools& tools) {
 void ReceiveQuickVan(Program& program, const TransferTools& tools) {
   const ConfigRecord& config = program.config.config;
   if (config.internalQuickVan == 0) {
-    RunQvReceive(program, config.qvReceiveOptions.View());
+    static_cast<void>(RunQvReceive(program, config.qvReceiveOptions.View()));
   } else if (tools.protocol.receive != nullptr) {
     tools.protocol.receive(program);
   }

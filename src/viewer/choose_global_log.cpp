@@ -1,13 +1,16 @@
-// The global logs' place and names, their listing in bounded memory, and the
-// chooser window with its scrolling.
+// The global logs' place and names, their listing (the newest, in bounded
+// memory), and the chooser window with its scrolling.
 #include "viewer/choose_global_log.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <memory>
 
+#include "dialogue/call_logs.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/control_bytes.h"
@@ -77,13 +80,9 @@ int ChooseName(Machine& machine, const std::vector<std::string>& names) {
 }  // namespace
 
 GlobalLogPlace GlobalLogPlaceOf(const ConfigRecord& config) {
-  const std::string_view pattern = config.globalLogName.View();
-  const std::size_t slash = pattern.rfind('/');
-  const std::string_view dir = slash == std::string_view::npos ? "" : pattern.substr(0, slash + 1);
-  const std::string_view name = slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
-  if (name.empty()) return {.dir = config.logDir.Str(), .name = std::string(kDefaultName)};
-  return {.dir = dir.empty() ? config.logDir.Str() : std::string(dir),
-          .name = std::string(name.substr(0, kPatternNameBytes))};
+  const GlobalLogSplit split = SplitGlobalLogName(config.globalLogName.View(), config.logDir.View());
+  if (split.name.empty()) return {.dir = config.logDir.Str(), .name = std::string(kDefaultName)};
+  return {.dir = split.dir, .name = std::string(split.name.substr(0, kPatternNameBytes))};
 }
 
 bool HasDateFields(std::string_view pattern) {
@@ -112,16 +111,32 @@ bool MatchesLogPattern(std::string_view pattern, std::string_view name) {
 }
 
 std::vector<std::string> FindGlobalLogs(const GlobalLogPlace& place) {
-  std::vector<std::string> names;  // sorted, never more than the chooser holds
+  struct Found {
+    std::int64_t written = 0;  // nanoseconds since the epoch
+    std::string name;
+    [[nodiscard]] bool NewerThan(const Found& other) const {
+      return written != other.written ? written > other.written : name > other.name;
+    }
+  };
+  std::vector<Found> found;  // newest first, never more than the chooser holds
   const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(place.dir.c_str()), ::closedir);
-  if (!listing) return names;
+  if (!listing) return {};
   while (const dirent* entry = ::readdir(listing.get())) {
     const std::string_view name = entry->d_name;
     if (!MatchesLogPattern(place.name, name)) continue;
-    if (names.size() == kGlobalLogChoices && name >= names.back()) continue;
-    names.insert(std::upper_bound(names.begin(), names.end(), name), std::string(name));
-    if (names.size() > kGlobalLogChoices) names.pop_back();
+    struct stat status {};
+    if (::fstatat(::dirfd(listing.get()), entry->d_name, &status, 0) != 0) continue;  // gone meanwhile
+    Found log{.written = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+              .name = std::string(name)};
+    if (found.size() == kGlobalLogChoices && !log.NewerThan(found.back())) continue;
+    const auto at =
+        std::find_if(found.begin(), found.end(), [&](const Found& f) { return log.NewerThan(f); });
+    found.insert(at, std::move(log));
+    if (found.size() > kGlobalLogChoices) found.pop_back();
   }
+  std::vector<std::string> names;
+  names.reserve(found.size());
+  for (Found& f : found) names.push_back(std::move(f.name));
   return names;
 }
 

@@ -31,13 +31,15 @@ struct GlobalLogPlace {
 // byte itself.
 [[nodiscard]] bool MatchesLogPattern(std::string_view pattern, std::string_view name);
 
-// The names in the place's directory that the pattern gives, by name, the
-// first 31.
+// The names in the place's directory that the pattern gives, the 31 last
+// written, newest first (by modification time, then by name): the names
+// carry no year, so their order says nothing across a new year.
 [[nodiscard]] std::vector<std::string> FindGlobalLogs(const GlobalLogPlace& place);
 
 // The path of the global log to open, or the empty text. A pattern without
 // date fields names one log, which is given without looking for it; else the
-// logs found are listed ten at a time and Return takes one, ESC none.
+// logs found are listed ten at a time, newest at the top, and Return takes
+// one, ESC none.
 // Without any: "対象ログがありません" in red and the empty text.
 [[nodiscard]] std::string ChooseGlobalLog(Machine& machine, const ConfigRecord& config);
 

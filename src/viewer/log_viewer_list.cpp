@@ -31,7 +31,8 @@ std::vector<ViewerEntry> BuildViewerList(const Program& program) {
     const std::string_view code = service.code.View();
     if (code.empty() || code == UnusedEntryName()) continue;
     const std::optional<ServiceStructure> structure = LoadStructureFile(StructureFilePath(wallDir, code));
-    entries.push_back({.name = structure ? structure->title.View() : std::string_view(),
+    const std::string_view title = structure ? structure->title.View() : std::string_view();
+    entries.push_back({.name = title.empty() ? code : title,
                        .code = service.code,
                        .kind = ViewerEntryKind::kService,
                        .recordNumber = n});

@@ -24,8 +24,9 @@ struct ViewerEntry {
 
 // "お知らせ" NEWS, "メール" MAIL, "課金情報" BILL, "グローバルログ" GLOVAL,
 // then in record order each service whose code is neither empty nor
-// "登録されていません", named by the "[@NAME=" line of its structure file
-// (empty without one). Services past the list's room are left out.
+// "登録されていません", named by the "[@NAME=" line of its structure file,
+// or by its code when that gives no name (no file yet, a board without one).
+// Services past the list's room are left out.
 [[nodiscard]] std::vector<ViewerEntry> BuildViewerList(const Program& program);
 
 }  // namespace rumo

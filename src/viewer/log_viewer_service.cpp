@@ -100,7 +100,8 @@ std::vector<ViewRow> BoardRows(const CurrentService& current) {
   const LogKind boardKind = s.kind == kCircle ? LogKind::kCircleBoard
                             : s.kind == kClub ? LogKind::kClubBoard
                                               : LogKind::kBbsBoard;
-  std::vector<ViewRow> rows = {{.name = WholeName(current.structure.title.View()),
+  const std::string_view title = current.structure.title.View();  // empty when the board menu gave none
+  std::vector<ViewRow> rows = {{.name = WholeName(title.empty() ? s.code.View() : title),
                                 .pointer = f.boardPointer,
                                 .reading = s.boardInterval != 0,
                                 .isLevel = false,

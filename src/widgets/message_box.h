@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/utilities/clock.h"
+
 namespace rumo {
 
 struct Machine;
@@ -14,6 +16,10 @@ struct Machine;
 void MessageBox(Machine& machine, std::string_view text, int colour);
 // The same for a few rows from row 12 on, each centred, for ticks ticks.
 void MessageBoxRows(Machine& machine, std::span<const std::string_view> rows, int colour, int ticks);
+// The same rows until a key (typed before they showed does not count), the
+// time limit, or the end of the keyboard's input: nothing waits for a key
+// that cannot come.
+void NoticeRows(Machine& machine, std::span<const std::string_view> rows, int colour, Micros limit);
 // The question in a cyan frame from column 27, row 10; true for "Y" or
 // Return, false for "N", Space or ESC; other keys are ignored.
 bool AskYesNo(Machine& machine, std::string_view text);

@@ -43,12 +43,19 @@ std::uint32_t FieldMax(const SettingField& field) {
   return std::holds_alternative<std::uint8_t*>(field) ? 0xFFU : 0xFFFFU;
 }
 
-bool EditText(Machine& machine, const SettingRow& row, const TextField& text) {
+using TextCheck = FunctionRef<std::optional<std::string>(std::string_view typed)>;
+
+bool EditText(Machine& machine, const SettingRow& row, const TextField& text, TextCheck accept) {
   const std::size_t keep = row.maxBytes == 0 ? text.Capacity() : std::min(row.maxBytes, text.Capacity());
   const std::string before(text.View());
   const String255 typed = BoxedLineEdit(machine, row.editX, row.editY, row.editWidth, Cut(before, keep));
-  const std::string result = Cut(row.upperCase ? UpperCase(typed.View()).View() : typed.View(), keep);
-  if (result == before || (row.accept != nullptr && !row.accept(result))) return false;
+  std::string result = Cut(row.upperCase ? UpperCase(typed.View()).View() : typed.View(), keep);
+  if (accept) {
+    std::optional<std::string> accepted = accept(result);
+    if (!accepted) return false;
+    result = Cut(*accepted, keep);
+  }
+  if (result == before) return false;
   text.Assign(result);
   return true;
 }
@@ -107,10 +114,10 @@ std::string ShownValue(const SettingRow& row, const SettingField& field, int wid
 
 namespace {
 
-bool EditField(Machine& machine, const SettingRow& row, const SettingField& field) {
+bool EditField(Machine& machine, const SettingRow& row, const SettingField& field, TextCheck accept) {
   switch (row.editor) {
     case RowEditor::kText:
-      if (const auto* text = std::get_if<TextField>(&field)) return EditText(machine, row, *text);
+      if (const auto* text = std::get_if<TextField>(&field)) return EditText(machine, row, *text, accept);
       return false;
     case RowEditor::kNumber: return EditNumber(machine, row, field);
     case RowEditor::kChoice: return EditChoice(machine, row, field);
@@ -121,10 +128,10 @@ bool EditField(Machine& machine, const SettingRow& row, const SettingField& fiel
 
 }  // namespace
 
-bool EditSettingRow(Machine& machine, const SettingRow& row, const SettingField& field) {
-  if (row.help.empty()) return EditField(machine, row, field);
+bool EditSettingRow(Machine& machine, const SettingRow& row, const SettingField& field, TextCheck accept) {
+  if (row.help.empty()) return EditField(machine, row, field, accept);
   ShowHelpLine(machine.screen, Sjis(row.help));
-  const bool changed = EditField(machine, row, field);
+  const bool changed = EditField(machine, row, field, accept);
   ShowHelpLine(machine.screen, "");
   return changed;
 }
@@ -150,8 +157,12 @@ void RunSettingTable(Machine& machine, const SettingLayout& layout, std::span<co
     if (binding.enabled && !binding.enabled(row)) return MenuAnswer::kStay;
     ReverseBar(screen, layout.x, layout.y + row, layout.barWidth, kMarkColour);
     const SettingRow& r = rows[static_cast<std::size_t>(row)];
-    const bool changed = r.editor == RowEditor::kAction ? (binding.action && binding.action(row))
-                                                        : EditSettingRow(machine, r, binding.field(row));
+    const auto accept = [&](std::string_view typed) -> std::optional<std::string> {
+      return binding.acceptText ? binding.acceptText(row, typed) : std::optional<std::string>(typed);
+    };
+    const bool changed = r.editor == RowEditor::kAction
+                             ? (binding.action && binding.action(row))
+                             : EditSettingRow(machine, r, binding.field(row), accept);
     if (changed && binding.changed) binding.changed(row);
     return MenuAnswer::kStay;
   };

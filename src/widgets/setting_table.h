@@ -42,10 +42,9 @@ struct SettingRow {
   // A help line (UTF-8) shown while the editor is open.
   std::string_view help = {};
   // Text: at most this many bytes kept after upper-casing (0: the field's
-  // capacity), and a test the result must pass to be stored.
+  // capacity); the screen's acceptText has the last word.
   std::size_t maxBytes = 0;
   bool upperCase = false;
-  bool (*accept)(std::string_view) = nullptr;
   // Number: a value outside min .. max is refused and the old one stays.
   std::uint32_t min = 0;
   std::uint32_t max = 0xFFFF;
@@ -79,6 +78,9 @@ struct SettingBinding {
   FunctionRef<bool(int row)> enabled = {};
   // A kAction row's editor; true when it changed the record.
   FunctionRef<bool(int row)> action = {};
+  // A text row's last word on what was typed (upper-cased and cut as the row
+  // says): the text to store, or nothing to keep the field as it was.
+  FunctionRef<std::optional<std::string>(int row, std::string_view typed)> acceptText = {};
   // Called after each stored change.
   FunctionRef<void(int row)> changed = {};
   // Drawn before the rows each time (a slot's number); and a key the rows do
@@ -90,8 +92,10 @@ struct SettingBinding {
 // The value of a row as shown: cut after whole characters and padded.
 [[nodiscard]] std::string ShownValue(const SettingRow& row, const SettingField& field, int width);
 
-// Runs Return's editor on a row; true when the field changed.
-bool EditSettingRow(Machine& machine, const SettingRow& row, const SettingField& field);
+// Runs Return's editor on a row; true when the field changed. A text row
+// stores what accept gives (when given) for the text typed.
+bool EditSettingRow(Machine& machine, const SettingRow& row, const SettingField& field,
+                    FunctionRef<std::optional<std::string>(std::string_view typed)> accept = {});
 
 // The loop: draw the rows, choose one (↑ ↓ wrap), Return marks it in
 // reverse yellow and opens its editor, until ESC.

@@ -31,12 +31,12 @@ const std::vector<WaitCase>& Waits() {
       {"WaitStatus", [](Program& p) { return WaitStatus(p).end; }},
       {"ReceiveBytes",
        [](Program& p) {
-         std::array<std::uint8_t, 1> room{};
-         Received r{};
-         // The protocol's own reads: each byte taken, until something ends them.
-         do r = ReceiveBytes(p, room, kForever);
-         while (r.end == WaitEnd::kMatched);
-         return r.end;
+         const auto all = [](std::span<const std::uint8_t> bytes) { return bytes.size(); };
+         WaitEnd end = WaitEnd::kMatched;
+         // The protocol's own reads: every byte taken, until something ends them.
+         do end = ReceiveBytes(p, kForever, all);
+         while (end == WaitEnd::kMatched);
+         return end;
        }},
   };
   return waits;
@@ -146,15 +146,22 @@ TEST(HostWait, ClearToSendOffEndsTheEchoWaitButNotThePromptWait) {
 TEST(HostWait, ADeadlineEndsTheWaitAndRawBytesComeAsTheyAre) {
   DialogueFixture world;
   world.StartCall();
-  std::array<std::uint8_t, 8> room{};
-  EXPECT_EQ(ReceiveBytes(world.program, room, kSecond).end, WaitEnd::kDeadline);
+  std::string taken;
+  // Takes three bytes at a time: the rest stays in the ring.
+  const auto three = [&](std::span<const std::uint8_t> bytes) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size());
+    taken.append(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+    return n;
+  };
+  EXPECT_EQ(ReceiveBytes(world.program, kSecond, three), WaitEnd::kDeadline);
   EXPECT_EQ(world.clock.Now(), kSecond);
 
   world.peer.Send(At(2 * kSecond), std::string("\x01\r\n\x00\xff", 5));
-  const Received r = ReceiveBytes(world.program, room, kForever);
-  EXPECT_EQ(r.end, WaitEnd::kMatched);
-  EXPECT_EQ(std::string(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(r.taken)),
-            std::string("\x01\r\n\x00\xff", 5));
+  EXPECT_EQ(ReceiveBytes(world.program, kForever, three), WaitEnd::kMatched);
+  EXPECT_EQ(taken, std::string("\x01\r\n", 3));
+  EXPECT_EQ(world.program.machine.line.ring.Fill(), 2U) << "the rest is left for the next reader";
+  EXPECT_EQ(ReceiveBytes(world.program, kForever, three), WaitEnd::kMatched);
+  EXPECT_EQ(taken, std::string("\x01\r\n\x00\xff", 5));
   EXPECT_TRUE(world.program.reception.currentLine.Empty()) << "the reception routine saw none of them";
 
   const std::array<std::uint8_t, 3> block = {0x16, 0x00, 0x8d};

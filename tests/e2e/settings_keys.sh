@@ -66,7 +66,9 @@ set_access_point() {
   leave_settings 3
 }
 
-# The program's own Quick VAN, in the tool settings of the option screens.
+# The program's own Quick VAN, in the tool settings of the option screens:
+# the chooser starts on the current choice, which a new home has as the
+# program's own.
 set_internal_quick_van() {
   open_settings 1
   wait_for 'ユーザー  設定'

@@ -45,12 +45,14 @@ grep -q 'C> J RYOKIN' "$work/vanhost.log" || fail "the patrol did not read the b
 call_ended
 main_screen_back || fail "the main screen did not come back after the patrol"
 
-# Two older global logs beside the patrol's (months 00 never come from the
-# clock, so they sort first); a title list inside PCSOFT's level 3, where no
-# reader of the demo writes one.
+# Two older global logs beside the patrol's, written two days and one day
+# before it (months 00 never come from the clock); a title list inside
+# PCSOFT's level 3, where no reader of the demo writes one.
 sjis() { printf '%s\r\n' "$1" | iconv -f UTF-8 -t SHIFT_JIS; }
 sjis '一月一日の巡回です。' >"$work/bin/VAN0001.LOG"
 sjis '一月二日の巡回です。' >"$work/bin/VAN0002.LOG"
+touch -d '2 days ago' "$work/bin/VAN0001.LOG"
+touch -d '1 day ago' "$work/bin/VAN0002.LOG"
 sjis '機種別の題名一覧です。' >"$work/bin/PCSOFT/PCSOF%31"
 patrolLog=
 for log in "$work"/bin/VAN[01][0-9][0-3][0-9].LOG; do
@@ -107,9 +109,9 @@ view() {
   done
 }
 
-# The global log chooser lists the three in name order.
+# The global log chooser lists the three, the newest at the top.
 press_each "F4 Down Down Down Enter"
-wait_for_rows "│VAN0001\.LOG +│.*│VAN0002\.LOG +│.*│$patrolLog +│"
+wait_for_rows "│$patrolLog +│.*│VAN0002\.LOG +│.*│VAN0001\.LOG +│"
 press_each "Escape Escape"
 main_screen_back || fail "ESC did not leave the global log chooser and the viewer"
 
@@ -121,7 +123,8 @@ F4 Enter                     | アクセスポイント増設のお知らせ    
 F4 Down Enter                | 発信者：RUM00001 +山田　一郎               | Enter Escape  | 件名　：次回の定例会
 F4 Down Down Enter           | 24　　94/12　　　12:48:00　　　 4,088円    | Enter Escape  | ご利用料金をお知らせします
 F4 Down Down Down Enter Down Enter | 一月二日の巡回です。                 | Enter Escape  | 一月二日
-F4 Down Down Down Enter Down Down Enter | ご利用ありがとうございました    | Enter Escape  | 番号またはコマンド=J RYOKIN
+F4 Down Down Down Enter Enter | ご利用ありがとうございました        | Enter Escape  | 番号またはコマンド=J RYOKIN
+F4 Down Down Down Enter Down Down Enter | 一月一日の巡回です。            | Enter Escape  | 一月一日
 F4 Down Down Down Enter Escape | お知らせ +NEWS                           | Escape        | -
 # PCSOFT's pages with the patrol's pointers.
 F4 $S                        | 1: 自動巡回ソフト +$forum01 │.* 2: 通信全般 +$forum02 │.* 3: 機種別 +階層 │ | Escape Escape | -

@@ -1,7 +1,8 @@
 // A world for the tests of a call: the test machine with its timer running
 // and its keys defined, a Program with one access point (1, "TOKYO") and
-// one user (RUM00001, password "wakaba"), the LOG and TEL directories and
-// RUMO.HOS in a temp directory, and a display that keeps every screen shown.
+// one user (RUM00001, password "wakaba"), the LOG and TEL directories,
+// RUMO.HOS and the call journal's name in a temp directory, and a display
+// that keeps every screen shown.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -49,18 +50,23 @@ class ScreenLog final : public Display {
   // cell of each character's first byte is compared: what stands in the
   // cell of a second byte depends on the byte after it.
   [[nodiscard]] Micros FirstShown(int x, int y, std::string_view sjis) const {
-    Screen expected;
-    WriteText(expected, x, y, sjis, kWhite);
-    const int from = y * kScreenColumns + x;
+    const Screen expected = Expected(x, y, sjis);
     for (const Shot& shot : shots_) {
-      bool same = true;
-      for (std::size_t i = 0; same && i < sjis.size(); i += CharLengthAt(sjis, i)) {
-        const int cell = from + static_cast<int>(i);
-        same = shot.text[cell] == expected.text[cell];
-      }
-      if (same) return shot.at;
+      if (Holds(shot, expected, x, y, sjis)) return shot.at;
     }
     return -1;
+  }
+  // How many times the text came to stand at x, y (after screens without it).
+  [[nodiscard]] int TimesShown(int x, int y, std::string_view sjis) const {
+    const Screen expected = Expected(x, y, sjis);
+    int times = 0;
+    bool before = false;
+    for (const Shot& shot : shots_) {
+      const bool now = Holds(shot, expected, x, y, sjis);
+      if (now && !before) ++times;
+      before = now;
+    }
+    return times;
   }
   // Whether any screen shown held the text in one of its rows.
   [[nodiscard]] bool EverShowed(std::string_view text) const {
@@ -84,6 +90,20 @@ class ScreenLog final : public Display {
     Micros at;
     std::array<std::uint16_t, kScreenCells> text;
   };
+  static Screen Expected(int x, int y, std::string_view sjis) {
+    Screen expected;
+    WriteText(expected, x, y, sjis, kWhite);
+    return expected;
+  }
+  static bool Holds(const Shot& shot, const Screen& expected, int x, int y, std::string_view sjis) {
+    const int from = y * kScreenColumns + x;
+    for (std::size_t i = 0; i < sjis.size(); i += CharLengthAt(sjis, i)) {
+      const int cell = from + static_cast<int>(i);
+      if (shot.text[cell] != expected.text[cell]) return false;
+    }
+    return true;
+  }
+
   Clock* clock_;
   std::vector<Shot> shots_;
 };
@@ -113,6 +133,7 @@ struct CallFixture : TestMachine {
     config.speedIndex[0] = 6;  // 9600 bps
     config.minFreeKb = 0;
     program.config.files.hos = dir.File("RUMO.HOS");
+    program.config.files.cal = dir.File("RUMO.CAL");
     for (HostRecord& ap : program.config.hosts) ap = DefaultHostRecord();
     HostRecord& ap = Ap();
     ap.apName = "TOKYO";

@@ -1,6 +1,8 @@
 // ReadMail against the demo host in process: the demo user's five mails read
 // into the MAIL log byte for byte, the binary mail's file fetched, deletion
-// on and off, an empty box, and a line lost while the mails are shown.
+// on and off, an empty box, a line lost while the mails are shown, and a
+// binary mail kept whenever its file did not come (a fresh install, no
+// QV.EXE, a QV.EXE that fails).
 #include "mail/read_mail.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "config/config_record.h"
 #include "core/route_trace.h"
 #include "mail/mail_call.h"
+#include "programs/qv_on_path.h"
+#include "quickvan/transfer/quickvan_receive.h"
+#include "quickvan/transfer/transfer_line.h"
+#include "startup/recording_spawner.h"
 
 namespace rumo {
 namespace {
@@ -65,6 +72,59 @@ TEST(ReadMail, TheMailsGoToTheMailLogAloneAndTheRouteComesBack) {
   const std::vector<CaptureRoute> routes = {kStartupRoute, {}, {.mail = true}, {}};
   EXPECT_EQ(test::gRoutesMet, routes);
   EXPECT_EQ(world.program.reception.route, kStartupRoute) << "the call's route once the reading ends";
+}
+
+TEST(ReadMail, ABinaryMailIsDeletedOnlyWhenItsFileCame) {
+  using Presence = test::QvOnPath::Presence;
+  // What the recorded QV.EXE does while it "runs": gives up as a real one
+  // would (the host's transfer cancelled), or takes the file as one that works.
+  enum class Qv : std::uint8_t { kNone, kGivesUp, kTakesTheFile };
+  struct Case {
+    const char* name;
+    bool internal;
+    Presence presence;
+    Qv qv;
+    int exitStatus;
+    bool fileCame;
+    const char* box;  // UTF-8; empty for none
+  };
+  const bool freshInstall = DefaultConfigRecord("/").internalQuickVan != 0;
+  const std::vector<Case> cases = {
+      {"a fresh install: the program's own Quick VAN", freshInstall, Presence::kAbsent, Qv::kNone, 0, true,
+       ""},
+      {"no QV.EXE: nothing runs, a red box", false, Presence::kAbsent, Qv::kNone, 0, false,
+       "QV.EXE が見つかりません"},
+      {"QV.EXE fails", false, Presence::kPresent, Qv::kGivesUp, 1, false, ""},
+      {"QV.EXE ends well without a file", false, Presence::kPresent, Qv::kGivesUp, 0, false, ""},
+      {"QV.EXE that the interpreter cannot run", false, Presence::kPresent, Qv::kNone, 127, false,
+       "QV.EXE を起動できません"},
+      {"QV.EXE brings the file", false, Presence::kPresent, Qv::kTakesTheFile, 0, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const test::QvOnPath path(c.presence);
+    MailCall world(DemoData());
+    RecordingSpawner spawner;
+    spawner.exitStatus = c.exitStatus;
+    spawner.whileRunning = [&] {
+      if (c.qv == Qv::kGivesUp) CancelHostTransfer(world.program);
+      if (c.qv == Qv::kTakesTheFile) static_cast<void>(QuickVanReceive(world.program));
+    };
+    world.program.spawner = &spawner;
+    world.program.config.config.internalQuickVan = c.internal ? 1 : 0;
+    world.Read();
+    std::vector<std::string> commands = {"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2"};
+    if (c.fileCame) commands.insert(commands.end(), {"D1", "Y"});
+    EXPECT_EQ(world.MailCommands(), commands);
+    EXPECT_EQ(std::filesystem::exists(world.dir.File("DOWN/GIJIROKU.TXT")), c.fileCame);
+    EXPECT_EQ(world.BoxOf("RUM00002").size(), c.fileCame ? 2U : 3U) << "the binary mail stays";
+    EXPECT_EQ(spawner.runs.size(), !c.internal && c.presence == Presence::kPresent ? 1U : 0U);
+    EXPECT_EQ(world.HostSaid(S("　ダウンロードを中止しました。")), !c.fileCame);
+    if (*c.box != '\0') {
+      EXPECT_TRUE(world.screens.ShowedMessage(S(c.box)));
+    }
+    EXPECT_FALSE(gAbortRequested);
+  }
 }
 
 TEST(ReadMail, AnEmptyBoxIsListedAndNothingIsRead) {

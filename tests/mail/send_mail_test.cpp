@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mail/mail_world.h"
+#include "programs/qv_on_path.h"
 #include "startup/recording_spawner.h"
 
 namespace rumo {
@@ -75,6 +76,7 @@ TEST(SendMail, TextMailTranscriptAndMailLog) {
 }
 
 TEST(SendMail, BinaryMailByQvExe) {
+  const test::QvOnPath qv;
   const MailTexts t;
   MailWorld world;
   RecordingSpawner spawner;

@@ -46,6 +46,15 @@ TEST_F(DirectorySettingsTest, ADirectoryTypedWithoutItsSlashIsStoredWithOneAndWr
   EXPECT_EQ(state.config.upDir.Str(), home.Dir());
 }
 
+TEST_F(DirectorySettingsTest, ADirectoryIsStoredInItsNormalForm) {
+  std::filesystem::create_directories(other.File("a/b"));
+  TypeLater("\r" + std::string(kKeyClr) + other.Dir() + "./a//b/../b/." + "\r");
+  EscapeAfterTheEdit();
+  DirectorySettings(machine, state);
+  EXPECT_EQ(state.config.logDir.Str(), other.File("a/b") + "/");
+  EXPECT_EQ(OnDisk().logDir.Str(), other.File("a/b") + "/");
+}
+
 TEST_F(DirectorySettingsTest, ADirectoryThatCannotBeWrittenKeepsTheOldValue) {
   std::string typed = "\r";
   typed += std::string(kKeyClr) + other.File("missing") + "\r";

@@ -75,7 +75,19 @@ TEST_F(SettingsFilesTest, DeletingAServiceEmptiesBothRecordsAndKeepsPatternSteps
   EXPECT_EQ(Serialize(Pattern(0)), Serialize(pattern));
 }
 
-TEST_F(SettingsFilesTest, ExchangingServicesMovesTheirRecordsAndPatternSlots) {
+// The keys that move a list's highlight from record `from` to record `to`:
+// left and right change the page and start on its first row.
+Keys MoveKeys(std::size_t from, std::size_t to) {
+  Keys keys;
+  std::size_t row = from % 20;
+  for (std::size_t page = from / 20; page < to / 20; ++page, row = 0) keys.push_back(kRight);
+  for (std::size_t page = from / 20; page > to / 20; --page, row = 0) keys.emplace_back(kKeyLeft);
+  for (; row < to % 20; ++row) keys.push_back(kD);
+  for (; row > to % 20; --row) keys.push_back(kU);
+  return keys;
+}
+
+TEST_F(SettingsFilesTest, ExchangingServicesMovesTheirRecordsAndPatternSteps) {
   Register(0, "SIGA");
   Register(5, "SIGB", kBbs);
   ForumRecord forum;
@@ -95,11 +107,54 @@ TEST_F(SettingsFilesTest, ExchangingServicesMovesTheirRecordsAndPatternSlots) {
   EXPECT_EQ(Forum(0).boardPointer, 0);
   EXPECT_EQ(Pattern(0).position[3], 0);
   EXPECT_EQ(Pattern(0).position[8], 3);
+}
 
-  // Record 99 has no slot: the patterns stay as they are.
-  Run(kRegistrationRow, {kD, kD, kD, kD, kD, "x", kRight, kRight, kRight, kRight, kU, kR});
-  EXPECT_EQ(Service(99).code.Str(), "SIGA");
-  EXPECT_EQ(Pattern(0).position[8], 3);
+// Records 0..96 have the slots 4..100; 97..99 have none, so a service moved
+// there leaves every pattern and one moved from there joins none.
+TEST_F(SettingsFilesTest, AnExchangeWithARecordWithoutASlotTakesTheStepAway) {
+  struct Case {
+    const char* what;
+    std::size_t n;  // chosen first
+    std::size_t m;  // its partner
+    std::uint8_t stepN;
+    std::uint8_t stepM;  // 0 where the record has no slot
+    std::uint8_t stepNAfter;
+    std::uint8_t stepMAfter;
+  };
+  const std::vector<Case> cases = {
+      {"both with slots: the steps change places", 2, 41, 3, 1, 1, 3},
+      {"a service moved out to record 98 leaves the run", 5, 98, 3, 0, 0, 0},
+      {"one moved in from record 99 joins no step", 99, 96, 0, 4, 0, 0},
+      {"the last slot and the first record without one", 96, 97, 2, 0, 0, 0},
+      {"neither has a slot", 97, 99, 0, 0, 0, 0},
+  };
+  const auto slot = [](std::size_t record) { return record + kFirstServiceSlot - 1; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Register(c.n, "FIRST");
+    Register(c.m, "SECOND");
+    AptRecord pattern = DefaultAptRecord();
+    pattern.position[kPadSlot - 1] = 1;
+    pattern.position[slot(10)] = 2;  // a service the exchange does not touch
+    if (slot(c.n) < kPatternSlots) pattern.position[slot(c.n)] = c.stepN;
+    if (slot(c.m) < kPatternSlots) pattern.position[slot(c.m)] = c.stepM;
+    Store(0, pattern);
+    Store(kRunPatterns - 1, pattern);
+
+    Keys script = MoveKeys(0, c.n);
+    script.emplace_back("x");
+    for (const std::string& key : MoveKeys(c.n, c.m)) script.push_back(key);
+    script.push_back(kR);
+    Run(kRegistrationRow, script);
+
+    EXPECT_EQ(Service(c.n).code.Str(), "SECOND");
+    EXPECT_EQ(Service(c.m).code.Str(), "FIRST");
+    AptRecord expected = pattern;
+    if (slot(c.n) < kPatternSlots) expected.position[slot(c.n)] = c.stepNAfter;
+    if (slot(c.m) < kPatternSlots) expected.position[slot(c.m)] = c.stepMAfter;
+    EXPECT_EQ(Serialize(Pattern(0)), Serialize(expected));
+    EXPECT_EQ(Serialize(Pattern(kRunPatterns - 1)), Serialize(expected));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -129,9 +130,9 @@ TEST_F(SettingsScreensTest, OptionScreensStoreWhatIsTypedWithinEachField) {
        {kD, kD, kR, kClr + "van$d.log\r"},
        748,
        {9, 'V', 'A', 'N', '$', 'D', '.', 'L', 'O', 'G'}},
-      {"global log name with a path refused",
+      {"global log name of a folder only refused",
        3,
-       {kD, kD, kR, kClr + "../x.log\r"},
+       {kD, kD, kR, kClr + "logs/\r"},
        748,
        {11, 'V', 'A', 'N', '$', 'M', '$', 'D', '.', 'L', 'O', 'G'}},
       {"log tool", 4, {kR, kClr + "less\r"}, 839, {4, 'l', 'e', 's', 's'}},
@@ -149,7 +150,9 @@ TEST_F(SettingsScreensTest, OptionScreensStoreWhatIsTypedWithinEachField) {
   };
   for (const OptionCase& c : cases) {
     SCOPED_TRACE(c.what);
-    StoreOnDisk(DefaultConfigRecord(home.Dir()));
+    ConfigRecord start = DefaultConfigRecord(home.Dir());
+    start.internalQuickVan = 0;  // the QV.EXE rows take text only while QV.EXE is chosen
+    StoreOnDisk(start);
     Run(Then(Option(c.item), c.keys));
     EXPECT_EQ(Cfg(c.offset, c.expected.size()), c.expected);
   }
@@ -211,6 +214,19 @@ TEST_F(SettingsScreensTest, AGlobalLogIsNotChosenWhileTheSigLogsRunSideBySide) {
   Run(Then(Option(3), {kD, kR, kD, kD, kR, kD, kR}));
   EXPECT_EQ(Cfg(746, 1), Bytes{1});
   EXPECT_EQ(Cfg(2337, 1), Bytes{1});
+}
+
+TEST_F(SettingsScreensTest, TheGlobalLogNameMayNameAFolder) {
+  std::filesystem::create_directories(home.File("Old"));
+  const std::string typed = home.File("Old") + "/van$m$d.log";
+  Run(Then(Option(3), {kD, kD, kR, kClr + typed + "\r"}));
+  const std::string stored = home.File("Old") + "/VAN$M$D.LOG";
+  Bytes expected = {static_cast<unsigned char>(stored.size())};
+  expected.insert(expected.end(), stored.begin(), stored.end());
+  EXPECT_EQ(Cfg(748, expected.size()), expected) << "the folder keeps its case, the name in capitals";
+
+  Run(Then(Option(3), {kD, kD, kR, kClr + home.File("missing") + "/van$m$d.log\r"}));
+  EXPECT_EQ(Cfg(748, expected.size()), expected) << "a folder that is not there is refused";
 }
 
 // The password screen: typed blind, stored scrambled, changed only after

@@ -13,15 +13,17 @@ namespace rumo {
 
 class RecordingSpawner final : public Spawner {
  public:
-  void Run(const std::vector<std::string>& argv) override {
+  int Run(const std::vector<std::string>& argv) override {
     runs.push_back(argv);
     if (whileRunning) whileRunning();
+    return exitStatus;
   }
   void Print(std::string_view utf8Line) override { printed.emplace_back(utf8Line); }
 
   std::vector<std::vector<std::string>> runs;
   std::vector<std::string> printed;
   std::function<void()> whileRunning;
+  int exitStatus = 0;  // what each run gives back
 };
 
 }  // namespace rumo

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "config/call_journal_record.h"
+#include "config/config_state.h"
+#include "dialogue/call_journal.h"
 #include "platform/machine/test_machine.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/sjis_text.h"
@@ -34,11 +38,22 @@ TEST(Startup, WithoutRumoVariableTheTwoLinesAndNothingTouched) {
 class StartupRunTest : public ::testing::Test {
  protected:
   int Run() {
-    StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}, .machine = {}};
     Program program(t.machine);
-    const int code = RunProgram(program, input);
+    const int code = RunAgain(program);
     created = program.config.configFilesCreated;
     return code;
+  }
+  // The first run in the folder, which creates the files, quit at once.
+  void FirstRunQuits() {
+    t.keys.Type(kEsc);
+    t.keys.TypeAt(1 * kSecond, kF10);
+    t.keys.TypeAt(2 * kSecond, "y");
+    ASSERT_EQ(Run(), 0);
+  }
+  // A start in the folder, on the machine of the program (a later start: one of its own).
+  int RunAgain(Program& program) {
+    StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}, .machine = {}};
+    return RunProgram(program, input);
   }
 
   test::TempDir dir;
@@ -61,10 +76,7 @@ TEST_F(StartupRunTest, FirstRunShowsTheWelcomeAndQuitsOnF10Yes) {
 }
 
 TEST_F(StartupRunTest, LaterRunsGoStraightToTheTerminalAndNoIsNotQuit) {
-  t.keys.Type(kEsc);
-  t.keys.TypeAt(1 * kSecond, kF10);
-  t.keys.TypeAt(2 * kSecond, "y");
-  ASSERT_EQ(Run(), 0);
+  FirstRunQuits();
 
   TestMachine again;
   Program program(again.machine);
@@ -74,11 +86,55 @@ TEST_F(StartupRunTest, LaterRunsGoStraightToTheTerminalAndNoIsNotQuit) {
   again.keys.TypeAt(4 * kSecond, " ");
   again.keys.TypeAt(5 * kSecond, kF10);
   again.keys.TypeAt(6 * kSecond, "\r");
-  StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}, .machine = {}};
-  EXPECT_EQ(RunProgram(program, input), 0);
+  EXPECT_EQ(RunAgain(program), 0);
   EXPECT_EQ(program.config.configFilesCreated, 0);
   // "n" and Space kept it running; Return ended it.
   EXPECT_GE(again.clock.Now(), 6 * kSecond);
+}
+
+// A call whose process was killed left its journal and two receptions'
+// temporaries in DOWN (here the program's folder): the next start writes the
+// call's TELFEE line, marked, and its last access, and removes the journal
+// and the temporaries, nothing else.
+TEST_F(StartupRunTest, ACallJournalLeftBehindBecomesItsMarkedLine) {
+  FirstRunQuits();
+
+  CallJournalRecord journal;
+  journal.tag = kCallJournalTag;
+  journal.accessPoint = 2;
+  journal.startYear = 1995;
+  journal.startMonth = 3;
+  journal.startDay = 4;
+  journal.startHour = 9;
+  journal.startMinute = 5;
+  journal.startSecond = 7;
+  journal.minutes = 4;
+  journal.seconds = 12;
+  journal.feePer3Min = 10;
+  journal.speed = "2400";
+  const auto bytes = Serialize(journal);
+  const auto write = [&](const std::string& name, std::string_view text) {
+    std::ofstream(dir.File(name), std::ios::binary) << text;
+  };
+  write("RUMO.CAL", std::string(bytes.begin(), bytes.end()));
+  write("QVRECV.a1B2c3", "half a file");
+  write("QVRECV.Zz9900", "another half");
+  for (const char* kept : {"QVRECV.abc", "QVRECV.a1B2c3.txt", "DATA.BIN"}) write(kept, "the user's");
+  std::filesystem::create_directory(dir.File("QVRECV.dir123"));
+
+  TestMachine again;
+  Program program(again.machine);
+  again.keys.TypeAt(1 * kSecond, kF10);
+  again.keys.TypeAt(2 * kSecond, "y");
+  ASSERT_EQ(RunAgain(program), 0);
+  const auto text = test::ReadBytes(dir.File("TELFEE.TEL"));
+  EXPECT_EQ(std::string(text.begin(), text.end()), "1995/03/04 09:05:07 00:04:12    20  : PC-VAN 2400     " +
+                                                       std::string(LeftCallMarker()) + "\r\n");
+  EXPECT_EQ(AccessPoint(program.config, 2).lastAccess.View(), "1995/03/04 09:05:07");
+  for (const char* gone : {"RUMO.CAL", "QVRECV.a1B2c3", "QVRECV.Zz9900"})
+    EXPECT_FALSE(std::filesystem::exists(dir.File(gone))) << gone;
+  for (const char* kept : {"QVRECV.abc", "QVRECV.a1B2c3.txt", "DATA.BIN", "QVRECV.dir123"})
+    EXPECT_TRUE(std::filesystem::exists(dir.File(kept))) << kept;
 }
 
 // The times at which the screen was shown, with what row 0 and the key row held.

@@ -11,6 +11,7 @@
 #include "dialogue/host_wait.h"
 #include "platform/utilities/sjis_text.h"
 #include "programs/quick_van_program.h"
+#include "programs/qv_on_path.h"
 #include "startup/command_keys.h"
 #include "startup/fork_exec_spawner.h"
 #include "startup/terminal_fixture.h"
@@ -68,6 +69,7 @@ class RtsWatch final : public Display {
 // The UP directory holds ".", "..", "a.txt" and "it's $HOME;`x`.txt".
 class TransferMenuTest : public TerminalFixture, public ::testing::Test {
  protected:
+  const test::QvOnPath qvOnPath;
   TransferMenuTest() {
     gCalls = &calls;
     gPeer = &peer;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,33 +69,67 @@ class GlobalLogTest : public ViewerWorld {
  protected:
   // GLOVAL is the main list's fourth entry.
   const std::string toGlobal = std::string(kKeyDown) + std::string(kKeyDown) + std::string(kKeyDown) + "\r";
+
+  // Logs written in the order given, a minute apart.
+  void LogsWritten(const std::vector<std::string>& names) const {
+    const auto first = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 60);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      Log(names[i]);
+      std::filesystem::last_write_time(LogPath(names[i]), first + std::chrono::minutes(i));
+    }
+  }
 };
 
-TEST_F(GlobalLogTest, TheLogsFoundAreListedByNameAndReturnOpensOne) {
-  for (const char* name : {"VAN0305.LOG", "VAN0304.LOG", "VAN12.LOG", "NEWS", "VAN1231.LOG"}) Log(name);
+TEST_F(GlobalLogTest, TheNewestLogsAreListedFirstAndReturnOpensOne) {
+  LogsWritten({"VAN1230.LOG", "NEWS", "VAN1231.LOG", "VAN12.LOG", "VAN0101.LOG"});
   View({toGlobal, std::string(kKeyDown) + "\r", std::string(kKeyEsc)});
   const Screen& chooser = After(0);
-  EXPECT_TRUE(ShowsText(chooser, 57, 7, "VAN0304.LOG  "));
-  EXPECT_TRUE(ShowsText(chooser, 57, 8, "VAN0305.LOG  "));
-  EXPECT_TRUE(ShowsText(chooser, 57, 9, "VAN1231.LOG  "));
+  EXPECT_TRUE(ShowsText(chooser, 57, 7, "VAN0101.LOG  ")) << "the new year's log above the old year's";
+  EXPECT_TRUE(ShowsText(chooser, 57, 8, "VAN1231.LOG  "));
+  EXPECT_TRUE(ShowsText(chooser, 57, 9, "VAN1230.LOG  "));
   EXPECT_TRUE(ShowsText(chooser, 57, 10, std::string(13, ' ')));
   EXPECT_EQ(AttributeColour(Attribute(chooser, 4, 5)), 6) << "the GLOVAL row is marked in yellow";
   ASSERT_EQ(runs.size(), 1U);
   EXPECT_EQ(runs[0].tool, "GLOGTOOL");
-  EXPECT_EQ(runs[0].path, LogPath("VAN0305.LOG"));
+  EXPECT_EQ(runs[0].path, LogPath("VAN1231.LOG"));
+}
+
+TEST_F(GlobalLogTest, OfMoreThan31TheNewestAreKept) {
+  std::vector<std::string> names;  // December's 31 logs, then nine of January
+  for (int d = 1; d <= 31; ++d)
+    names.push_back("VAN12" + std::string(d < 10 ? "0" : "") + std::to_string(d) + ".LOG");
+  for (int d = 1; d <= 9; ++d) names.push_back("VAN010" + std::to_string(d) + ".LOG");
+  LogsWritten(names);
+  const std::vector<std::string> found = FindGlobalLogs(GlobalLogPlaceOf(program.config.config));
+  ASSERT_EQ(found.size(), kGlobalLogChoices);
+  EXPECT_EQ(found.front(), "VAN0109.LOG");
+  EXPECT_EQ(found[9], "VAN1231.LOG");
+  EXPECT_EQ(found.back(), "VAN1210.LOG") << "the nine oldest are left out";
+}
+
+TEST_F(GlobalLogTest, LogsWrittenInTheSameInstantGoByNameNewestFirst) {
+  for (const char* name : {"VAN0304.LOG", "VAN0306.LOG", "VAN0305.LOG"}) Log(name);
+  const auto when = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {"VAN0304.LOG", "VAN0306.LOG", "VAN0305.LOG"})
+    std::filesystem::last_write_time(LogPath(name), when);
+  EXPECT_EQ(FindGlobalLogs(GlobalLogPlaceOf(program.config.config)),
+            (std::vector<std::string>{"VAN0306.LOG", "VAN0305.LOG", "VAN0304.LOG"}));
 }
 
 TEST_F(GlobalLogTest, TheListScrollsByOneNameAtItsEnds) {
-  for (int d = 1; d <= 12; ++d) Log("VAN03" + std::string(d < 10 ? "0" : "") + std::to_string(d) + ".LOG");
+  std::vector<std::string> names;
+  for (int d = 1; d <= 12; ++d)
+    names.push_back("VAN03" + std::string(d < 10 ? "0" : "") + std::to_string(d) + ".LOG");
+  LogsWritten(names);
   std::string down;
   for (int i = 0; i < 14; ++i) down += kKeyDown;
   std::string up;
   for (int i = 0; i < 10; ++i) up += kKeyUp;
   View({toGlobal, down, up + "\r", std::string(kKeyEsc)});
-  EXPECT_TRUE(ShowsText(After(1), 57, 7, "VAN0303.LOG")) << "the window stops at the last name";
-  EXPECT_TRUE(ShowsText(After(1), 57, 16, "VAN0312.LOG"));
+  EXPECT_TRUE(ShowsText(After(1), 57, 7, "VAN0310.LOG")) << "the window stops at the last name";
+  EXPECT_TRUE(ShowsText(After(1), 57, 16, "VAN0301.LOG"));
   ASSERT_EQ(runs.size(), 1U);
-  EXPECT_EQ(runs[0].path, LogPath("VAN0302.LOG"));
+  EXPECT_EQ(runs[0].path, LogPath("VAN0311.LOG"));
 }
 
 TEST_F(GlobalLogTest, APatternWithoutDateFieldsOpensItsOneLogUnlooked) {

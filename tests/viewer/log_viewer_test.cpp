@@ -34,15 +34,21 @@ class LogViewerTest : public ViewerWorld {
 
 TEST_F(LogViewerTest, ListsTheFixedLogsThenTheRegisteredServicesWithTheirTitles) {
   AddService(0, "ABCDEF", kSig);
-  AddService(2, "NOFILE", kBbs);  // no structure file: an empty name
+  AddService(2, "NOFILE", kBbs);    // no structure file: named by its code
+  AddService(3, "NONAME", kBbs);    // a file without a name: the same
+  AddService(5, "EMPTY", kCircle);  // an empty name: the same
+  Structure("NONAME", {"[@SERVICE=1,0,0,0,0]"});
+  Structure("EMPTY", {"[@NAME=]", "[@SERVICE=1,0,0,0,0]"});
   Structure("ABCDEF", {"[@NAME=テストフォーラム]", "[@SERVICE=1,0,0,0,0]"});
   const std::vector<ViewerEntry> entries = BuildViewerList(program);
-  ASSERT_EQ(entries.size(), 6U);
+  ASSERT_EQ(entries.size(), 8U);
   EXPECT_EQ(entries[3].code.Str(), "GLOVAL");
   EXPECT_EQ(entries[4].name.Str(), Sjis("テストフォーラム"));
   EXPECT_EQ(entries[4].recordNumber, 0);
-  EXPECT_EQ(entries[5].name.Str(), "");
+  EXPECT_EQ(entries[5].name.Str(), "NOFILE");
   EXPECT_EQ(entries[5].recordNumber, 2);
+  EXPECT_EQ(entries[6].name.Str(), "NONAME");
+  EXPECT_EQ(entries[7].name.Str(), "EMPTY");
 
   View({kEsc});
   const Screen& shown = After(-1);
@@ -50,8 +56,9 @@ TEST_F(LogViewerTest, ListsTheFixedLogsThenTheRegisteredServicesWithTheirTitles)
   EXPECT_TRUE(ShowsText(shown, 56, 2, PadRight("NEWS", 20).Str()));
   EXPECT_TRUE(ShowsText(shown, 5, 5, Sjis("グローバルログ")));
   EXPECT_TRUE(ShowsText(shown, 5, 6, Sjis("テストフォーラム")));
+  EXPECT_TRUE(ShowsText(shown, 5, 7, PadRight("NOFILE", 50).Str()));
   EXPECT_TRUE(ShowsText(shown, 56, 7, PadRight("NOFILE", 20).Str()));
-  EXPECT_TRUE(ShowsText(shown, 5, 8, std::string(50, ' ')));
+  EXPECT_TRUE(ShowsText(shown, 5, 10, std::string(50, ' ')));
   EXPECT_EQ(HighlightedRow(shown), 0);
 }
 
@@ -252,6 +259,7 @@ TEST_F(LogViewerTest, BoardServicesShowTheirBoardAndAClubItsLibrary) {
   AddService(1, "MYCIRC", kCircle, forum);
   AddService(2, "MYBBS", kBbs, forum);
   Structure("MYCLUB", {"[@NAME=倶楽部]", "[@SERVICE=1,0,0,0,0]"});
+  Structure("MYBBS", {"[@NAME=]", "[@SERVICE=1,0,0,0,0]"});  // as a board menu without a name leaves it
   Log("CLUB/MYCLU~C");
   Log("CLUB/MYCLU$C");
   Log("CIRCLE/MYCIR&C");
@@ -268,7 +276,9 @@ TEST_F(LogViewerTest, BoardServicesShowTheirBoardAndAClubItsLibrary) {
   EXPECT_TRUE(ShowsText(club, 8, 3, PadRight(Sjis("クラブライブラリィ"), 36).Str() + "   3"));
   EXPECT_TRUE(ShowsText(After(4), 17, 0, Sjis("サークル閲覧")));
   EXPECT_TRUE(ShowsText(After(4), 4, 3, std::string(44, ' '))) << "a circle has one row";
+  EXPECT_TRUE(ShowsText(After(4), 8, 2, PadRight("MYCIRC", 36).Str() + "  12")) << "no file: the code";
   EXPECT_TRUE(ShowsText(After(7), 17, 0, Sjis(" 掲示板 閲覧")));
+  EXPECT_TRUE(ShowsText(After(7), 8, 2, PadRight("MYBBS", 36).Str() + "  12")) << "no name: the code";
   ASSERT_EQ(runs.size(), 4U);
   EXPECT_EQ(runs[0].path, LogPath("CLUB/MYCLU~C"));
   EXPECT_EQ(runs[1].path, LogPath("CLUB/MYCLU$C"));

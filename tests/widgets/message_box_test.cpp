@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,35 @@ TEST_F(PopUpTest, AskYesNoDropsTypeAheadAndShowsItsFrame) {
   EXPECT_EQ(ShownColour(27, 10), 5);
   EXPECT_EQ(ShownWord(29, 11), 'Q');
   EXPECT_EQ(machine.screen.text, before.text);
+}
+
+}  // namespace
+}  // namespace rumo
+
+namespace rumo {
+namespace {
+
+// A notice stays for a key typed after it showed, for its limit at most, and
+// not at all once no key can come.
+TEST(Notice, StaysUntilAKeyItsLimitOrTheKeyboardsEnd) {
+  struct Case {
+    const char* name;
+    std::vector<Micros> keysAt;  // before the notice: 0
+    Micros limit;
+    Micros ends;
+  };
+  for (const Case& c : {Case{"a key", {0, 7 * kSecond}, kForever, 7 * kSecond},
+                        Case{"the limit", {90 * kSecond}, 30 * kSecond, 30 * kSecond},
+                        Case{"no key to come", {0}, kForever, 0}}) {
+    SCOPED_TRACE(c.name);
+    TestMachine world;
+    StartTimer(world.machine.timer, world.clock.Now());
+    for (const Micros at : c.keysAt) world.keys.TypeAt(at, "x");
+    const std::array<std::string_view, 1> rows = {"a notice"};
+    NoticeRows(world.machine, rows, kRed, c.limit);
+    EXPECT_EQ(world.clock.Now(), c.ends);
+    EXPECT_TRUE(world.machine.screen.saved.empty());
+  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "core/rts_hold.h"
 #include "pad/run/pad_interpreter.h"
-#include "pad/script/check_pad.h"
 #include "pad/script/dispose_pad.h"
 #include "pad/script/pad_journal.h"
 #include "platform/utilities/file_tests.h"
@@ -37,7 +36,6 @@ void RunPadStep(Program& program) {
   // A journal without its PAD is left from one disposed of: it must not
   // belong to a new file of the same bytes.
   if (!FileExists(pad)) RemovePadJournal(line, pad);
-  if (!CheckPad(program, dir, true)) return;
   if (!RunPad(program, "")) return;
   PadDisposalEnd end = PadDisposalEnd::kNothing;
   {

@@ -1,20 +1,61 @@
 // Circles and clubs are entered through their code and password, as the
 // patrol enters them, so that "SC2" selects the board of this circle or club
-// and not whatever the corner's menu offers under 2.
+// and not whatever the corner's menu offers under 2; a CUG through the CUG
+// corner's code prompt.
 #include "patrol/pointers/pointer_setting_visit.h"
 
+#include "dialogue/host_texts.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "patrol/service/board_entry.h"
+#include "patrol/service/prompt_lines.h"
 #include "patrol/service/service_entry.h"
 #include "patrol/service/structure_capture.h"
 #include "patrol/service/structure_set_aside.h"
+#include "platform/machine/line_send.h"
 #include "platform/utilities/file_tests.h"
+#include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
 #include "widgets/status_row.h"
 
 namespace rumo {
 namespace {
+
+constexpr std::string_view kPasswordPrompt = "PASSWORD";
+
+// "J CUG" up to the corner's code prompt; the code, whose echo comes with
+// the host's answer; the password when "PASSWORD" is asked; and on to the
+// CUG's command prompt. A CUG without a password reaches the prompt without
+// the question. The wait ends as every host wait does (a stop, a lost line,
+// the host's silence), and a code or password the host refuses ends it with
+// the stop raised.
+bool EnterCug(Program& program, const CurrentService& current) {
+  static const std::string wrongPassword = Sjis("パスワードが間違っています");
+  if (SendAndWaitPrompt(program, "J CUG") != WaitEnd::kMatched) return false;
+  if (!StartsWith(program.reception.currentLine.View(), HostText().cugPrompt)) {
+    gAbortRequested = true;  // no CUG corner
+    return false;
+  }
+  if (LineGoneOrStopped(program)) return false;
+  SendLine(program.machine, String255(current.service.code.View()));
+  bool asked = false;
+  const auto eachLine = [&](std::string_view line) -> std::optional<WaitEnd> {
+    if (StartsWith(line, HostText().commandError) || StartsWith(line, wrongPassword)) {
+      gAbortRequested = true;
+      return WaitEnd::kStop;
+    }
+    return std::nullopt;
+  };
+  const auto eachByte = [&](Program& p) -> std::optional<WaitEnd> {
+    if (!asked && StartsWith(p.reception.currentLine.View(), kPasswordPrompt)) {
+      asked = true;
+      static_cast<void>(SendSecret(p, current.service.servicePassword.View()));
+    }
+    return std::nullopt;
+  };
+  return WaitPromptLines(program, eachLine, eachByte) == WaitEnd::kMatched && !gAbortRequested;
+}
 
 // A BBS's menu is read by its structure capture when the file is missing.
 bool EnterBbs(Program& program, const CurrentService& current) {
@@ -35,12 +76,12 @@ bool Enter(Program& program, CurrentService& current) {
     case kCircle: return EnterCircle(program, current);
     case kClub: return EnterClub(program, current);
     case kBbs: return EnterBbs(program, current);
+    case kCug: return EnterCug(program, current);  // the program never writes a CUG's structure file
     default: break;
   }
   EntryLines mainMenu;
   if (!EnterService(program, current, mainMenu)) return false;
-  // The program never writes a CUG's structure file.
-  if (current.service.kind != kCug && !FileExists(ServiceStructurePath(program, current))) {
+  if (!FileExists(ServiceStructurePath(program, current))) {
     CaptureSigStructure(program, current.service.code.View(), mainMenu);
   }
   return true;

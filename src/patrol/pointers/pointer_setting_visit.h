@@ -1,6 +1,7 @@
 // One service's visit of the unread pointer setting: entered as a patrol
-// enters it, its structure file captured when missing (a BBS gets its file
-// only here), its pointers set, and its records written back.
+// enters it (a CUG through the CUG corner's code prompt), its structure file
+// captured when missing (a BBS gets its file only here), its pointers set,
+// and its records written back.
 #pragma once
 
 #include "core/program.h"

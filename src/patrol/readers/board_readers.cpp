@@ -12,6 +12,7 @@
 #include "dialogue/wait_status.h"
 #include "patrol/readers/reader_steps.h"
 #include "patrol/readers/title_listing.h"
+#include "patrol/service/current_service.h"
 #include "patrol/service/prompt_lines.h"
 #include "patrol/service/reading_schedule.h"
 #include "patrol/service/record_header.h"
@@ -145,6 +146,7 @@ void ReadBoard(Program& program, CurrentService& current, Board board) {
     CatchUp(program, reader);
   }
   forum.boardLastRead = ReadStamp(current.today);
+  StoreProgress(program, current);
   StatusLeft(program.machine, "");
   if (board == Board::kClub && At(service.libraryInterval, 0, 1) != 0) {
     static_cast<void>(SendAndWaitPrompt(program, "F"));

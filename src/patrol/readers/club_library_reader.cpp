@@ -10,6 +10,7 @@
 #include "dialogue/wait_prompt.h"
 #include "patrol/readers/board_readers.h"
 #include "patrol/readers/reader_steps.h"
+#include "patrol/service/current_service.h"
 #include "patrol/service/prompt_lines.h"
 #include "patrol/service/reading_schedule.h"
 #include "patrol/service/service_log.h"
@@ -151,6 +152,7 @@ void ReadClubLibrary(Program& program, CurrentService& current) {
   }
   CloseServiceLog(program);
   lastRead = ReadStamp(current.today);
+  StoreProgress(program, current);
   StatusLeft(program.machine, "");
 }
 

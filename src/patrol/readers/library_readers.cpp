@@ -12,6 +12,7 @@
 #include "dialogue/wait_prompt.h"
 #include "patrol/readers/reader_steps.h"
 #include "patrol/readers/title_listing.h"
+#include "patrol/service/current_service.h"
 #include "patrol/service/prompt_lines.h"
 #include "patrol/service/reading_schedule.h"
 #include "patrol/service/service_log.h"
@@ -81,6 +82,7 @@ void ReadOslEntry(Program& program, CurrentService& current, int level, int entr
   if (!empty && program.logs.service.IsOpen()) CloseServiceLog(program);
   if (gAbortRequested) return;
   At(current.forum.oslLastRead, level, entry) = ReadStamp(current.today);
+  StoreProgress(program, current);
   StatusLeft(program.machine, "");
 }
 
@@ -150,6 +152,7 @@ void ReadLibraryEntry(Program& program, CurrentService& current, int level, int 
     LeaveLevel(program, level);
     if (!gAbortRequested) At(current.forum.libraryLastRead, level, entry) = ReadStamp(current.today);
   }
+  StoreProgress(program, current);
   StatusLeft(program.machine, "");
 }
 

@@ -1,5 +1,4 @@
-// The schedule's days are counted as the records always were: 365 days a
-// year and 31 a month, in 16 bits, so a date after today wraps and is due.
+// The steps the board, library and OSL readers share.
 #include "patrol/readers/reader_steps.h"
 
 #include <array>

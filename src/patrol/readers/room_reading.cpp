@@ -13,6 +13,7 @@
 #include "patrol/readers/room_bodies.h"
 #include "patrol/readers/room_selection.h"
 #include "patrol/readers/room_titles.h"
+#include "patrol/service/current_service.h"
 #include "patrol/service/reading_schedule.h"
 #include "platform/utilities/number_text.h"
 #include "platform/utilities/sjis_text.h"
@@ -137,7 +138,10 @@ void ReadRooms(Program& program, CurrentService& current, const RoomFamily& fami
     for (int room = 1; room <= kRoomsPerLevel && !endedAtOnce && !gAbortRequested; ++room) {
       if (!IsDue(At(tables.interval, level, room), current.today, At(tables.lastRead, level, room))) continue;
       endedAtOnce = ReadRoom({program, current, family, level, room}) == RoomEnd::kEnded;
-      if (!endedAtOnce && !gAbortRequested) At(tables.lastRead, level, room) = ReadStamp(current.today);
+      if (!endedAtOnce && !gAbortRequested) {
+        At(tables.lastRead, level, room) = ReadStamp(current.today);
+        StoreProgress(program, current);
+      }
     }
   }
   StatusLeft(program.machine, "");

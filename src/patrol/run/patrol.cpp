@@ -67,9 +67,9 @@ void Patrol(Program& program, PatrolPlan& plan) {
   MessageBox(program.machine, ended, kRed);
 }
 
-void CheckPadBeforeRun(Program& program, PatrolPlan& plan) {
+void CheckPadBeforeRun(Program& program, PatrolPlan& plan, bool unattended) {
   plan.padCheckedOk =
-      InRun(plan.pattern, kPadSlot) && CheckPad(program, program.config.config.upDir.View(), false);
+      InRun(plan.pattern, kPadSlot) && CheckPad(program, program.config.config.upDir.View(), unattended);
 }
 
 void RunPatrol(Program& program, PatrolPlan& plan) {

@@ -16,8 +16,9 @@ namespace rumo {
 void Patrol(Program& program, PatrolPlan& plan);
 
 // padCheckedOk: the PAD check of the UP directory when the PAD slot has a
-// step; false otherwise.
-void CheckPadBeforeRun(Program& program, PatrolPlan& plan);
+// step; false otherwise. The one check of a run: the PAD step does not check
+// again. Unattended (the reserved start), its boxes wait for no key.
+void CheckPadBeforeRun(Program& program, PatrolPlan& plan, bool unattended);
 
 // patrolRunning around Patrol; then, when logoutAfterPatrol, the log-out and
 // the capture route back to start-up's; then the end of the call when the

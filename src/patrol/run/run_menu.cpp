@@ -86,7 +86,7 @@ void RunMenu(Program& program) {
   PatrolPlan plan;
   const int n = ChooseRun(program, mode, plan);
   if (n == 0) return;
-  if (patrols) CheckPadBeforeRun(program, plan);
+  if (patrols) CheckPadBeforeRun(program, plan, false);
   if (RunOverAccessPoint(program, n, patrols ? &plan : nullptr,
                          patrols ? RunLabel::kLogoutChoice : RunLabel::kUnchanged)) {
     ShowF9Idle(machine);

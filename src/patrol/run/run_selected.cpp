@@ -20,7 +20,7 @@ void RunSelected(Program& program, bool withReading) {
   if (confirmed) {
     if (withReading) {
       RunDigest digest(program);
-      CheckPadBeforeRun(program, plan);
+      CheckPadBeforeRun(program, plan, false);
       RunPatrol(program, plan);
       digest.Write();
     } else {

@@ -29,6 +29,16 @@ void StoreCurrentService(Program& program, const CurrentService& current) {
   WriteRecordAt(files.sev, n, current.service);
 }
 
+void StoreProgress(Program& program, const CurrentService& current) {
+  LogFile& log = program.logs.service;
+  if (log.Failed()) return;
+  {
+    const RtsHold hold(program.machine.line);
+    log.Flush();
+  }
+  StoreCurrentService(program, current);
+}
+
 std::string ServiceStructurePath(const Program& program, const CurrentService& current) {
   return StructureFilePath(program.config.config.wallDir.View(), current.service.code.View());
 }

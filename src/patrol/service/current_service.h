@@ -26,6 +26,12 @@ void LoadCurrentService(Program& program, CurrentService& current, int recordNum
 // Both records back to their record number, with RTS held off while the disk
 // works.
 void StoreCurrentService(Program& program, const CurrentService& current);
+// Progress as it is made, when a room, board or library entry is done and on
+// a way out of the process: the open service log's held lines, then both
+// records, so that what follows repeats at most the room then in progress.
+// Nothing when the service log has failed: its lines are lost, and the
+// pointers must not pass them.
+void StoreProgress(Program& program, const CurrentService& current);
 
 // The WALL directory's file of the service's code.
 [[nodiscard]] std::string ServiceStructurePath(const Program& program, const CurrentService& current);

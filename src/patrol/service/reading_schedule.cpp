@@ -1,26 +1,27 @@
-// The schedule's table of days per interval code.
+// The schedule's table of days per interval code, counted in calendar days.
 #include "patrol/service/reading_schedule.h"
 
 #include <array>
 
+#include "platform/utilities/calendar.h"
+
 namespace rumo {
 namespace {
 
-constexpr std::array<std::uint16_t, kHighestInterval + 1> kDaysBetweenReadings = {0, 0, 3, 5, 7, 14, 31};
+constexpr std::array<std::int32_t, kHighestInterval + 1> kDaysBetweenReadings = {0, 0, 3, 5, 7, 14, 31};
 
 }  // namespace
 
-std::uint16_t DaysSinceRead(const DosDate& today, DosDateTime lastRead) {
-  const auto years = static_cast<std::uint16_t>(today.year - DosYear(lastRead));
-  const auto months = static_cast<std::uint16_t>(today.month - DosMonth(lastRead));
-  const auto days = static_cast<std::uint16_t>(today.day - DosDay(lastRead));
-  return static_cast<std::uint16_t>(years * 365U + months * 31U + days);
+std::int32_t DaysSinceRead(const DosDate& today, DosDateTime lastRead) {
+  return DayNumber(today.year, today.month, today.day) -
+         DayNumber(DosYear(lastRead), DosMonth(lastRead), DosDay(lastRead));
 }
 
 bool IsDue(std::uint8_t interval, const DosDate& today, DosDateTime lastRead) {
   if (interval == 0 || interval > kHighestInterval) return false;
   if (lastRead.date == 0) return true;
-  return DaysSinceRead(today, lastRead) >= kDaysBetweenReadings[interval];
+  const std::int32_t days = DaysSinceRead(today, lastRead);
+  return days < 0 || days >= kDaysBetweenReadings[interval];
 }
 
 DosDateTime ReadStamp(const DosDate& today) {

@@ -13,12 +13,14 @@ namespace rumo {
 // 4 a week, 5 two weeks, 6 a month.
 inline constexpr std::uint8_t kHighestInterval = 6;
 
-// (year - y) x 365 + (month - m) x 31 + (day - d) in 16-bit arithmetic, read
-// unsigned: a last read later than today comes out large.
-[[nodiscard]] std::uint16_t DaysSinceRead(const DosDate& today, DosDateTime lastRead);
+// Calendar days from the last-read date to today (the calendar's day
+// numbers, so months and leap years count as they are); negative when the
+// last read is later than today.
+[[nodiscard]] std::int32_t DaysSinceRead(const DosDate& today, DosDateTime lastRead);
 
 // Code 0 and codes above 6 (a damaged record) are never due; a date never
-// stamped (0) is due for every other code.
+// stamped (0) is due for every other code, and so is a last read later than
+// today (a clock set back must not hold a room unread).
 [[nodiscard]] bool IsDue(std::uint8_t interval, const DosDate& today, DosDateTime lastRead);
 
 // Today as the last-read date of a reading that ended normally.

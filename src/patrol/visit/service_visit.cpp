@@ -12,6 +12,7 @@
 #include "patrol/visit/zero_pointer_guard.h"
 #include "platform/utilities/file_tests.h"
 #include "platform/utilities/sjis_text.h"
+#include "platform/utilities/way_out.h"
 #include "widgets/message_box.h"
 #include "widgets/status_row.h"
 
@@ -37,6 +38,17 @@ void TakeToday(Program& program, CurrentService& current) {
   current.today = ReadDosClock(*program.machine.clock).date;
   const DosDate& d = current.today;
   current.service.lastVisit.date = PackDosDateTime(d.year, d.month, d.day, 0, 0, 0).date;
+}
+
+// What the visit's way out stores.
+struct VisitProgress {
+  Program& program;
+  const CurrentService& current;
+};
+
+void StoreProgressOnWayOut(void* visit) {
+  const auto& v = *static_cast<VisitProgress*>(visit);
+  StoreProgress(v.program, v.current);
 }
 
 void RunReaders(Program& program, CurrentService& current, const ServiceKindEntry& kind) {
@@ -72,8 +84,12 @@ void ServiceVisit(Program& program, CurrentService& current, int recordNumber) {
   }
   LoadServiceStructure(program, current);
   TakeToday(program, current);
-  if (read) RunReaders(program, current, *kind);
-  StoreCurrentService(program, current);
+  {
+    VisitProgress progress{program, current};
+    const WayOutGuard wayOut(WayOut::kProgress, &StoreProgressOnWayOut, &progress);
+    if (read) RunReaders(program, current, *kind);
+    StoreCurrentService(program, current);
+  }
   ClearStop(program);
 }
 

@@ -14,7 +14,9 @@ namespace rumo {
 // record written. A code the host rejects, or a stop while entering, ends
 // the visit with ShowPatrolStop and writes no record. Otherwise both records
 // are written back, the date of the visit in the service's, and the stop is
-// cleared for the patrol's next step.
+// cleared for the patrol's next step. The readers store the records as each
+// room is done, and from the entry on a way out of the process stores them
+// too (StoreProgress).
 void ServiceVisit(Program& program, CurrentService& current, int recordNumber);
 
 // "巡回を中断します" in a red message box.

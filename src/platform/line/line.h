@@ -55,6 +55,21 @@ struct Line {
   bool alwaysLocal = false;
   bool slotLocal = false;
   ModemResults results;  // what the modem said, from the bytes received
+  // A line, a transfer or a hang-up part-way out: anything sent now would
+  // land inside it.
+  int outputUnderway = 0;
+};
+
+// Marks output underway for a scope.
+class OutputUnderway {
+ public:
+  explicit OutputUnderway(Line& line) : line_(line) { ++line_.outputUnderway; }
+  ~OutputUnderway() { --line_.outputUnderway; }
+  OutputUnderway(const OutputUnderway&) = delete;
+  OutputUnderway& operator=(const OutputUnderway&) = delete;
+
+ private:
+  Line& line_;
 };
 
 // The counter divisor for a speed index (cut to 0..8) on a clock type.

@@ -27,6 +27,15 @@ class LineBackend {
   // The transmitter can take a byte now (pacing may say no for a while).
   [[nodiscard]] virtual bool TxReady(Micros now) = 0;
   virtual void Transmit(std::uint8_t byte, Micros now) = 0;
+  // Transmits bytes from the first on, as many as the transmitter takes now
+  // (at least one when TxReady); the number sent. This one sends one, so
+  // that the caller looks at the signals before each byte; a backend that
+  // takes many at once on line (a buffer, a socket) overrides it.
+  virtual std::size_t TransmitSome(std::span<const std::uint8_t> bytes, Micros now) {
+    if (bytes.empty()) return 0;
+    Transmit(bytes.front(), now);
+    return 1;
+  }
   // Moves at most room.size() received bytes into room; never blocks.
   virtual std::size_t Receive(std::span<std::uint8_t> room, Micros now) = 0;
 

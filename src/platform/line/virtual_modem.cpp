@@ -103,6 +103,18 @@ void VirtualModem::Transmit(std::uint8_t byte, Micros now) {
   }
 }
 
+std::size_t VirtualModem::TransmitSome(std::span<const std::uint8_t> bytes, Micros now) {
+  if (!powered_ || !dtr_ || state_ != State::kOnline) return LineBackend::TransmitSome(bytes, now);
+  std::size_t n = std::min(bytes.size(), kModemSendLimit - std::min(kModemSendLimit, toLine_.size()));
+  if (paced_) {
+    n = std::min(n, txPacer_.Allowed(now));
+    txPacer_.Spend(n);
+  }
+  toLine_.append(reinterpret_cast<const char*>(bytes.data()), n);
+  FlushToLine(now);
+  return n;
+}
+
 void VirtualModem::RunCommandLine(const HayesCommandLine& line, Micros now) {
   if (line.tooLong) {
     Queue(HayesResultText(settings_, HayesResult::kError, dteSpeed_));

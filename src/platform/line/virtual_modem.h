@@ -33,6 +33,9 @@ class VirtualModem final : public LineBackend {
   [[nodiscard]] bool CarrierDetect() override { return powered_ && state_ == State::kOnline; }
   [[nodiscard]] bool TxReady(Micros now) override;
   void Transmit(std::uint8_t byte, Micros now) override;
+  // On line: as many as the pacer and the modem's buffer allow, passed on
+  // to the far end at once.
+  std::size_t TransmitSome(std::span<const std::uint8_t> bytes, Micros now) override;
   std::size_t Receive(std::span<std::uint8_t> room, Micros now) override;
   Micros PrepareWait(std::vector<pollfd>& fds, bool receive, Micros now) override;
   void Service(std::span<const pollfd> fds, Micros now) override;

@@ -30,6 +30,7 @@ bool WaitTxReady(Machine& machine) {
 
 void SendLine(Machine& machine, const String255& text) {
   Line& line = machine.line;
+  const OutputUnderway sending(line);
   for (std::size_t i = 0; i < text.Length(); ++i) {
     if (!WaitTxReady(machine)) return;
     line.backend->Transmit(text[i], machine.clock->Now());

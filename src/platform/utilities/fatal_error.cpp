@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/utilities/orderly_exit.h"
 #include "platform/utilities/way_out.h"
 
 namespace rumo {
@@ -44,15 +45,11 @@ int RunTimeErrorFromErrno(int errnoValue, IoOperation operation) {
 }
 
 void FatalIoError(IoOperation operation, std::string_view file, int runTimeError, std::string_view reason) {
-  // The call ends first, and the report is printed on the user's own
-  // screen before the logs are written: if writing them fails as well, its
-  // report follows this one.
-  TakeSignalSafeWaysOut();
-  std::fflush(stdout);
-  std::fprintf(stderr, "Runtime error %d: %s %.*s: %.*s\n", runTimeError, OperationName(operation),
-               static_cast<int>(file.size()), file.data(), static_cast<int>(reason.size()), reason.data());
-  TakeWayOut(WayOut::kLogs);
-  std::exit(runTimeError);
+  std::string text = "Runtime error " + std::to_string(runTimeError) + ": " + OperationName(operation) + " ";
+  text.append(file);
+  text += ": ";
+  text.append(reason);
+  EndInOrder({.code = runTimeError}, {.text = std::move(text), .file = std::string(file)});
 }
 
 void InternalError(std::string_view what) {

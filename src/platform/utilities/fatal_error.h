@@ -1,6 +1,6 @@
 // The run-time error report: a failed operation on one of the program's own
-// files ends the process with the run-time error number as its exit code,
-// after the line and the terminal have been given back.
+// files ends the process by the orderly exit, with the run-time error number
+// as its exit code.
 #pragma once
 
 #include <string_view>
@@ -23,8 +23,10 @@ enum RunTimeError : int {
 // The run-time error number for a failed system call's errno.
 int RunTimeErrorFromErrno(int errnoValue, IoOperation operation);
 
-// Gives back the line and the terminal, prints "Runtime error N: <operation>
-// <file>: <reason>" on standard error, writes the held log lines and exits with N.
+// The orderly exit with the report "Runtime error N: <operation> <file>:
+// <reason>": every way out (orderly_exit.h), the report on standard error,
+// exit code N. Met while an exit is underway, it joins that one: the ways
+// out not yet taken are, its report follows, and the first cause stays.
 [[noreturn]] void FatalIoError(IoOperation operation, std::string_view file, int runTimeError,
                                std::string_view reason);
 

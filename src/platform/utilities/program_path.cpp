@@ -1,16 +1,23 @@
 #include "platform/utilities/program_path.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <utility>
+
+#include "platform/utilities/normal_path.h"
 
 namespace rumo {
 namespace {
 
-bool IsExecutableFile(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+bool IsExecutableFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
 
 std::string Join(std::string_view dir, std::string_view name) {
   std::string path(dir.empty() ? "." : dir);
@@ -21,22 +28,30 @@ std::string Join(std::string_view dir, std::string_view name) {
 
 }  // namespace
 
+std::optional<std::string> FindExecutable(std::string_view name, std::string_view searchPath) {
+  if (name.empty()) return std::nullopt;
+  if (name.find('/') != std::string_view::npos) {
+    std::string path(name);
+    if (IsExecutableFile(path)) return path;
+    return std::nullopt;
+  }
+  std::string_view rest = searchPath;
+  while (true) {
+    const auto colon = rest.find(':');
+    std::string candidate = Join(rest.substr(0, colon), name);
+    if (IsExecutableFile(candidate)) return candidate;
+    if (colon == std::string_view::npos) return std::nullopt;
+    rest.remove_prefix(colon + 1);
+  }
+}
+
 ProgramPath LocateProgram(std::string_view argv0, std::string_view searchPath, std::string_view currentDir) {
   std::string path(argv0);
   if (path.find('/') == std::string::npos) {
-    std::string_view rest = searchPath;
-    while (true) {
-      const auto colon = rest.find(':');
-      const std::string candidate = Join(rest.substr(0, colon), argv0);
-      if (IsExecutableFile(candidate)) {
-        path = candidate;
-        break;
-      }
-      if (colon == std::string_view::npos) break;
-      rest.remove_prefix(colon + 1);
-    }
+    if (std::optional<std::string> found = FindExecutable(argv0, searchPath)) path = std::move(*found);
   }
   if (path.empty() || path.front() != '/') path = Join(currentDir, path);
+  path = NormalPath(path);  // "./rumo" names the folder, not "folder/./"
 
   const auto slash = path.rfind('/');
   ProgramPath result;

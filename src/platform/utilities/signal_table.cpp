@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/utilities/orderly_exit.h"
 #include "platform/utilities/way_out.h"
 
 namespace rumo {
@@ -24,25 +25,14 @@ void SetDefault(int signal) {
   sigaction(signal, &action, nullptr);
 }
 
-// Ends the process by signal with its default action.
-[[noreturn]] void DieBy(int signal) {
-  SetDefault(signal);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, signal);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(signal);
-  _exit(128 + signal);
-}
-
 void EndHandler(int signal) {
   TakeSignalSafeWaysOut();
-  DieBy(signal);
+  DieBySignal(signal);
 }
 
 void NoteHandler(int signal) {
   int none = 0;
-  // A second one: the pump has not come round (or the orderly end itself hangs).
+  // A second one: the pump has not come round, or the orderly end is too slow for the user.
   if (!gExitSignal.compare_exchange_strong(none, signal)) EndHandler(signal);
 }
 
@@ -89,10 +79,9 @@ void RestoreSignalRows(SignalHolder holder, std::span<const struct sigaction> pr
 
 void EndOnExitSignal() {
   const int signal = gExitSignal.load();
-  if (signal == 0) return;
-  TakeWayOut(WayOut::kLogs);
-  TakeSignalSafeWaysOut();
-  DieBy(signal);
+  // The exit underway waits through the pump itself.
+  if (signal == 0 || ExitUnderway()) return;
+  EndInOrder({.signal = signal});
 }
 
 void DefaultSignalsForChild() {

@@ -90,8 +90,9 @@ void UnhookSignals(SignalHook<kHolder>& hook) {
   hook.hooked = false;
 }
 
-// For the pump, between two pieces of work: when a signal was noted, takes
-// every way out and ends the process by that signal. Returns otherwise.
+// For the pump, between two pieces of work: when a signal was noted, the
+// orderly exit (orderly_exit.h), which ends the process by that signal.
+// Returns otherwise, and while that exit is underway.
 void EndOnExitSignal();
 
 // In a child after fork, before exec: the signals the table ignores, and

@@ -14,7 +14,7 @@ struct WayOutSlot {
 static_assert(std::atomic<WayOutAction>::is_always_lock_free, "signal handlers take ways out without a lock");
 
 // Process-wide by necessity: exit paths and signal handlers reach it without a context.
-std::array<WayOutSlot, 3> gWaysOut;
+std::array<WayOutSlot, kWaysOut> gWaysOut;
 
 WayOutSlot& Slot(WayOut which) { return gWaysOut[static_cast<std::size_t>(which)]; }
 
@@ -38,6 +38,7 @@ void TakeWayOut(WayOut which) {
 }
 
 void TakeSignalSafeWaysOut() {
+  TakeWayOut(WayOut::kReception);
   TakeWayOut(WayOut::kLine);
   TakeWayOut(WayOut::kTerminal);
 }

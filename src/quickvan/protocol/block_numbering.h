@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace rumo {
 
@@ -17,10 +18,14 @@ namespace rumo {
   return static_cast<std::uint8_t>((count & 0x7F) | 0x80);
 }
 
-// The full count a reply's count (modulo 128) stands for, given that the
-// receiver cannot hold more than sent blocks nor lag more than 127 behind.
-[[nodiscard]] constexpr std::uint32_t CountFromReply(std::uint8_t count, std::uint32_t sent) {
-  return sent - ((sent - count) & 0x7F);
+// The full number a reply's 7-bit value (count modulo 128) stands for: the
+// first at or after from that has those low bits; absent when that lies
+// past last. Any byte resolves, so no reply can send the count astray.
+[[nodiscard]] constexpr std::optional<std::uint32_t> ResolveReplyCount(std::uint8_t value, std::uint32_t from,
+                                                                       std::uint32_t last) {
+  const std::uint32_t n = from + ((value - from) & 0x7F);
+  if (n > last) return std::nullopt;
+  return n;
 }
 
 // Senders number blocks modulo 256 (block 256 is 0) or skip 0 (block 256 is

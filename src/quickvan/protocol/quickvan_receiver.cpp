@@ -28,26 +28,37 @@ TransferStep QuickVanReceiver::Start(Micros now) {
 TransferStep QuickVanReceiver::Feed(std::span<const std::uint8_t> bytes, Micros now) {
   TransferStep step;
   const std::uint32_t before = received_;
-  for (const std::uint8_t byte : bytes) {
-    if (phase_ == Phase::kDone) break;
-    if (phase_ == Phase::kData) resendAt_ = now + kReplyWait;
-    const SohInput input = assembler_.Take(byte);
-    // Only whole blocks count as hearing the sender: a far end that talks
-    // without sending any (text, noise) ends the transfer as silence would.
-    if (input.kind == SohInputKind::kBlock) lastHeard_ = now;
+  std::size_t taken = 0;
+  while (taken < bytes.size() && phase_ != Phase::kDone) {
+    std::size_t used = 0;
+    const SohInput input = assembler_.Take(bytes.subspan(taken), used);
+    taken += used;
     switch (input.kind) {
       case SohInputKind::kLooseByte:
         if (input.byte == kEot) OnEot(now, step);
+        if (input.byte == kCan) OnCancel(now, step);
         break;
-      case SohInputKind::kBlock: OnBlock(input.blockKind, now, step); break;
+      case SohInputKind::kBlock:
+        // Only whole blocks count as hearing the sender: a far end that
+        // talks without sending any (text, noise) ends the transfer as
+        // silence would.
+        lastHeard_ = now;
+        OnBlock(input.blockKind, now, step);
+        break;
       case SohInputKind::kBadFrame:
-        if (phase_ == Phase::kData) OnDropped(now, step);
+        if (phase_ == Phase::kData) {
+          dataHeard_ = true;
+          OnDropped(now, step);
+        }
         break;
       case SohInputKind::kNone: break;
     }
   }
+  // Any byte puts the data phase's repetition off.
+  if (phase_ == Phase::kData && taken > 0) resendAt_ = now + kReplyWait;
+  step.taken = taken;
   if (received_ != before) step.events.emplace_back(ProgressMade{ProgressAfter(received_, size_)});
-  if (phase_ == Phase::kData && received_ != lastAcked_) Acknowledge(false, now, step);
+  if (phase_ == Phase::kData && received_ != lastAcked_) Acknowledge(now, step);
   return step;
 }
 
@@ -97,9 +108,10 @@ void QuickVanReceiver::OnBlock(SohKind kind, Micros now, TransferStep& step) {
       if (kind == SohKind::kVfile) OnVfile(now, step);
       break;
     case Phase::kData:
+      if (kind == SohKind::kData || kind == SohKind::kVenq) dataHeard_ = true;
       if (kind == SohKind::kData) OnData(now, step);
       if (kind == SohKind::kVenq) OnVenq(now, step);
-      if (kind == SohKind::kVfile && received_ == 0) step.send += VrposBlock();  // our VRPOS was lost
+      if (kind == SohKind::kVfile && !dataHeard_) step.send += VrposBlock();  // our VRPOS was lost
       break;
     case Phase::kWaitEot:
       if (kind == SohKind::kVenq) step.send += VstatBlock(received_);  // our VSTAT was lost
@@ -117,10 +129,9 @@ void QuickVanReceiver::OnVfile(Micros now, TransferStep& step) {
   AddStatus(step, "VFILE ブロック確認");
   step.events.emplace_back(FileAnnounced{*name, size_});
   phase_ = Phase::kData;
-  AddStatus(step, "VRPOS 送信");
-  step.send += VrposBlock();
   dataStart_ = now;
-  resendAt_ = now + kReplyWait;
+  tries_ = 1;
+  SendVrpos(now, step);
   AddStatus(step, "データ受信");
 }
 
@@ -148,7 +159,7 @@ void QuickVanReceiver::OnVenq(Micros now, TransferStep& step) {
   if (!numbering_.Matches(received_, VenqNumber(assembler_.Block()))) {
     endShort_ = true;
     AddStatus(step, "ブロック欠落 再送要求");
-    OnDropped(now, step);
+    AskAgain(now, step);
     if (++shortRounds_ >= kMaxSends) Fail("ブロック欠落 異常終了", EndReason::kBlocksMissing, now, step);
     return;
   }
@@ -165,24 +176,32 @@ void QuickVanReceiver::OnVenq(Micros now, TransferStep& step) {
 void QuickVanReceiver::OnDropped(Micros now, TransferStep& step) {
   if (negativeSent_) return;
   negativeSent_ = true;
-  Acknowledge(true, now, step);
+  AskAgain(now, step);
 }
 
 void QuickVanReceiver::OnEot(Micros now, TransferStep& step) {
-  step.send += static_cast<char>(kAck);
   switch (phase_) {
     case Phase::kWaitSinit:
     case Phase::kWaitVfile:
+      step.send += static_cast<char>(kAck);
       AddStatus(step, "ファイル転送中断");
       return End(EndReason::kPeerCancelled, false, step);
     case Phase::kData:
+      // Line noise, unless every block the VFILE announced (the one past
+      // the end included) is here and no VENQ asked for more: then its VENQ
+      // was lost on the way.
+      if (endShort_ || received_ < size_ / kRecordSize + 1) return;
       FlushStore(step);
       elapsed_ = now - dataStart_;
-      AddStatus(step, "ファイル転送中断");
-      return End(EndReason::kPeerCancelled, true, step);
+      break;
     case Phase::kWaitEot: break;
     case Phase::kDone: return;
   }
+  step.send += static_cast<char>(kAck);
+  Complete(step);
+}
+
+void QuickVanReceiver::Complete(TransferStep& step) {
   // The blocks must hold the size, and no more than one block beyond it.
   const std::uint64_t carried = std::uint64_t{received_} * kRecordSize;
   if (size_ > carried || received_ > size_ / kRecordSize + 1) {
@@ -192,6 +211,13 @@ void QuickVanReceiver::OnEot(Micros now, TransferStep& step) {
   AddStatus(step, "ファイルサイズ整合中");
   step.events.emplace_back(FileCut{size_});
   End(EndReason::kCompleted, true, step);
+}
+
+void QuickVanReceiver::OnCancel(Micros now, TransferStep& step) {
+  // The sender gave up: nothing it sent is kept. The CAN goes back, so that
+  // a sender whose CAN was only line noise stops too.
+  store_.clear();
+  Fail("CAN 受信 異常終了", EndReason::kPeerCancelled, now, step);
 }
 
 void QuickVanReceiver::Resend(Micros now, TransferStep& step) {
@@ -204,8 +230,13 @@ void QuickVanReceiver::Resend(Micros now, TransferStep& step) {
       }
       return SendInvitation(now, step);
     case Phase::kData:
+      if (!dataHeard_) {
+        // The VRPOS was lost: a sender waiting for it acts on nothing else.
+        if (++tries_ > kMaxSends) return Fail("VRPOS 異常終了", EndReason::kNoAnswer, now, step);
+        return SendVrpos(now, step);
+      }
       step.events.emplace_back(BellRung{});
-      Acknowledge(false, now, step);
+      AskAgain(now, step);
       if (endShort_ && ++shortRounds_ >= kMaxSends)
         Fail("ブロック欠落 異常終了", EndReason::kBlocksMissing, now, step);
       return;
@@ -217,9 +248,21 @@ void QuickVanReceiver::Resend(Micros now, TransferStep& step) {
   }
 }
 
-void QuickVanReceiver::Acknowledge(bool negative, Micros now, TransferStep& step) {
-  step.send += AcknowledgementBlock(negative, received_);
+void QuickVanReceiver::Acknowledge(Micros now, TransferStep& step) {
+  step.send += AcknowledgementBlock(received_);
   lastAcked_ = received_;
+  resendAt_ = now + kReplyWait;
+}
+
+void QuickVanReceiver::AskAgain(Micros now, TransferStep& step) {
+  step.send += NegativeBlock(received_ + 1);
+  lastAcked_ = received_;
+  resendAt_ = now + kReplyWait;
+}
+
+void QuickVanReceiver::SendVrpos(Micros now, TransferStep& step) {
+  AddStatus(step, tries_ == 1 ? std::string("VRPOS 送信") : "VRPOS 送信[" + std::to_string(tries_) + "]");
+  step.send += VrposBlock();
   resendAt_ = now + kReplyWait;
 }
 

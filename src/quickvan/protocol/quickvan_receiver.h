@@ -21,9 +21,12 @@ struct ReceiverOptions {
 };
 
 // Data blocks are taken in order only; a block out of order or failing its
-// checks is dropped and answered once with an "N" carrying the count, so
-// the sender goes back. A VENQ naming more blocks than were taken does not
-// end the data: the count goes out again until the blocks come.
+// checks is dropped and answered once with an "N" naming the block wanted
+// next, so the sender goes back to it. A VENQ naming more blocks than were
+// taken does not end the data: the "N" goes out again until the blocks come.
+// Until the first data block the VRPOS is sent again at each silence; after
+// it, the "N". An EOT ends the data only when nothing announced is missing;
+// a CAN ends every state at once, and every failure sends one.
 class QuickVanReceiver {
  public:
   enum class Phase : std::uint8_t { kWaitSinit, kWaitVfile, kData, kWaitEot, kDone };
@@ -51,8 +54,12 @@ class QuickVanReceiver {
   void OnVenq(Micros now, TransferStep& step);
   void OnDropped(Micros now, TransferStep& step);
   void OnEot(Micros now, TransferStep& step);
+  void OnCancel(Micros now, TransferStep& step);
+  void Complete(TransferStep& step);
   void Resend(Micros now, TransferStep& step);
-  void Acknowledge(bool negative, Micros now, TransferStep& step);
+  void Acknowledge(Micros now, TransferStep& step);
+  void AskAgain(Micros now, TransferStep& step);
+  void SendVrpos(Micros now, TransferStep& step);
   void SendInvitation(Micros now, TransferStep& step);
   void FlushStore(TransferStep& step);
   void Halt(EndReason reason, Micros now, TransferStep& step);
@@ -71,6 +78,7 @@ class QuickVanReceiver {
   BlockNumbering numbering_;
   std::uint32_t received_ = 0;
   std::uint32_t lastAcked_ = 0;
+  bool dataHeard_ = false;     // a data block or VENQ came, whole or not
   bool negativeSent_ = false;  // an "N" went out for the current count
   bool endShort_ = false;      // a VENQ came before all its blocks
   int shortRounds_ = 0;

@@ -29,9 +29,9 @@ TransferStep QuickVanSender::Start(Micros now) {
 
 TransferStep QuickVanSender::Feed(std::span<const std::uint8_t> bytes, Micros now) {
   TransferStep step;
-  for (const std::uint8_t byte : bytes) {
-    if (phase_ == Phase::kDone) break;
-    const ReplyInput input = assembler_.Take(byte);
+  std::size_t taken = 0;
+  for (; taken < bytes.size() && phase_ != Phase::kDone; ++taken) {
+    const ReplyInput input = assembler_.Take(bytes[taken]);
     // Only replies and the protocol's single bytes count as hearing the
     // receiver: a far end that talks without them ends the transfer as
     // silence would.
@@ -45,6 +45,7 @@ TransferStep QuickVanSender::Feed(std::span<const std::uint8_t> bytes, Micros no
       if (const auto reply = ParseReply(assembler_.Block())) OnReply(*reply, now, step);
     }
   }
+  step.taken = taken;
   return step;
 }
 
@@ -71,13 +72,25 @@ TransferStep QuickVanSender::Stop(Micros now) {
 }
 
 Micros QuickVanSender::NextDeadline() const {
-  return phase_ == Phase::kDone ? kForever : lastHeard_ + options_.silenceLimit;
+  switch (phase_) {
+    case Phase::kDone: return kForever;
+    case Phase::kWaitAck: return lastHeard_ + std::min(options_.silenceLimit, kFinalAckWait);
+    default: return lastHeard_ + options_.silenceLimit;
+  }
 }
 
 void QuickVanSender::OnLooseByte(std::uint8_t byte, Micros now, TransferStep& step) {
-  if (byte == kCan && phase_ != Phase::kWaitNak) {
-    if (phase_ == Phase::kData) elapsed_ = now - dataStart_;
+  if (byte == kCan && phase_ == Phase::kCancelWait) {
+    AddStatus(step, "ファイル転送中断");
+    End(cancelReason_, false, step);
+    return;
+  }
+  if (byte == kCan) {
+    // The receiver gave up. Once it has answered, the CAN goes back, so
+    // that a receiver whose CAN was only line noise stops too.
     AddStatus(step, "CAN 受信 異常終了");
+    if (phase_ != Phase::kWaitNak) step.send += static_cast<char>(kCan);
+    if (phase_ == Phase::kData) elapsed_ = now - dataStart_;
     End(EndReason::kPeerCancelled, phase_ == Phase::kData || phase_ == Phase::kWaitAck, step);
     return;
   }
@@ -133,8 +146,15 @@ void QuickVanSender::OnReply(const Reply& reply, Micros now, TransferStep& step)
         AddStatus(step, "VSTAT ブロック確認");
         SendEot(now, step);
         phase_ = Phase::kWaitAck;
-      } else if (reply.kind == ReplyKind::kAcknowledgement || reply.kind == ReplyKind::kNegative) {
+      } else if (reply.kind == ReplyKind::kAcknowledgement) {
         OnAcknowledgement(reply);
+        SendWindow(step);
+      } else if (reply.kind == ReplyKind::kNegative) {
+        OnNegative(reply);
+        SendWindow(step);
+      } else if (reply.kind == ReplyKind::kVrpos && acked_ == 0) {
+        // The receiver never saw a block: it asks for the start again.
+        GoBackTo(1);
         SendWindow(step);
       }
       break;
@@ -148,15 +168,31 @@ void QuickVanSender::OnReply(const Reply& reply, Micros now, TransferStep& step)
 }
 
 void QuickVanSender::OnAcknowledgement(const Reply& reply) {
-  const std::uint32_t count = CountFromReply(reply.count, sentHigh_);
-  const bool repeated = count == lastReply_;
-  lastReply_ = count;
-  if (count < acked_) return;  // older than a count already taken
-  acked_ = count;
-  if (reply.kind == ReplyKind::kNegative || repeated) {
-    nextBlock_ = std::min(nextBlock_, count + 1);
-    venqSent_ = false;  // VENQ follows the last block again, whether or not it was lost
-  }
+  // A count below the last one, or beyond the blocks sent, is stale or
+  // noise.
+  const std::optional<std::uint32_t> count = ResolveReplyCount(reply.count, acked_, sentHigh_);
+  if (!count) return;
+  const bool repeated = *count == acked_ && *count == lastReply_;
+  lastReply_ = *count;
+  acked_ = *count;
+  // The same count twice while blocks are out: a receiver that counts in
+  // its "N" or only repeats its count lost the block after it.
+  if (repeated && nextBlock_ > acked_ + 1) GoBackTo(acked_ + 1);
+}
+
+void QuickVanSender::OnNegative(const Reply& reply) {
+  // The block wanted next: every one before it arrived. One at or below
+  // the last count lies outside the window and means nothing.
+  const std::optional<std::uint32_t> wanted = ResolveReplyCount(reply.count, acked_ + 1, sentHigh_ + 1);
+  if (!wanted) return;
+  acked_ = *wanted - 1;
+  lastReply_ = acked_;
+  GoBackTo(*wanted);
+}
+
+void QuickVanSender::GoBackTo(std::uint32_t block) {
+  nextBlock_ = block;
+  venqSent_ = false;  // VENQ follows the last block again, whether or not it was lost
 }
 
 void QuickVanSender::SendSinit(std::string_view status, TransferStep& step) {
@@ -180,6 +216,7 @@ void QuickVanSender::StartData(Micros now, TransferStep& step) {
 
 void QuickVanSender::SendWindow(TransferStep& step) {
   if (phase_ != Phase::kData || chunkWanted_) return;
+  bool moved = false;
   while (nextBlock_ <= totalBlocks_ && nextBlock_ - acked_ <= static_cast<std::uint32_t>(window_)) {
     const std::uint64_t offset = std::uint64_t{nextBlock_ - 1} * kRecordSize;
     std::array<std::uint8_t, kRecordSize> record{};
@@ -191,7 +228,7 @@ void QuickVanSender::SendWindow(TransferStep& step) {
             std::min<std::uint64_t>(std::uint64_t{kChunkRecords} * kRecordSize, file_.size - offset));
         chunk_.clear();
         step.events.emplace_back(ChunkWanted{static_cast<std::uint32_t>(offset), chunkLength_});
-        return;
+        break;
       }
       const std::size_t from = offset - chunkOffset_;
       if (from < chunk_.size()) {
@@ -201,10 +238,11 @@ void QuickVanSender::SendWindow(TransferStep& step) {
     }
     step.send += DataBlock(SentBlockNumber(nextBlock_), record);
     sentHigh_ = std::max(sentHigh_, nextBlock_);
-    step.events.emplace_back(ProgressMade{ProgressAfter(nextBlock_, file_.size)});
     ++nextBlock_;
+    moved = true;
   }
-  if (nextBlock_ > totalBlocks_ && !venqSent_) {
+  if (moved) step.events.emplace_back(ProgressMade{ProgressAfter(nextBlock_ - 1, file_.size)});
+  if (!chunkWanted_ && nextBlock_ > totalBlocks_ && !venqSent_) {
     AddStatus(step, "VENQ 送信");
     step.send += VenqBlock(SentBlockNumber(totalBlocks_));
     venqSent_ = true;
@@ -218,13 +256,18 @@ void QuickVanSender::SendEot(Micros now, TransferStep& step) {
 }
 
 void QuickVanSender::Halt(EndReason reason, Micros now, TransferStep& step) {
-  if (reason == EndReason::kSilence) AddStatus(step, "無応答 異常終了");
+  if (reason == EndReason::kSilence) {
+    AddStatus(step, phase_ == Phase::kWaitAck ? "ACK 無応答 異常終了" : "無応答 異常終了");
+  }
   switch (phase_) {
     case Phase::kWaitNak:
     case Phase::kWaitRinit:
     case Phase::kWaitVrpos:
       // The cancellation before the data: the receiver confirms it with ACK.
+      // Past the VFILE the receiver may be in its data already, where only
+      // CAN ends it.
       step.send += static_cast<char>(kEot);
+      if (phase_ == Phase::kWaitVrpos) step.send += static_cast<char>(kCan);
       cancelReason_ = reason;
       phase_ = Phase::kCancelWait;
       lastHeard_ = now;
@@ -234,10 +277,13 @@ void QuickVanSender::Halt(EndReason reason, Micros now, TransferStep& step) {
       End(cancelReason_, false, step);
       break;
     case Phase::kData:
-      SendEot(now, step);
+    case Phase::kWaitAck:
+      // A receiver in its data takes an EOT for noise; CAN ends it.
+      if (phase_ == Phase::kData) elapsed_ = now - dataStart_;
+      if (reason == EndReason::kStopped) AddStatus(step, "ファイル転送中断");
+      step.send += static_cast<char>(kCan);
       End(reason, true, step);
       break;
-    case Phase::kWaitAck: End(reason, true, step); break;
     case Phase::kDone: break;
   }
 }

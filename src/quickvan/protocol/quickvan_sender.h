@@ -22,9 +22,11 @@ struct SenderOptions {
 };
 
 // The window: at most Window() blocks beyond the receiver's last count are
-// out at any time. An "N", or the same count twice while blocks are out,
-// sends the blocks again from the one after that count; VENQ follows the
-// last block each time it is sent.
+// out at any time. An "N" names the block the receiver wants next, and the
+// blocks go again from there; so does the same count twice while blocks are
+// out. VENQ follows the last block each time it is sent. CAN ends every
+// state; in the data every failure sends one. The ACK of the EOT is awaited
+// for kFinalAckWait at most.
 class QuickVanSender {
  public:
   enum class Phase : std::uint8_t { kWaitNak, kCancelWait, kWaitRinit, kWaitVrpos, kData, kWaitAck, kDone };
@@ -39,7 +41,7 @@ class QuickVanSender {
   // The silence limit, due at NextDeadline().
   TransferStep Tick(Micros now);
   // Before the data: EOT, and the end at the receiver's ACK or a second
-  // STOP. In the data: EOT and the end. Waiting for the last ACK: the end.
+  // STOP. In the data and waiting for the last ACK: CAN and the end.
   TransferStep Stop(Micros now);
 
   [[nodiscard]] Micros NextDeadline() const;
@@ -51,6 +53,8 @@ class QuickVanSender {
   void OnLooseByte(std::uint8_t byte, Micros now, TransferStep& step);
   void OnReply(const Reply& reply, Micros now, TransferStep& step);
   void OnAcknowledgement(const Reply& reply);
+  void OnNegative(const Reply& reply);
+  void GoBackTo(std::uint32_t block);
   void SendSinit(std::string_view status, TransferStep& step);
   void SendVfile(TransferStep& step);
   void StartData(Micros now, TransferStep& step);

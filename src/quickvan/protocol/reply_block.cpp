@@ -63,8 +63,12 @@ std::string RinitBlock(int window) {
 
 std::string VrposBlock() { return Closed("P\x80"); }
 
-std::string AcknowledgementBlock(bool negative, std::uint32_t count) {
-  return Closed({negative ? 'N' : 'A', static_cast<char>(CountByte(count))});
+std::string AcknowledgementBlock(std::uint32_t count) {
+  return Closed({'A', static_cast<char>(CountByte(count))});
+}
+
+std::string NegativeBlock(std::uint32_t wanted) {
+  return Closed({'N', static_cast<char>(CountByte(wanted))});
 }
 
 std::string VstatBlock(std::uint32_t count) {

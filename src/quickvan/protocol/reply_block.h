@@ -13,7 +13,7 @@ enum class ReplyKind : std::uint8_t { kRinit, kVrpos, kAcknowledgement, kNegativ
 
 struct Reply {
   ReplyKind kind = ReplyKind::kOther;
-  std::uint8_t count = 0;  // "A", "N", "T": blocks received modulo 128
+  std::uint8_t count = 0;  // "A", "T": blocks received, "N": the block wanted next; modulo 128
   int window = 0;          // RINIT: the window, 0 when unreadable
 };
 
@@ -28,8 +28,12 @@ struct Reply {
 // STX "P" 0x80 chk CR: data from the start of the file.
 [[nodiscard]] std::string VrposBlock();
 
-// STX "A" (or "N" when negative) c chk CR, c = count modulo 128 + 128.
-[[nodiscard]] std::string AcknowledgementBlock(bool negative, std::uint32_t count);
+// STX "A" c chk CR, c = count modulo 128 + 128: the blocks taken so far.
+[[nodiscard]] std::string AcknowledgementBlock(std::uint32_t count);
+
+// STX "N" c chk CR, c = wanted modulo 128 + 128: the block the receiver
+// wants next, which the sender goes back to.
+[[nodiscard]] std::string NegativeBlock(std::uint32_t wanted);
 
 // STX "T" c "0" chk CR.
 [[nodiscard]] std::string VstatBlock(std::uint32_t count);

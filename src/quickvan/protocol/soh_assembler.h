@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "quickvan/protocol/soh_block.h"
 
@@ -27,7 +28,13 @@ struct SohInput {
 
 class SohAssembler {
  public:
-  SohInput Take(std::uint8_t byte);
+  // Takes bytes from the first on until one makes an input, or all of them;
+  // used is the number taken. A frame's bytes are copied in one go.
+  SohInput Take(std::span<const std::uint8_t> bytes, std::size_t& used);
+  SohInput Take(std::uint8_t byte) {
+    std::size_t used = 0;
+    return Take(std::span(&byte, 1), used);
+  }
   // The block of the last kBlock, until the next Take.
   [[nodiscard]] SohFrame Block() const { return buffer_; }
 

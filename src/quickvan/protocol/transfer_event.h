@@ -2,6 +2,7 @@
 // and the events to act on (status text, progress, file data, the end).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,7 +55,7 @@ enum class EndReason : std::uint8_t {
   kStopped,        // STOP
   kSilence,        // the far end sent nothing for the silence limit
   kNoAnswer,       // the receiver's tries ran out (no SINIT, no VFILE)
-  kPeerCancelled,  // the far end gave up (the receiver's CAN, the sender's early EOT)
+  kPeerCancelled,  // the far end gave up (a CAN, the sender's early EOT)
   kBadName,        // no usable file name in the VFILE
   kBadSize,        // no readable size in the VFILE
   kBlocksMissing,  // the end came with fewer blocks than were sent
@@ -75,6 +76,9 @@ using TransferEvent = std::variant<StatusChanged, FileAnnounced, ProgressMade, C
 struct TransferStep {
   std::string send;
   std::vector<TransferEvent> events;
+  // Feed: the bytes it took; those after the transfer's end are left for
+  // whatever reads the line next.
+  std::size_t taken = 0;
 };
 
 // The status line shows utf8, converted to Shift-JIS.

@@ -65,7 +65,7 @@ TransferResult QuickVanReceive(Program& program) {
     file.Discard();
     if (end.logLine && announced && failure.empty()) {
       UpDownLog(*machine.clock, program.ledger, program.config.config.logDir.View(),
-                TransferDirection::kDownload, end.elapsed, announced->size, announced->name);
+                TransferDirection::kDownload, end.elapsed, announced->size, announced->name, completed);
     }
   }
   return {.ok = completed,

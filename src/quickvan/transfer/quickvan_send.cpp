@@ -57,9 +57,11 @@ std::string ReadChunk(int fd, const std::string& path, std::uint64_t offset, std
   return chunk;
 }
 
-TransferResult Refused(Machine& machine, std::string_view utf8) {
+// Nothing can be sent: the box, and the host's transfer cancelled.
+TransferResult Refused(Program& program, std::string_view utf8) {
   const std::string text = Sjis(utf8);
-  MessageBox(machine, text, kRed);
+  MessageBox(program.machine, text, kRed);
+  CancelHostTransfer(program);
   return {.ok = false, .statusText = text, .bytes = 0, .duration = 0};
 }
 
@@ -70,11 +72,11 @@ TransferResult QuickVanSend(Program& program, const std::string& path) {
   const UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat info {};
   if (!file.Valid() || fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    return Refused(machine, "ファイルがありません");
+    return Refused(program, "ファイルがありません");
   }
   // The VFILE's size is a 32-bit number.
   if (static_cast<std::uint64_t>(info.st_size) > std::numeric_limits<std::uint32_t>::max()) {
-    return Refused(machine, "ファイルが大きすぎます");
+    return Refused(program, "ファイルが大きすぎます");
   }
   const OutgoingFile outgoing{.name = BaseName(path),
                               .size = static_cast<std::uint32_t>(info.st_size),
@@ -101,7 +103,7 @@ TransferResult QuickVanSend(Program& program, const std::string& path) {
   if (end.logLine) {
     const RtsHold hold(machine.line);
     UpDownLog(*machine.clock, program.ledger, program.config.config.logDir.View(), TransferDirection::kUpload,
-              end.elapsed, outgoing.size, outgoing.name);
+              end.elapsed, outgoing.size, outgoing.name, completed);
   }
   // A stop of the data phase stays for the caller, who may end its own step.
   if (line.stopped && end.logLine) gAbortRequested = true;

@@ -10,7 +10,8 @@
 namespace rumo {
 
 // Sends the file at path; UPDOWN.LOG is the one in the LOG directory. A
-// file that cannot be opened is reported and nothing is sent. A STOP in the
+// file that cannot be opened is reported in a red box, and the host's
+// transfer is cancelled. A STOP in the
 // data phase ends the transfer and stays raised for the caller.
 TransferResult QuickVanSend(Program& program, const std::string& path);
 

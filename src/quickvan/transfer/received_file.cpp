@@ -1,10 +1,13 @@
 // The temporary file of a reception and its move into place.
 #include "quickvan/transfer/received_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,20 +15,38 @@
 #include <vector>
 
 #include "platform/utilities/fatal_error.h"
+#include "platform/utilities/way_out.h"
 
 namespace rumo {
+namespace {
+
+constexpr std::string_view kTemporaryStem = "QVRECV.";
+constexpr std::size_t kUniqueChars = 6;  // mkostemp's XXXXXX
+
+// A name mkostemp made from the stem: six letters or digits after it.
+bool TemporaryName(std::string_view name) {
+  if (!name.starts_with(kTemporaryStem) || name.size() != kTemporaryStem.size() + kUniqueChars) return false;
+  return std::ranges::all_of(name.substr(kTemporaryStem.size()),
+                             [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+}  // namespace
 
 ReceivedFile::~ReceivedFile() { Discard(); }
 
+// Async-signal-safe: unlink only.
+void ReceivedFile::RemoveOnWayOut(void* file) { unlink(static_cast<ReceivedFile*>(file)->tempPath_.c_str()); }
+
 bool ReceivedFile::Create(const std::string& dir) {
   Discard();
-  std::string path = dir + "QVRECV.XXXXXX";
+  std::string path = dir + std::string(kTemporaryStem) + std::string(kUniqueChars, 'X');
   std::vector<char> name(path.begin(), path.end());
   name.push_back('\0');
   const int fd = mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return false;
   fd_ = fd;
   tempPath_.assign(name.data());
+  SetWayOut(WayOut::kReception, &RemoveOnWayOut, this);
   return true;
 }
 
@@ -54,14 +75,28 @@ bool ReceivedFile::Keep(const std::string& dir, const std::string& name) {
     Discard();
     return false;
   }
+  ClearWayOut(WayOut::kReception, this);
   tempPath_.clear();
   return true;
 }
 
 void ReceivedFile::Discard() {
+  ClearWayOut(WayOut::kReception, this);
   if (fd_ >= 0) close(std::exchange(fd_, -1));
   if (!tempPath_.empty()) unlink(tempPath_.c_str());
   tempPath_.clear();
+}
+
+void RemoveLeftTemporaries(const std::string& dir) {
+  DIR* listing = opendir(dir.c_str());
+  if (listing == nullptr) return;
+  while (const dirent* entry = readdir(listing)) {
+    if (!TemporaryName(entry->d_name)) continue;
+    const std::string path = dir + entry->d_name;
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(path.c_str());
+  }
+  closedir(listing);
 }
 
 }  // namespace rumo

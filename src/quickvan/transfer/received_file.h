@@ -1,7 +1,9 @@
 // A file being received: written into a temporary file of the DOWN
 // directory and put under its own name only once the transfer is complete,
 // so that a failed or stopped reception neither destroys a file of that
-// name nor leaves a partial one behind.
+// name nor leaves a partial one behind. A way out of the process removes
+// the temporary too; the ones a killed process left are removed at the next
+// start.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +33,14 @@ class ReceivedFile {
   void Discard();
 
  private:
+  static void RemoveOnWayOut(void* file);
+
   int fd_ = -1;
   std::string tempPath_;
 };
+
+// Removes the temporaries of receptions that a killed process left in dir
+// (ending in "/"), and nothing else.
+void RemoveLeftTemporaries(const std::string& dir);
 
 }  // namespace rumo

@@ -1,6 +1,8 @@
 // The events both directions show in the transfer window.
 #include "quickvan/transfer/transfer_line.h"
 
+#include <array>
+#include <cstdint>
 #include <variant>
 
 #include "quickvan/protocol/line_codes.h"
@@ -11,6 +13,12 @@ namespace rumo {
 void SendTransferBytes(TransferLine& line, const std::string& bytes) {
   if (bytes.empty() || line.lineGone) return;
   if (LineGone(SendBytes(line.program, AsBytes(bytes)))) line.lineGone = true;
+}
+
+void CancelHostTransfer(Program& program) {
+  // Two, as line-noise-wary peers want it; ours end at the first.
+  static constexpr std::array<std::uint8_t, 2> kCancel = {kCan, kCan};
+  static_cast<void>(SendBytes(program, kCancel));
 }
 
 bool ShowTransferEvent(TransferLine& line, const TransferEvent& event) {

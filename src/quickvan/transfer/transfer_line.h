@@ -1,15 +1,14 @@
 // One side of a Quick VAN transfer run over the line: the machine's bytes
-// go out through the engine's raw send, the received bytes come in one at
-// a time (so that the host's text after the end stays in the ring for the
-// dialogue), its deadlines are the waits' deadlines, and STOP, a lost
-// carrier and a silent host reach the machine as its Stop().
+// go out through the engine's raw send, the received bytes are handed over
+// in place as they arrive (the host's text after the end stays in the ring
+// for the dialogue), its deadlines are the waits' deadlines, and STOP, a
+// lost carrier and a silent host reach the machine as its Stop().
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/program.h"
 #include "dialogue/host_wait.h"
@@ -30,6 +29,10 @@ struct TransferLine {
 
 // Sends bytes unless the line is gone.
 void SendTransferBytes(TransferLine& line, const std::string& bytes);
+// Tells the host's side of a transfer this side cannot start (no file, no
+// program to run it) that there will be none: CAN, which ends every state
+// of a Quick VAN peer.
+void CancelHostTransfer(Program& program);
 // The events every transfer shows: status, progress and the bell. False
 // for the events of one direction, which the caller handles.
 bool ShowTransferEvent(TransferLine& line, const TransferEvent& event);
@@ -39,16 +42,18 @@ bool ShowTransferEvent(TransferLine& line, const TransferEvent& event);
 using OwnEvents = FunctionRef<std::optional<TransferStep>(const TransferEvent&)>;
 
 // Runs one side of the transfer from its first step until it ends; Side is
-// QuickVanSender or QuickVanReceiver.
+// QuickVanSender or QuickVanReceiver. The side takes what the ring holds
+// as soon as it arrives, as far as the transfer goes.
 template <typename Side>
 TransferEnded RunTransfer(TransferLine& line, Side& side, TransferStep first, OwnEvents own) {
+  const OutputUnderway transfer(line.program.machine.line);
   std::optional<TransferEnded> ended;
-  std::deque<TransferStep> steps;
+  std::vector<TransferStep> steps;
   const auto apply = [&](TransferStep step) {
     steps.push_back(std::move(step));
-    while (!steps.empty()) {
-      const TransferStep next = std::move(steps.front());
-      steps.pop_front();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      // A follow-up may be added while the step is read: the step is moved out first.
+      const TransferStep next = std::move(steps[i]);
       SendTransferBytes(line, next.send);
       for (const TransferEvent& event : next.events) {
         if (const auto* end = std::get_if<TransferEnded>(&event)) {
@@ -58,18 +63,20 @@ TransferEnded RunTransfer(TransferLine& line, Side& side, TransferStep first, Ow
         }
       }
     }
+    steps.clear();
   };
   Clock& clock = *line.program.machine.clock;
   apply(std::move(first));
-  std::array<std::uint8_t, 1> room{};
+  std::optional<TransferStep> fed;
+  const auto feed = [&](std::span<const std::uint8_t> bytes) {
+    fed = side.Feed(bytes, clock.Now());
+    return fed->taken;
+  };
   while (!ended) {
-    const Received received = ReceiveBytes(line.program, room, side.NextDeadline());
+    const WaitEnd received = ReceiveBytes(line.program, side.NextDeadline(), feed);
     const Micros now = clock.Now();
-    if (received.taken > 0) {
-      apply(side.Feed(std::span<const std::uint8_t>(room.data(), received.taken), now));
-      continue;
-    }
-    switch (received.end) {
+    switch (received) {
+      case WaitEnd::kMatched: apply(std::move(*fed)); break;
       case WaitEnd::kDeadline: apply(side.Tick(now)); break;
       case WaitEnd::kStop:
         // The stop ends this step; the side's EOT or CAN must still go out.

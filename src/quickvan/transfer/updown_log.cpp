@@ -5,6 +5,7 @@
 
 #include "core/log_file.h"
 #include "platform/utilities/number_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 namespace {
@@ -21,7 +22,7 @@ std::string Padded(std::string_view text, std::size_t width) {
 }  // namespace
 
 std::string UpDownLogLine(const DosDateAndTime& at, TransferDirection direction, Micros elapsed,
-                          std::uint64_t size, std::string_view name) {
+                          std::uint64_t size, std::string_view name, bool completed) {
   const std::uint64_t ticks = static_cast<std::uint64_t>(std::max<Micros>(elapsed, 0) / kMicrosPerTick);
   const std::uint64_t seconds = std::max<std::uint64_t>(ticks / kTicksPerSecond, 1);
   // A line faster than 16 bits can say shows the largest value, not a wrapped one.
@@ -57,14 +58,15 @@ std::string UpDownLogLine(const DosDateAndTime& at, TransferDirection direction,
   line += '.';
   line += std::to_string(speed % 10);
   line += " b/s)[Quick VAN] PC-VAN";
+  if (!completed) line += Sjis(" [中断]");
   return line;
 }
 
 void UpDownLog(Clock& clock, RunLedger& ledger, std::string_view logDir, TransferDirection direction,
-               Micros elapsed, std::uint64_t size, std::string_view name) {
+               Micros elapsed, std::uint64_t size, std::string_view name, bool completed) {
   LogFile log(ledger);
   log.OpenAppend(std::string(logDir) + "UPDOWN.LOG");
-  log.Write(UpDownLogLine(ReadDosClock(clock), direction, elapsed, size, name) + "\r\n");
+  log.Write(UpDownLogLine(ReadDosClock(clock), direction, elapsed, size, name, completed) + "\r\n");
   log.Close();
 }
 

@@ -8,6 +8,8 @@
 #include "pad/run/pad_world.h"
 #include "platform/keys/stop_key.h"
 #include "platform/utilities/string_match.h"
+#include "programs/qv_on_path.h"
+#include "startup/recording_spawner.h"
 
 namespace rumo {
 namespace {
@@ -20,8 +22,11 @@ void StopOnMarker(Program& program) {
 struct StoppingWorld : PadWorld {
   StoppingWorld() {
     program.keysDuringReception = StopOnMarker;
-    program.config.config.internalQuickVan = 0;  // QV.EXE, which no spawner starts here
+    program.config.config.internalQuickVan = 0;  // QV.EXE, which the spawner only records
+    program.spawner = &spawner;
   }
+  const test::QvOnPath qv;
+  RecordingSpawner spawner;
 };
 
 std::vector<Exchange> DownloadDialogue() {

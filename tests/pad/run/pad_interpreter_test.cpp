@@ -21,9 +21,10 @@ namespace {
 class RecordingSpawner final : public Spawner {
  public:
   explicit RecordingSpawner(const ScriptedPeer& peer) : peer_(peer) {}
-  void Run(const std::vector<std::string>& argv) override {
+  int Run(const std::vector<std::string>& argv) override {
     runs.push_back(argv);
     rtsDuringRun = peer_.Rts();
+    return 0;
   }
   void Print(std::string_view /*utf8Line*/) override {}
   std::vector<std::vector<std::string>> runs;
@@ -199,14 +200,16 @@ TEST(RunPadStep, ACheckedPadIsRunAndDisposedOf) {
   EXPECT_FALSE(std::filesystem::exists(world.dir.File("PAD")));
 }
 
-TEST(RunPadStep, APadWithErrorsIsNeitherRunNorDisposedOf) {
+// The patrol runs the step only when the check before the run passed; the
+// step does not check again (a second check window in the middle of the
+// patrol): even a PAD the checker would refuse is run once the step is reached.
+TEST(RunPadStep, LeavesTheCheckToTheRunBeforeIt) {
   PadWorld world;
-  world.program.config.config.padDisposal = 1;
-  const std::string pad = "#POST\r\n#JUMP=A,1\r\n";
+  const std::string pad = "#LOGCLOSE\r\nP\r\n";  // no log open: the checker's error
   test::WriteBytes(world.dir.File("PAD"), {pad.begin(), pad.end()});
+  world.Script({{"P", ""}});
   RunPadStep(world.program);
-  EXPECT_TRUE(world.peer.Lines().empty());
-  EXPECT_TRUE(std::filesystem::exists(world.dir.File("PAD")));
+  EXPECT_EQ(world.peer.Lines(), (std::vector<std::string>{"P"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mail/mail_world.h"
+#include "programs/qv_on_path.h"
 #include "startup/recording_spawner.h"
 
 namespace rumo {
@@ -91,6 +92,7 @@ TEST(PadTmail, MoreRecipientsThanTheStoreHoldsAreNotSent) {
 }
 
 TEST(PadBmail, AFileWithoutDirectoryComesFromTheUpDirectory) {
+  const test::QvOnPath qv;
   const MailTexts t;
   MailWorld world;
   RecordingSpawner spawner;
@@ -98,6 +100,7 @@ TEST(PadBmail, AFileWithoutDirectoryComesFromTheUpDirectory) {
   world.program.config.config.internalQuickVan = 0;
   world.program.config.config.qvSendOptions = "-s";
   const std::string file = world.dir.File("F.BIN");
+  world.WriteFile("F.BIN", "bytes");
   const std::vector<Exchange> host = {
       {"J SEND", t.address}, {"AAA01", t.extra}, {"UP", t.command},      {"2", t.command},
       {"2", t.textInput},    {"Pic", t.confirm}, {"Y", t.startTransfer}, {"", t.command},

@@ -4,8 +4,11 @@
 // circle and the club are set from their newest numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "config/room_array.h"
 #include "host/host_data_file.h"
@@ -73,6 +76,66 @@ TEST_F(DemoPointerWorld, EveryServiceIsSetFromTheHostsNewestNumbers) {
   EXPECT_TRUE(screens.ShowedMessage(S(" 未読設定が終了しました ")));
   EXPECT_FALSE(gAbortRequested);
   EXPECT_TRUE(program.call.carrierPresent);
+}
+
+// The CUG corner's dialogue: "J CUG", the code at "ＣＵＧコードまたはコマンド=",
+// the password at "PASSWORD", then the rooms its structure file (written by
+// hand: the program never writes a CUG's) names.
+struct DemoCugWorld : DemoPointerWorld {
+  DemoCugWorld() {
+    std::string list = S("　１．連絡事項");
+    list.resize(40, ' ');
+    list += S("　２．雑談");
+    std::ofstream(dir.File("WALL/WAKABA.---"), std::ios::binary)
+        << S("[@NAME=わかば会]\r\n") << "[@SERVICE=99,0,0,0,0]\r\n"
+        << S("[@ﾌｫｰﾗﾑ]\r\n") << list << "\r\n";
+  }
+  void Run() {
+    ASSERT_TRUE(DialAccessPoint(program, 1));
+    ASSERT_EQ(Login(program), WaitEnd::kMatched);
+    const Micros start = clock.Now();
+    SetPointersOfPattern(program, Pattern({{kFirstServiceSlot + 2, 1}}),
+                         {.forum = 1, .conference = 1, .olt = 1});
+    took = clock.Now() - start;
+  }
+  Micros took = 0;
+};
+
+TEST_F(DemoCugWorld, ACugIsEnteredThroughItsCornerWithItsPassword) {
+  Run();
+  const std::vector<std::string> sent = line.CallerLines(1);
+  const auto j = std::find(sent.begin(), sent.end(), "J CUG");
+  ASSERT_NE(j, sent.end());
+  EXPECT_EQ(std::vector<std::string>(j, sent.end()),
+            (std::vector<std::string>{"J CUG", "WAKABA", "<hidden>", "SC1", "F", "SC2", "F", "M"}));
+  EXPECT_EQ(At(Forum(2).forumPointer, 0, 1), 0) << "連絡事項, one message";
+  EXPECT_EQ(At(Forum(2).forumPointer, 0, 2), 1) << "雑談, two";
+  EXPECT_TRUE(screens.ShowedMessage(S(" 未読設定が終了しました ")));
+  EXPECT_FALSE(gAbortRequested);
+}
+
+// The host's answer ends the entry: the run stops at once, the CUG's records
+// as they were, and nothing is sent into the menu the host went back to.
+void ExpectRefused(DemoCugWorld& world) {
+  world.Run();
+  EXPECT_EQ(At(world.Forum(2).forumPointer, 0, 1), 0);
+  EXPECT_EQ(world.Forum(2).boardPointer, 1);
+  EXPECT_TRUE(world.screens.ShowedMessage(S(" 未読設定を中断しました ")));
+  EXPECT_LT(world.took, 10 * kSecond);
+  const std::vector<std::string> sent = world.line.CallerLines(1);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "SC1"), 0);
+  EXPECT_FALSE(gAbortRequested);
+}
+
+TEST_F(DemoCugWorld, AWrongPasswordEndsTheRun) {
+  AddService(2, "WAKABA", kCug, true, 0, "aomori");
+  ExpectRefused(*this);
+}
+
+TEST_F(DemoCugWorld, ACodeTheHostDoesNotKnowEndsTheRun) {
+  AddService(2, "NONE", kCug, true, 0, "");
+  std::filesystem::copy_file(dir.File("WALL/WAKABA.---"), dir.File("WALL/NONE.---"));
+  ExpectRefused(*this);
 }
 
 }  // namespace

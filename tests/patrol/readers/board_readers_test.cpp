@@ -127,22 +127,24 @@ TEST_F(BoardReaderTest, ABoardThatIsNotDueIsLeftAlone) {
   }
 }
 
-TEST(BoardSchedule, TheScheduleInDaysOfTheRecords) {
+TEST(BoardSchedule, TheScheduleInCalendarDays) {
   struct Case {
     std::uint8_t code = 0;
     DosDate lastRead;
     bool due = false;
   };
   const std::initializer_list<Case> cases = {
-      {0, {}, false},            // "読まない" even when never read
-      {1, kToday, true},         // every run
-      {2, {}, true},             // never read
-      {2, {1995, 3, 2}, false},  // two days
-      {2, {1995, 3, 1}, true},   // three days
-      {6, {1995, 2, 4}, true},   // a month counts 31 days
-      {6, {1995, 2, 5}, false},  // 30
-      {5, {1995, 3, 9}, true},   // a date after today wraps and is due
-      {7, {}, false},            // no such code
+      {0, {}, false},             // "読まない" even when never read
+      {1, kToday, true},          // every run
+      {2, {}, true},              // never read
+      {2, {1995, 3, 2}, false},   // two days
+      {2, {1995, 3, 1}, true},    // three days
+      {6, {1995, 2, 1}, true},    // 31 days, over February's 28
+      {6, {1995, 2, 2}, false},   // 30
+      {4, {1995, 2, 25}, true},   // a week over the end of February
+      {4, {1995, 2, 26}, false},  // six days
+      {5, {1995, 3, 9}, true},    // a date after today is due
+      {7, {}, false},             // no such code
   };
   for (const Case& c : cases) {
     const DosDateTime stamp =

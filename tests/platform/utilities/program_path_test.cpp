@@ -27,8 +27,10 @@ TEST(ProgramPath, DirectoryAndCapitalBaseNameWithoutResolvingLinks) {
   };
   const auto cases = std::to_array<Case>({
       {"/opt/van/rumo", "", "/", "/opt/van/", "RUMO"},
-      {"./x", "", "/home/u", "/home/u/./", "X"},
+      {"./x", "", "/home/u", "/home/u/", "X"},  // the folder, not "/home/u/./"
       {"bin/Rumo.exe", "", "/home/u/", "/home/u/bin/", "RUMO"},
+      {"../van/./bin//rumo", "", "/home/u", "/home/van/bin/", "RUMO"},
+      {"/opt/link/../van/rumo", "", "/", "/opt/van/", "RUMO"},    // as "cd .." goes, the link not followed
       {"rumo", "/nowhere:" + dir.Dir(), "/", dir.Dir(), "RUMO"},  // searched on PATH
       {"rumo", "/nowhere", "/cwd", "/cwd/", "RUMO"},              // not found: as if relative
   });

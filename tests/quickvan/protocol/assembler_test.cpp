@@ -75,8 +75,8 @@ TEST(QuickVanReplyAssembler, BlocksLooseBytesAndOverlongInput) {
   ReplyAssembler assembler;
   std::string loose;
   std::vector<std::string> blocks;
-  const std::string input = "\x15noise"s + AcknowledgementBlock(false, 1) + "\x02" + std::string(40, 'x') +
-                            "\r" + "\x02T\x81\x06" + RinitBlock(5);
+  const std::string input = "\x15noise"s + AcknowledgementBlock(1) + "\x02" + std::string(40, 'x') + "\r" +
+                            "\x02T\x81\x06" + RinitBlock(5);
   for (const std::uint8_t b : AsBytes(input)) {
     const ReplyInput in = assembler.Take(b);
     if (in.kind == ReplyInputKind::kLooseByte) loose += static_cast<char>(in.byte);
@@ -87,7 +87,7 @@ TEST(QuickVanReplyAssembler, BlocksLooseBytesAndOverlongInput) {
   }
   // The overlong block is dropped; its tail and the CR come out loose. An
   // ACK inside a block ends it and counts as itself.
-  EXPECT_EQ(blocks, (std::vector{AcknowledgementBlock(false, 1), RinitBlock(5)}));
+  EXPECT_EQ(blocks, (std::vector{AcknowledgementBlock(1), RinitBlock(5)}));
   EXPECT_EQ(loose, "\x15noise"s + std::string(40 - kMaxReplySize, 'x') + "\r\x06");
 }
 

@@ -2,6 +2,7 @@
 // numbers and counts, received names and progress figures.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,7 +148,7 @@ TEST(QuickVanFraming, ReplyBlocksByteForByte) {
             "0"s);
   // Every count: the "A" chk is ((c + 0x43) modulo 128) + 128.
   for (std::uint32_t count = 0; count < 300; ++count) {
-    const std::string a = AcknowledgementBlock(false, count);
+    const std::string a = AcknowledgementBlock(count);
     const auto c = static_cast<std::uint8_t>(a[2]);
     ASSERT_EQ(c, (count % 128) + 128);
     ASSERT_EQ(static_cast<std::uint8_t>(a[3]), ((c + 0x43) % 128) + 128);
@@ -167,13 +168,13 @@ TEST(QuickVanFraming, RepliesAsParsed) {
   };
   std::string rinitWithNul = RinitBlock(8);
   rinitWithNul.insert(8, 1, '\0');  // 11 bytes: a NUL before the chk
-  std::string wrongChk = AcknowledgementBlock(false, 5);
+  std::string wrongChk = AcknowledgementBlock(5);
   wrongChk[3] = static_cast<char>(wrongChk[3] ^ 1);
   const std::vector<Case> cases = {
       {"RINIT", RinitBlock(20), ReplyKind::kRinit, 20},
       {"RINIT with a NUL before its chk", rinitWithNul, ReplyKind::kRinit, 8},
       {"VRPOS", VrposBlock(), ReplyKind::kVrpos, 0},
-      {"N", AcknowledgementBlock(true, 7), ReplyKind::kNegative, 7},
+      {"N", NegativeBlock(135), ReplyKind::kNegative, 7},
       {"VSTAT", VstatBlock(3), ReplyKind::kVstat, 3},
       {"wrong chk", wrongChk, std::nullopt, 0},
       {"too short", "\x02\r", std::nullopt, 0},
@@ -206,12 +207,29 @@ TEST(QuickVanFraming, WindowDigits) {
   EXPECT_EQ(WindowText(99), "99");
 }
 
-TEST(QuickVanFraming, CountsStandForTheFullCountBehindTheSent) {
-  EXPECT_EQ(CountFromReply(5, 5), 5U);
-  EXPECT_EQ(CountFromReply(2, 5), 2U);
-  EXPECT_EQ(CountFromReply(127, 130), 127U);  // 130 sent, 127 taken
-  EXPECT_EQ(CountFromReply(2, 130), 130U);
-  EXPECT_EQ(CountFromReply(0, 256), 256U);
+TEST(QuickVanFraming, ReplyCountsResolveWithinTheirRangeOrNotAtAll) {
+  struct Case {
+    std::uint8_t value;
+    std::uint32_t from;
+    std::uint32_t last;
+    std::optional<std::uint32_t> count;
+  };
+  const std::vector<Case> cases = {
+      {5, 5, 5, 5},
+      {2, 0, 5, 2},
+      {127, 120, 130, 127},
+      {2, 120, 130, 130},
+      {0, 250, 256, 256},
+      {3, 4, 10, std::nullopt},  // below the range: a stale count
+      {6, 5, 5, std::nullopt},
+      {6, 6, 6, 6},  // the block after the highest sent
+      {0, 0, 0, 0},
+      {127, 0, 200, 127},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.value) << " from " << c.from << " to " << c.last);
+    EXPECT_EQ(ResolveReplyCount(c.value, c.from, c.last), c.count);
+  }
 }
 
 TEST(QuickVanFraming, TheReceiverSettlesTheSendersNumberingAtBlock256) {

@@ -9,7 +9,7 @@ namespace rumo::test {
 namespace {
 
 TEST(QuickVanRoundTrip, FilesOfEverySizeArriveWholeAndCutToTheirSize) {
-  for (const std::size_t size : {0, 1, 127, 128, 129, 300, 2560, 2561, 256 * 128 + 5}) {
+  for (const std::size_t size : {0, 1, 127, 128, 129, 300, 2560, 2561, 256 * 128 + 5, 600 * 128}) {
     SCOPED_TRACE(size);
     TransferLink link(PatternFile(size));
     link.Run();
@@ -26,8 +26,8 @@ TEST(QuickVanRoundTrip, FilesOfEverySizeArriveWholeAndCutToTheirSize) {
     // multiple of 128, each sent once, then VENQ and EOT.
     const std::size_t blocks = size / kRecordSize + 1;
     EXPECT_EQ(link.toReceiver.sent.size(), DataBlockAt(blocks + 1) + kSohBlockSize + 1);
-    // Disk writes of 20 records, and the rest at the end.
-    EXPECT_EQ(link.chunksWritten, static_cast<int>((blocks + 19) / 20));
+    // Disk writes of whole chunks, and the rest at the end.
+    EXPECT_EQ(link.chunksWritten, static_cast<int>((blocks + kChunkRecords - 1) / kChunkRecords));
     ASSERT_TRUE(link.senderProgress && link.receiverProgress);
     EXPECT_EQ(link.senderProgress->percent, 100);
     EXPECT_EQ(link.receiverProgress->percent, 100);

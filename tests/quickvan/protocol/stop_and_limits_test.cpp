@@ -240,7 +240,7 @@ TEST(QuickVanReceiverEnds, AnEndWithBlocksMissingAsksAgainThenFailsCleanly) {
   r.sent.clear();
   // Blocks 3 to 6 never come; VENQ names 6.
   Collect(r, receiver.Feed(AsBytes(VenqBlock(6)), 0));
-  EXPECT_EQ(r.sent, AcknowledgementBlock(true, 2));
+  EXPECT_EQ(r.sent, NegativeBlock(3));
   EXPECT_FALSE(r.end);
   Micros now = 0;
   while (!receiver.Finished()) {
@@ -296,7 +296,7 @@ TEST(QuickVanReceiverEnds, ALateChecksumByteCompletesItsBlock) {
   record[1] = 0x02;  // the checksum byte is 0x01, SOH's value
   const std::string block = DataBlock(1, AsBytes(record));
   EXPECT_EQ(receiver.Feed(AsBytes(block.substr(0, 131)), kSecond).send, "");
-  EXPECT_EQ(receiver.Feed(AsBytes(block.substr(131)), 5 * kSecond).send, AcknowledgementBlock(false, 1));
+  EXPECT_EQ(receiver.Feed(AsBytes(block.substr(131)), 5 * kSecond).send, AcknowledgementBlock(1));
 }
 
 // The sender alone, past its handshake with the window given.
@@ -306,18 +306,20 @@ struct SenderAtData {
     static_cast<void>(sender.Start(0));
     Take(sender.Feed(AsBytes("\x15"s + RinitBlock(window) + VrposBlock()), 0));
   }
-  // Blocks sent in one step, by number.
+  // Blocks sent in one step and the steps of the chunks it asked for, by number.
   std::vector<int> Take(const TransferStep& step) {
-    for (const TransferEvent& e : step.events) {
-      if (const auto* c = std::get_if<ChunkWanted>(&e))
-        Take(sender.SupplyChunk(AsBytes(std::string(c->length, 'z')), 0));
-      if (const auto* end = std::get_if<TransferEnded>(&e)) ended = *end;
-    }
     std::vector<int> numbers;
     for (std::size_t i = 0; i + kSohBlockSize <= step.send.size(); i += kSohBlockSize) {
       if (step.send[i + 1] != 0) numbers.push_back(static_cast<std::uint8_t>(step.send[i + 1]));
     }
     sentNumbers.insert(sentNumbers.end(), numbers.begin(), numbers.end());
+    for (const TransferEvent& e : step.events) {
+      if (const auto* c = std::get_if<ChunkWanted>(&e)) {
+        const std::vector<int> more = Take(sender.SupplyChunk(AsBytes(std::string(c->length, 'z')), 0));
+        numbers.insert(numbers.end(), more.begin(), more.end());
+      }
+      if (const auto* end = std::get_if<TransferEnded>(&e)) ended = *end;
+    }
     return numbers;
   }
   std::vector<int> Reply(const std::string& reply) { return Take(sender.Feed(AsBytes(reply), 0)); }
@@ -330,16 +332,48 @@ struct SenderAtData {
 TEST(QuickVanSenderData, TheWindowAndTheWayBack) {
   SenderAtData s(20 * 128, 5);
   EXPECT_EQ(s.sentNumbers, (std::vector{1, 2, 3, 4, 5}));
-  EXPECT_EQ(s.Reply(AcknowledgementBlock(false, 2)), (std::vector{6, 7}));
+  EXPECT_EQ(s.Reply(AcknowledgementBlock(2)), (std::vector{6, 7}));
   // An "A" with a wrong chk counts for nothing.
-  std::string wrong = AcknowledgementBlock(false, 4);
+  std::string wrong = AcknowledgementBlock(4);
   wrong[3] = static_cast<char>(wrong[3] ^ 1);
   EXPECT_TRUE(s.Reply(wrong).empty());
   // The same count again: back to the block after it.
-  EXPECT_EQ(s.Reply(AcknowledgementBlock(false, 2)), (std::vector{3, 4, 5, 6, 7}));
-  // "N" goes back at once.
-  EXPECT_EQ(s.Reply(AcknowledgementBlock(false, 4)), (std::vector{8, 9}));
-  EXPECT_EQ(s.Reply(AcknowledgementBlock(true, 5)), (std::vector{6, 7, 8, 9, 10}));
+  EXPECT_EQ(s.Reply(AcknowledgementBlock(2)), (std::vector{3, 4, 5, 6, 7}));
+  EXPECT_EQ(s.Reply(AcknowledgementBlock(4)), (std::vector{8, 9}));
+  // "N" names the block wanted next and goes back to it at once.
+  EXPECT_EQ(s.Reply(NegativeBlock(6)), (std::vector{6, 7, 8, 9, 10}));
+  // An "N" at or below the last count, or past the block after the highest
+  // sent, is outside the window: nothing moves.
+  EXPECT_TRUE(s.Reply(NegativeBlock(5)).empty());
+  EXPECT_TRUE(s.Reply(NegativeBlock(12)).empty());
+  // An "A" counting more than was sent is noise; an older one is stale.
+  EXPECT_TRUE(s.Reply(AcknowledgementBlock(11)).empty());
+  EXPECT_TRUE(s.Reply(AcknowledgementBlock(3)).empty());
+}
+
+TEST(QuickVanSenderData, AnNForTheBlockAfterTheLastSendsTheVenqAgain) {
+  SenderAtData s(3 * 128, 20);  // blocks 1 to 4, then VENQ
+  EXPECT_EQ(s.sentNumbers.size(), 4U);
+  const TransferStep step = s.sender.Feed(AsBytes(NegativeBlock(5)), 0);
+  EXPECT_EQ(step.send, VenqBlock(4));
+  EXPECT_EQ(s.sender.CurrentPhase(), QuickVanSender::Phase::kData);
+}
+
+TEST(QuickVanSenderData, EveryCountByteResolvesAndNoneStallsTheSender) {
+  // Blocks 1 to 30 are out and 10 confirmed. Whatever count byte comes then,
+  // the receiver's "N" for block 31 brings blocks 31 to 50: no byte can send
+  // the count astray (a wrapped one left the sender silent for good).
+  std::vector<int> expected;
+  for (int n = 31; n <= 50; ++n) expected.push_back(n);
+  for (std::uint32_t value = 0; value < 128; ++value) {
+    for (const bool negative : {false, true}) {
+      SCOPED_TRACE(testing::Message() << value << (negative ? " N" : " A"));
+      SenderAtData s(300 * 128, 20);
+      s.Reply(AcknowledgementBlock(10));
+      s.Reply(negative ? NegativeBlock(value) : AcknowledgementBlock(value));
+      EXPECT_EQ(s.Reply(NegativeBlock(31)), expected);
+    }
+  }
 }
 
 TEST(QuickVanSenderData, AVstatCountingFewerBlocksIsNoSuccess) {

@@ -5,19 +5,29 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
+#include "line/call_way_out.h"
 #include "line/dial_access_point.h"
+#include "line/ending_host.h"
 #include "line/login.h"
 #include "line/telnet_front.h"
 #include "line/vanhost_call.h"
 #include "platform/keys/stop_key.h"
 #include "platform/utilities/string_match.h"
+#include "process_end.h"
 #include "quickvan/protocol/transfer_link.h"
 #include "quickvan/transfer/quickvan_receive.h"
 #include "quickvan/transfer/quickvan_send.h"
@@ -233,6 +243,89 @@ TEST(QuickVanOverTheLine, AnUploadSurvivesTheHostsFaultsOnItsReplies) {
   }
 }
 
+// The field table against the host in process: every size with every fault
+// of the host's own output, both ways. Each ends with the identical file, or
+// with a clean failure: nothing kept, nothing stored, the log line marked.
+enum class Way : std::uint8_t { kDown, kUp };
+struct FieldFault {
+  const char* name;
+  host::TransferFault fault;
+  bool lastBlock;   // the fault hits the last data block, not the third
+  bool downOk;      // the program's receiver ends with the file
+  bool upOk;        // the program's sender ends in success
+  int downSeconds;  // the least a download takes with it: its timers at work
+  int upSeconds;
+};
+using host::TransferFault;
+constexpr auto kFieldFaults = std::to_array<FieldFault>({
+    {"none", TransferFault::kNone, false, true, true, 0, 0},
+    {"a lost data block", TransferFault::kLoseBlock, false, true, true, 0, 0},
+    {"a flipped bit", TransferFault::kCorruptBlock, false, true, true, 0, 0},
+    {"the last block lost", TransferFault::kLoseBlock, true, true, true, 0, 0},
+    // The host sends no VENQ in an upload, no VRPOS and no final ACK in a download.
+    {"a lost VENQ", TransferFault::kLoseVenq, false, true, true, 10, 0},
+    {"a lost VRPOS", TransferFault::kLoseVrpos, false, true, true, 0, 10},
+    // The host has the file; the program gave up waiting for the ACK.
+    {"a lost final ACK", TransferFault::kLoseFinalAck, false, true, false, 0, 60},
+    {"a 20 s stall", TransferFault::kStall, false, true, true, 20, 20},
+    {"a CAN from the host", TransferFault::kCancel, false, false, false, 0, 0},
+    {"an EOT in the noise", TransferFault::kEotNoise, false, true, true, 0, 0},
+    {"a CAN in the noise", TransferFault::kCanNoise, false, false, false, 0, 0},
+    {"the line cut", TransferFault::kDropLine, false, false, false, 0, 0},
+});
+constexpr std::array<std::size_t, 7> kFieldSizes = {0, 1, 128, 129, 32641, 32773, std::size_t{1} << 20};
+
+class QuickVanFieldTable : public ::testing::TestWithParam<std::tuple<std::size_t, std::size_t, Way>> {};
+
+TEST_P(QuickVanFieldTable, EachRowEndsWithTheFileOrACleanFailure) {
+  const auto [size, row, way] = GetParam();
+  const FieldFault& f = kFieldFaults[row];
+  const std::string file = test::PatternFile(size);
+  host::HostData data = DownloadsData(size, f.fault);
+  const int blocks = static_cast<int>(size / 128 + 1);
+  data.host.faults.transferFaultBlock = f.lastBlock ? blocks : std::min(3, blocks);
+  DownloadLibraryCall call(std::move(data));
+  { std::ofstream(call.dir.File("UP.BIN"), std::ios::binary) << file; }
+  call.EnterDownloadLibrary();
+  const Micros start = call.clock.Now();
+  const bool up = way == Way::kUp;
+  const TransferResult result = up ? call.Upload(call.dir.File("UP.BIN")) : call.Download();
+  const bool ok = up ? f.upOk : f.downOk;
+  EXPECT_EQ(result.ok, ok) << SjisToUtf8(result.statusText);
+  // Within the peers' limits: the host's silence limit and a minute more.
+  const Micros took = call.clock.Now() - start;
+  EXPECT_LT(took, kHostSilenceLimit + 60'000'000);
+  EXPECT_GE(took, Micros{up ? f.upSeconds : f.downSeconds} * 1'000'000) << "the fault played";
+  if (up) {
+    const auto& uploads = call.host.host.Uploads();
+    const bool stored = ok || f.fault == TransferFault::kLoseFinalAck;
+    ASSERT_EQ(uploads.size(), stored ? 1U : 0U);
+    if (stored) {
+      EXPECT_EQ(uploads[0].bytes, file);
+    }
+  } else if (ok) {
+    EXPECT_EQ(call.Down("DATA.BIN"), file);
+  } else {
+    EXPECT_TRUE(call.DownFiles().empty()) << "nothing of a failed transfer is kept";
+  }
+  for (const std::string& line : call.LogLines()) EXPECT_EQ(line.ends_with(S(" [中断]")), !ok) << line;
+}
+
+std::string FieldRowName(const ::testing::TestParamInfo<QuickVanFieldTable::ParamType>& row) {
+  std::string name = kFieldFaults[std::get<1>(row.param)].name;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  const bool up = std::get<2>(row.param) == Way::kUp;
+  return (up ? "Up_" : "Down_") + name + "_" + std::to_string(std::get<0>(row.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesFaultsAndWays, QuickVanFieldTable,
+                         ::testing::Combine(::testing::ValuesIn(kFieldSizes),
+                                            ::testing::Range(std::size_t{0}, kFieldFaults.size()),
+                                            ::testing::Values(Way::kDown, Way::kUp)),
+                         FieldRowName);
+
 TEST(QuickVanOverTheLine, ASilentHostEndsAnUploadWithoutALoggedSuccess) {
   DownloadLibraryCall call(DownloadsData(0, host::TransferFault::kSilence));
   { std::ofstream(call.dir.File("UP.BIN")) << test::PatternFile(2561); }
@@ -284,9 +377,10 @@ TEST(QuickVanOverTheLine, StopEndsADownloadWithNoPartialFileAndAnUploadWithTheSt
   EXPECT_TRUE(call.host.host.Uploads().empty());
 
   const std::vector<std::string> log = call.LogLines();
-  ASSERT_EQ(log.size(), 2U) << "a transfer stopped in its data phase is logged";
+  ASSERT_EQ(log.size(), 2U) << "a transfer stopped in its data phase is logged, marked";
   EXPECT_EQ(log[0].substr(17, 4), " DL[");
   EXPECT_EQ(log[1].substr(17, 4), " UP[");
+  for (const std::string& line : log) EXPECT_TRUE(line.ends_with(S(" [中断]"))) << line;
 }
 
 TEST(QuickVanOverTheLine, AFileThatCannotBeOpenedIsReportedAndNothingIsSent) {
@@ -301,7 +395,57 @@ TEST(QuickVanOverTheLine, AFileThatCannotBeOpenedIsReportedAndNothingIsSent) {
   EXPECT_TRUE(call.LogLines().empty());
 }
 
-TEST(UpDownLog, TheLineKeepsItsFieldsInTheirWidths) {
+// A download whose process begins to end 5000 host bytes into the transfer.
+struct EndedDownloadCall : DownloadLibraryCall {
+  explicit EndedDownloadCall(std::function<void()> end)
+      : DownloadLibraryCall(DownloadsData(std::size_t{256} * 128 * 4)) {
+    machine.line.backend = &endingModem;
+    OpenLine(machine.line);
+    far.EndAfter("2", 1, 5000, std::move(end));
+  }
+  void Run() {
+    EnterDownloadLibrary();
+    static_cast<void>(Download());
+  }
+  test::EndsByUnwinding unwinding;
+  EndingHost far{host.host};
+  VirtualModem endingModem{far, false};
+};
+
+// SIGTERM in the middle of a download: no "Q" goes into the transfer and no
+// prompt is waited for, the call is hung up and gets its TELFEE line, and
+// the temporary goes with the process, which in a child ends by the signal
+// with no destructor run.
+TEST(QuickVanOverTheLine, SigtermInADownloadEndsTheCallWithoutALogOutOrAPartialFile) {
+  {
+    Micros noted = 0;
+    EndedDownloadCall world([&] {
+      gExitSignal = SIGTERM;
+      noted = world.clock.Now();
+    });
+    const std::optional<ExitCause> end = test::EndOf([&] { world.Run(); });
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->signal, SIGTERM);
+    EXPECT_LT(world.clock.Now() - noted, kWayOutLogoutLimit) << "the hang-up at once";
+    EXPECT_FALSE(world.program.call.carrierPresent);
+    EXPECT_EQ(world.host.CallerLines(1).back(), "2") << "nothing sent into the transfer";
+    EXPECT_EQ(world.FileText("TEL/TELFEE.TEL").size(), 56U);
+    EXPECT_FALSE(std::filesystem::exists(world.program.config.files.cal));
+  }
+  EndedDownloadCall world([] { raise(SIGTERM); });
+  EXPECT_EXIT(
+      {
+        SetProcessEnd(nullptr);
+        HookSignals(world.machine.exitSignals);
+        world.Run();
+        std::_Exit(0);
+      },
+      testing::KilledBySignal(SIGTERM), "");
+  EXPECT_TRUE(world.DownFiles().empty()) << "no temporary, no partial file";
+  EXPECT_EQ(world.FileText("TEL/TELFEE.TEL").size(), 56U);
+}
+
+TEST(UpDownLog, TheLineKeepsItsFieldsInTheirWidthsAndMarksATransferThatDidNotComplete) {
   const DosDateAndTime at{{1995, 3, 20}, {21, 5, 9}};
   constexpr Micros kSecond = 1'000'000;
   struct Case {
@@ -309,20 +453,23 @@ TEST(UpDownLog, TheLineKeepsItsFieldsInTheirWidths) {
     Micros elapsed;
     std::uint64_t size;
     const char* name;
-    const char* line;
+    bool completed;
+    std::string line;
   };
   const std::vector<Case> cases = {
-      {TransferDirection::kDownload, 10 * kSecond, 12800, "DATA.BIN",
+      {TransferDirection::kDownload, 10 * kSecond, 12800, "DATA.BIN", true,
        "95.03.20 21:05:09 DL[00:10] DATA    .BIN (1024.0 b/s)[Quick VAN] PC-VAN"},
-      {TransferDirection::kUpload, kSecond / 2, 100, "/up/README",
+      {TransferDirection::kUpload, kSecond / 2, 100, "/up/README", true,
        "95.03.20 21:05:09 UP[00:01] README  .    (  80.0 b/s)[Quick VAN] PC-VAN"},
-      {TransferDirection::kUpload, 6001 * kSecond, 1, "LONGNAME.TEXT",
+      {TransferDirection::kUpload, 6001 * kSecond, 1, "LONGNAME.TEXT", true,
        "95.03.20 21:05:09 UP[100:01] LONGNAME.TEXT (   0.0 b/s)[Quick VAN] PC-VAN"},
-      {TransferDirection::kDownload, kSecond, 1'000'000, "BIG.LZH",
+      {TransferDirection::kDownload, kSecond, 1'000'000, "BIG.LZH", true,
        "95.03.20 21:05:09 DL[00:01] BIG     .LZH (6553.5 b/s)[Quick VAN] PC-VAN"},
+      {TransferDirection::kDownload, 10 * kSecond, 12800, "DATA.BIN", false,
+       "95.03.20 21:05:09 DL[00:10] DATA    .BIN (1024.0 b/s)[Quick VAN] PC-VAN" + Sjis(" [中断]")},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(UpDownLogLine(at, c.direction, c.elapsed, c.size, c.name), c.line);
+    EXPECT_EQ(UpDownLogLine(at, c.direction, c.elapsed, c.size, c.name, c.completed), c.line);
   }
 }
 
