@@ -1,5 +1,6 @@
 // Bytes as a structure file and as host menu lines: every table stays in its
-// bounds, and what the captures write reads back as written.
+// bounds, the check takes any bytes, and what the captures write reads back
+// as written and holds together.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

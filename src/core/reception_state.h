@@ -23,6 +23,21 @@ struct SecretEcho {
 // The global log is written in blocks of this many lines.
 inline constexpr int kCaptureLines = 21;
 
+// The host's text in the service and MAIL logs as a lost line would leave
+// it (dialogue/line_loss.h).
+struct TextLogState {
+  // The log has taken a line since the host's last command prompt: the
+  // host's answer is still coming into it.
+  bool serviceAnswerOpen = false;
+  bool mailAnswerOpen = false;
+  // The carrier went while the call was up; nothing received after that is
+  // the host's text. Cleared when the next call begins.
+  bool lineLost = false;
+  // The host's command prompt had come whole when the line went: its
+  // answer before it had arrived to the end.
+  bool lostAtPrompt = false;
+};
+
 struct ReceptionState {
   String255 currentLine;  // without NUL, LF and CR
   String255 lastLine;     // with its CR LF; empty when no completed line is pending
@@ -31,6 +46,7 @@ struct ReceptionState {
   std::uint8_t previousByte = 0;  // the byte taken before the current one
   bool flowStopped = false;       // RTS dropped because the ring is nearly full
   CaptureRoute route = kStartupRoute;
+  TextLogState textLogs;
   // Received bytes echoed to the screen and lines kept in the scroll-back:
   // the call's display, set from hideHostText when the carrier comes.
   bool showHostText = false;

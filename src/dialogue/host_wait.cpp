@@ -9,6 +9,7 @@
 #include "dialogue/call_journal.h"
 #include "dialogue/hang_up_call.h"
 #include "dialogue/host_texts.h"
+#include "dialogue/line_loss.h"
 #include "dialogue/process_received_byte.h"
 #include "platform/utilities/control_bytes.h"
 #include "platform/utilities/string_match.h"
@@ -18,7 +19,8 @@ namespace {
 
 // The line is gone; the stop it raises keeps every dialogue from sending
 // until the end of the call has been handled.
-WaitEnd LineLost(Program& program) {
+WaitEnd LineLost(Program& program, CaptureRule rule) {
+  NoteLineLost(program, rule);
   gAbortRequested = true;
   return program.call.hostSilent ? WaitEnd::kHostSilent : WaitEnd::kCarrierLost;
 }
@@ -35,11 +37,11 @@ std::optional<WaitEnd> AnswerPaging(Program& program, CaptureRule rule) {
 
 // The host has said nothing for the silence limit. With a call up the line
 // is hung up and the call is over; a modem that never answers just ends the wait.
-WaitEnd HostFellSilent(Program& program) {
+WaitEnd HostFellSilent(Program& program, CaptureRule rule) {
   if (!program.call.carrierPresent) return WaitEnd::kHostSilent;
   program.call.hostSilent = true;
   static_cast<void>(HangUpCall(program));
-  return LineLost(program);
+  return LineLost(program, rule);
 }
 
 // The loop every wait shares: `drain` takes what the ring holds and may end
@@ -52,13 +54,13 @@ WaitEnd RunWait(Program& program, const WaitTerms& terms, Drain&& drain) {
   for (;;) {
     const bool arrived = !line.ring.Empty();
     if (const std::optional<WaitEnd> end = drain()) return *end;
-    if (const std::optional<WaitEnd> end = LineGoneOrStopped(program)) return *end;
+    if (const std::optional<WaitEnd> end = LineGoneOrStopped(program, terms.capture)) return *end;
     if (terms.endOnClearToSendOff && !ClearToSend(line)) return WaitEnd::kClearToSendOff;
     const Micros now = machine.clock->Now();
     if (arrived) lastArrival = now;
     if (now >= terms.deadline) return WaitEnd::kDeadline;
     const Micros silent = now - lastArrival;
-    if (silent >= terms.silenceLimit) return HostFellSilent(program);
+    if (silent >= terms.silenceLimit) return HostFellSilent(program, terms.capture);
     KeepCallJournal(program);
     Pump(machine, std::min({kLineSignalCheck, terms.silenceLimit - silent, terms.deadline - now}));
   }
@@ -72,8 +74,8 @@ bool CarrierLost(Program& program) {
          (call.hostSilent || call.hungUp != HangUpWay::kNone || !CarrierDetect(program.machine.line));
 }
 
-std::optional<WaitEnd> LineGoneOrStopped(Program& program) {
-  if (CarrierLost(program)) return LineLost(program);
+std::optional<WaitEnd> LineGoneOrStopped(Program& program, CaptureRule rule) {
+  if (CarrierLost(program)) return LineLost(program, rule);
   if (gAbortRequested) return WaitEnd::kStop;
   return std::nullopt;
 }

@@ -64,7 +64,10 @@ WaitEnd WaitEcho(Program& program, CaptureRule capture = CaptureRule::kGeneral);
 
 // Why a step must end before it sends or waits: the line is gone (the stop
 // is then raised and stays) or a stop is raised; nothing otherwise.
-[[nodiscard]] std::optional<WaitEnd> LineGoneOrStopped(Program& program);
+// `capture` is the reception routine of the wait that asks: a line the host
+// had just ended goes to its logs before the loss is noted (line_loss.h).
+[[nodiscard]] std::optional<WaitEnd> LineGoneOrStopped(Program& program,
+                                                       CaptureRule capture = CaptureRule::kGeneral);
 
 // The end of a step that a stop ends. A lost line's stop stays, so that the
 // dialogue sends nothing more until the end of the call is handled.

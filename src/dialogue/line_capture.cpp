@@ -6,6 +6,7 @@
 #include <span>
 
 #include "dialogue/host_texts.h"
+#include "dialogue/line_loss.h"
 #include "platform/utilities/control_bytes.h"
 #include "platform/utilities/sjis_chars.h"
 #include "platform/utilities/string_match.h"
@@ -75,9 +76,10 @@ void CaptureForGlobalLog(Program& program) {
 }
 
 void CaptureGeneral(Program& program) {
-  const ReceptionState& r = program.reception;
+  ReceptionState& r = program.reception;
   if (r.route.service && !(r.route.titleList && r.lastLine[0] == kCr)) {
     DeferLines(program, program.logs.service, std::span(&r.lastLine, 1));
+    if (program.logs.service.IsOpen()) r.textLogs.serviceAnswerOpen = true;
   }
   if (r.route.profile && !StartsWith(r.lastLine.View(), HostText().idPromptWithEquals)) {
     WriteLastLine(program, program.logs.prof);
@@ -90,12 +92,13 @@ void CaptureLogin(Program& program) {
 }
 
 void CaptureMail(Program& program) {
-  const ReceptionState& r = program.reception;
+  ReceptionState& r = program.reception;
   const std::string_view line = r.lastLine.View();
   // The sender, recipient and "#" lines go into the mail's own header instead.
   if (r.route.mail && !StartsWith(line, HostText().senderLine) &&
       !StartsWith(line, HostText().recipientLine) && !CarriesMailNumber(line)) {
     WriteLastLine(program, program.logs.mail);
+    if (program.logs.mail.IsOpen()) r.textLogs.mailAnswerOpen = true;
   }
 }
 
@@ -126,8 +129,15 @@ bool CarriesMailNumber(std::string_view line) {
 void CapturePendingLine(Program& program, CaptureRule rule) {
   ReceptionState& r = program.reception;
   CaptureForGlobalLog(program);
-  // The mail rule keeps lines that begin with the paging prompt.
-  if (!BeginsWithPrompt(r.lastLine.View(), rule != CaptureRule::kMail)) {
+  // The host's command prompt, completed by the echo of the next command:
+  // whatever it answered before has come to its end.
+  if (StartsWith(r.lastLine.View(), HostText().commandPrompt)) {
+    r.textLogs.serviceAnswerOpen = false;
+    r.textLogs.mailAnswerOpen = false;
+  }
+  // The mail rule keeps lines that begin with the paging prompt. After the
+  // line was lost, only the global log takes what comes (line_loss.h).
+  if (!AfterLineLoss(program) && !BeginsWithPrompt(r.lastLine.View(), rule != CaptureRule::kMail)) {
     switch (rule) {
       case CaptureRule::kGeneral: CaptureGeneral(program); break;
       case CaptureRule::kLogin: CaptureLogin(program); break;

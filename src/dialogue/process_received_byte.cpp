@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "dialogue/line_capture.h"
+#include "dialogue/line_loss.h"
 #include "dialogue/secret_echo.h"
 #include "platform/utilities/control_bytes.h"
 
@@ -63,6 +64,7 @@ void ProcessReceivedByte(Program& program, CaptureRule rule) {
     if (!r.lastLine.Empty() && program.call.carrierPresent) CapturePendingLine(program, rule);
   }
   if (b == kCr) {
+    NoteLineLostBeforeCr(program, rule);
     CompleteLine(program);
   } else if (b != kNul && !lineEnd && !secret) {
     r.currentLine += static_cast<char>(b);

@@ -27,6 +27,10 @@ bool AtCommandPrompt(std::string_view line) { return PromptWithEquals(line, Host
 bool AtCommandOnlyPrompt(std::string_view line) {
   return PromptWithEquals(line, HostText().commandOnlyPrompt);
 }
+bool PastCommandPrompt(std::string_view line) {
+  const std::string& prefix = HostText().commandPrompt;
+  return StartsWith(line, prefix) && line.find('=', prefix.size()) != std::string_view::npos;
+}
 bool AtAddressPrompt(std::string_view line) { return PromptWithEquals(line, HostText().addressPrompt); }
 bool AtExtraAddressPrompt(std::string_view line) {
   return PromptWithEquals(line, HostText().extraAddressPrompt);

@@ -9,7 +9,10 @@ namespace rumo {
 
 [[nodiscard]] bool AtCommandPrompt(std::string_view line);      // 番号またはコマンド ... =
 [[nodiscard]] bool AtCommandOnlyPrompt(std::string_view line);  // コマンド ... =
-[[nodiscard]] bool AtAddressPrompt(std::string_view line);      // 宛先コードまたはコマンド ... =
+// The command prompt has come whole, perhaps with the echo of what was typed
+// behind it: 番号またはコマンド ... = ...
+[[nodiscard]] bool PastCommandPrompt(std::string_view line);
+[[nodiscard]] bool AtAddressPrompt(std::string_view line);  // 宛先コードまたはコマンド ... =
 [[nodiscard]] bool AtExtraAddressPrompt(std::string_view line);  // 追加宛先コードまたはコマンド ... =
 [[nodiscard]] bool IsAddressError(std::string_view line);
 [[nodiscard]] bool IsExtraAddressError(std::string_view line);

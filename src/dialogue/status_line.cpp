@@ -19,6 +19,7 @@ struct Digits {
     ++count;
   }
   // Five digits can exceed the 16-bit range of the numbers; they stop at its top.
+  [[nodiscard]] bool Cut() const { return value > std::numeric_limits<std::int16_t>::max(); }
   [[nodiscard]] std::int16_t Value() const {
     return static_cast<std::int16_t>(std::min<std::int32_t>(value, std::numeric_limits<std::int16_t>::max()));
   }
@@ -39,7 +40,11 @@ StatusNumbers ReadStatusLine(std::string_view line) {
       (slashSeen ? last : first).Add(b);
     }
   }
-  return {slashSeen, first.Value(), last.Value()};
+  return {slashSeen, first.Value(), last.Value(), first.Cut() || last.Cut()};
+}
+
+bool HeadsAMessage(const StatusNumbers& numbers) {
+  return numbers.slashSeen && !numbers.cut && numbers.first >= 1 && numbers.first <= numbers.last;
 }
 
 }  // namespace rumo

@@ -3,6 +3,7 @@
 #include "dialogue/wait_status.h"
 
 #include "dialogue/host_texts.h"
+#include "dialogue/line_loss.h"
 #include "dialogue/prompt_tests.h"
 #include "dialogue/status_line.h"
 #include "platform/utilities/string_match.h"
@@ -20,7 +21,14 @@ bool IsStatusError(std::string_view line) {
          StartsWith(line, host.commandErrorLong);
 }
 
-void NoteStatusByte(Program& program, bool& result) {
+// What the wait has seen so far.
+struct StatusNotes {
+  bool result = false;
+  std::uint16_t lastMessage = 0;    // of the last line that can head a message
+  std::uint16_t beforeMessage = 0;  // of the one before it
+};
+
+void NoteStatusByte(Program& program, StatusNotes& notes) {
   const ReceptionState& r = program.reception;
   DialogueState& d = program.dialogue;
   const std::string_view current = r.currentLine.View();
@@ -28,14 +36,20 @@ void NoteStatusByte(Program& program, bool& result) {
       current.substr(kBookmarkColumn, kBookmark.size()) == kBookmark) {
     d.bmSeen = true;
   }
+  // A line completed after the line was lost is not the host's.
+  if (AfterLineLoss(program)) return;
   const std::string_view last = r.lastLine.View();
-  if (IsStatusError(last)) result = false;
+  if (IsStatusError(last)) notes.result = false;
   if (StartsWith(last, "#")) {
     const StatusNumbers status = ReadStatusLine(last);
     if (status.slashSeen) {
-      result = true;
+      notes.result = true;
       d.firstNumber = status.first;
       d.lastNumber = status.last;
+    }
+    if (HeadsAMessage(status)) {
+      notes.beforeMessage = notes.lastMessage;
+      notes.lastMessage = static_cast<std::uint16_t>(status.first);
     }
   }
 }
@@ -43,9 +57,9 @@ void NoteStatusByte(Program& program, bool& result) {
 }  // namespace
 
 StatusWait WaitStatus(Program& program) {
-  bool result = false;
-  const auto noteStatus = [&result](Program& p) -> std::optional<WaitEnd> {
-    NoteStatusByte(p, result);
+  StatusNotes notes;
+  const auto noteStatus = [&notes](Program& p) -> std::optional<WaitEnd> {
+    NoteStatusByte(p, notes);
     return std::nullopt;
   };
   const auto atPrompt = [](Program& p) -> std::optional<WaitEnd> {
@@ -56,7 +70,10 @@ StatusWait WaitStatus(Program& program) {
   // WaitPrompt answers it, or the reader would wait until the host fell silent.
   const WaitEnd end =
       WaitHost(program, {.afterByte = noteStatus, .afterBurst = atPrompt, .answerPaging = true});
-  return {result, end};
+  // A line lost with the prompt in currentLine had let the whole answer in.
+  const bool answerWhole =
+      end == WaitEnd::kMatched || (LineGone(end) && program.reception.textLogs.lostAtPrompt);
+  return {notes.result, end, answerWhole ? notes.lastMessage : notes.beforeMessage};
 }
 
 }  // namespace rumo

@@ -11,6 +11,7 @@
 #include "dialogue/call_logs.h"
 #include "dialogue/hang_up_call.h"
 #include "dialogue/host_wait.h"
+#include "dialogue/line_loss.h"
 #include "dialogue/send_command.h"
 #include "line/access_point_slots.h"
 #include "line/call_way_out.h"
@@ -102,6 +103,7 @@ void StartCall(Program& program, HostRecord& ap, const ShortString<80>& carrierM
   MessageBox(machine, shown.View(), kWhite);
   program.call.carrierPresent = true;
   program.call.hungUp = HangUpWay::kNone;
+  BeginCallTextLogs(program.reception);
   program.reception.showHostText = program.config.config.hideHostText == 0;
   machine.timer.onlineClock = OnlineClock{};
   machine.timer.secondTicks = 0;

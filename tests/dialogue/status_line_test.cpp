@@ -43,5 +43,18 @@ TEST(StatusLine, DigitsBeforeAndAfterTheSlashUpToTheFirstFullWidthCharacter) {
   }
 }
 
+TEST(StatusLine, HeadsAMessageOnlyWithItsNumberNotAboveItsNewest) {
+  struct Case {
+    std::string line;
+    bool heads;
+  };
+  for (const Case& c : {Case{"#0002/0002 b", true}, Case{"#0001/0002 a", true}, Case{"#2002/0002 b", false},
+                        Case{"#10000/0002 b", false}, Case{"#99999/99999 b", false},
+                        Case{"#32767/32767", true}, Case{"#0000/0000", false}, Case{"#0002 b", false}}) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(HeadsAMessage(ReadStatusLine(c.line)), c.heads);
+  }
+}
+
 }  // namespace
 }  // namespace rumo

@@ -12,6 +12,7 @@
 #include "patrol/service/prompt_lines.h"
 #include "patrol/service/service_entry.h"
 #include "patrol/service/structure_capture.h"
+#include "patrol/service/structure_set_aside.h"
 #include "platform/machine/line_send.h"
 #include "platform/utilities/file_tests.h"
 #include "platform/utilities/sjis_text.h"
@@ -108,6 +109,7 @@ void PointerSettingVisit(Program& program, CurrentService& current, int recordNu
                          const PointerCounts& counts) {
   LoadCurrentService(program, current, recordNumber);
   StatusRight(program.machine, current.service.code.View());
+  if (current.service.kind <= kCug) static_cast<void>(SetAsideBrokenStructure(program, current));
   if (current.service.kind <= kCug && Enter(program, current)) {
     LoadServiceStructure(program, current);
     RunSetters(program, current, counts);

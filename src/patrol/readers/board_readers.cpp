@@ -73,10 +73,11 @@ void ReadTitles(Program& program, const CurrentService& current, const BoardRead
                 std::uint16_t& pointer) {
   OpenServiceLog(program, current.service.code.View(), reader.logKind, 0, 0, false);
   WriteRecordHeader(program, current, 0, 0);
+  const auto newest = static_cast<std::uint16_t>(program.dialogue.lastNumber);
   static_cast<void>(SendCommand(program, NumberedCommand("TL", pointer + 1U)));
   {
     const ScopedRoute listing(program.reception.route, ReadingRoute(program, true));
-    ContinueTitleListing(program, pointer, TitleContinuation::kFromPointer);
+    ContinueTitleListing(program, pointer, TitleContinuation::kFromPointer, newest);
   }
   CloseServiceLog(program);
 }
@@ -93,9 +94,9 @@ void ReadBodies(Program& program, const CurrentService& current, const BoardRead
   static_cast<void>(SendCommand(program, command));
   {
     const ScopedRoute reading(program.reception.route, ReadingRoute(program, false));
-    if (WaitStatus(program).statusRead) {
-      pointer = std::max(pointer, static_cast<std::uint16_t>(program.dialogue.firstNumber));
-    }
+    // Past the messages that came whole only, as in the rooms (room_bodies.cpp).
+    const StatusWait batch = WaitStatus(program);
+    if (batch.statusRead) pointer = std::max(pointer, batch.wholeMessage);
   }
   CloseServiceLog(program);
 }

@@ -73,7 +73,7 @@ void ReadOslEntry(Program& program, CurrentService& current, int level, int entr
     static_cast<void>(SendCommand(program, NumberedCommand("TL", pointer + 1U)));
     {
       const ScopedRoute listing(program.reception.route, ReadingRoute(program, true));
-      ContinueTitleListing(program, pointer, TitleContinuation::kNextPage);
+      ContinueTitleListing(program, pointer, TitleContinuation::kNextPage, kAnyTitle);
     }
     static_cast<void>(SendAndWaitPrompt(program, "F"));  // out of the search
   }

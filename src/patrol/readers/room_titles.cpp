@@ -15,11 +15,12 @@ void ReadTitles(const RoomReading& r) {
   std::uint16_t& pointer = r.Pointer();
   OpenServiceLog(program, r.Code(), r.family.logKind, r.level, r.room, false);
   WriteRecordHeader(program, r.current, r.level, r.room);
+  const auto newest = static_cast<std::uint16_t>(program.dialogue.lastNumber);
   static_cast<void>(SendCommand(program, NumberedCommand("TL", pointer + 1U)));
   {
     // The global log goes on as before once the list is in.
     const ScopedRoute listing(program.reception.route, RoomReadingRoute(program, true));
-    ContinueTitleListing(program, pointer, TitleContinuation::kFromPointer);
+    ContinueTitleListing(program, pointer, TitleContinuation::kFromPointer, newest);
   }
   CloseServiceLog(program);
 }

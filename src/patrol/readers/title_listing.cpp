@@ -18,12 +18,14 @@ std::optional<std::uint16_t> TitleNumber(std::string_view line) {
   return number;
 }
 
-void ContinueTitleListing(Program& program, std::uint16_t& pointer, TitleContinuation next) {
+void ContinueTitleListing(Program& program, std::uint16_t& pointer, TitleContinuation next,
+                          std::uint16_t newest) {
   for (;;) {
     const std::uint16_t before = pointer;
     bool ended = false;
     const auto eachLine = [&](std::string_view line) -> std::optional<WaitEnd> {
-      if (const std::optional<std::uint16_t> n = TitleNumber(line)) pointer = std::max(pointer, *n);
+      const std::optional<std::uint16_t> n = TitleNumber(line);
+      if (n && *n <= newest) pointer = std::max(pointer, *n);
       if (StartsWith(line, HostText().commandErrorLong)) ended = true;
       return std::nullopt;
     };

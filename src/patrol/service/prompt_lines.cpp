@@ -1,7 +1,9 @@
 // A line is complete right after its CR: then lastLine holds it, until the
-// next byte hands it to the logs.
+// next byte hands it to the logs. A line completed after the line was lost
+// is not the host's, and no test sees it.
 #include "patrol/service/prompt_lines.h"
 
+#include "dialogue/line_loss.h"
 #include "dialogue/prompt_tests.h"
 #include "platform/utilities/control_bytes.h"
 
@@ -10,7 +12,7 @@ namespace rumo {
 WaitEnd WaitPromptLines(Program& program, LineTest eachLine, WaitTest eachByte) {
   const auto afterByte = [&](Program& p) -> std::optional<WaitEnd> {
     const ReceptionState& r = p.reception;
-    if (r.previousByte == kCr && !r.lastLine.Empty()) {
+    if (r.previousByte == kCr && !r.lastLine.Empty() && !AfterLineLoss(p)) {
       if (const std::optional<WaitEnd> end = eachLine(r.lastLine.View())) return end;
     }
     if (eachByte) return eachByte(p);

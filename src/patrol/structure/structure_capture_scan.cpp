@@ -49,12 +49,15 @@ bool TakeServiceName(ServiceTitle& name, std::string_view line) {
 void ScanMainMenuLine(MainMenuScan& scan, std::string_view line) {
   TakeServiceName(scan.name, line);
   const int item = HostMenuItemNumber(line);
-  if (item == 0) return;
+  // A number that another sub-service has already taken is a garbled line's.
+  if (item == 0 || std::ranges::find(scan.menuNumbers, item) != scan.menuNumbers.end()) return;
   const std::string_view text = MenuItemTextOf(line);
   const auto& texts = CaptureText().subServiceTexts;
   for (std::size_t s = 0; s < texts.size(); ++s) {
-    if (StartsWith(text, texts[s]) && scan.menuNumbers[s] == 0)
+    if (StartsWith(text, texts[s]) && scan.menuNumbers[s] == 0) {
       scan.menuNumbers[s] = static_cast<std::uint8_t>(item);
+      return;
+    }
   }
 }
 

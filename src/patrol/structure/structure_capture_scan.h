@@ -20,7 +20,7 @@ bool TakeServiceName(ServiceTitle& name, std::string_view line);
 
 // A service's main menu, line by line: its name, and the item numbers of the
 // first menu lines whose text starts with "フォーラム", "電子会議室", "ＯＳＬ",
-// "ライブラリィ" or "ＯＬＴ".
+// "ライブラリィ" or "ＯＬＴ"; a number is given to one sub-service only.
 struct MainMenuScan {
   ServiceTitle name;
   std::array<std::uint8_t, kSubServices> menuNumbers{};

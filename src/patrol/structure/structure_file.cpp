@@ -21,7 +21,7 @@ std::string StructureFilePath(std::string_view wallDir, std::string_view code) {
   return std::string(wallDir) + name + ".---";
 }
 
-std::optional<ServiceStructure> LoadStructureFile(const std::string& path) {
+std::optional<std::string> ReadStructureBytes(const std::string& path) {
   const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.Valid()) return std::nullopt;
   // Read in chunks: the log viewer's list loads every service's file, and a
@@ -37,7 +37,13 @@ std::optional<ServiceStructure> LoadStructureFile(const std::string& path) {
     if (n == 0) break;
     bytes.append(chunk.data(), static_cast<std::size_t>(n));
   }
-  return ReadStructureFile(bytes);
+  return bytes;
+}
+
+std::optional<ServiceStructure> LoadStructureFile(const std::string& path) {
+  const std::optional<std::string> bytes = ReadStructureBytes(path);
+  if (!bytes) return std::nullopt;
+  return ReadStructureFile(*bytes);
 }
 
 }  // namespace rumo

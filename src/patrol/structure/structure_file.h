@@ -20,9 +20,13 @@ inline constexpr std::size_t kStructureFileMaxBytes = 1 << 20;
 // outside the WALL directory.
 [[nodiscard]] std::string StructureFilePath(std::string_view wallDir, std::string_view code);
 
+// The file's bytes, up to the cap; nothing when the file cannot be opened.
+// A read error on the open file ends the program with the run-time error
+// report.
+[[nodiscard]] std::optional<std::string> ReadStructureBytes(const std::string& path);
+
 // The structure the file describes; empty when the file cannot be opened
-// (the readers that need it beep then). A read error on the open file ends
-// the program with the run-time error report.
+// (the readers that need it beep then).
 [[nodiscard]] std::optional<ServiceStructure> LoadStructureFile(const std::string& path);
 
 }  // namespace rumo

@@ -15,18 +15,6 @@
 namespace rumo {
 namespace {
 
-// Calls f(line) for every line of bytes, each cut to the line capacity.
-template <typename F>
-void ForEachLine(std::string_view bytes, F&& f) {
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
-    f(bytes.substr(start, std::min(end - start, kStructureLineCapacity)));
-    start = end + 1;
-    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++start;
-  }
-}
-
 bool Bracketed(std::string_view line) { return !line.empty() && line.front() == '['; }
 
 // The bytes between prefix and the line's last byte.
@@ -93,7 +81,7 @@ std::optional<int> LevelPrefixKind(std::string_view line) {
 template <typename F>
 void OnFirstLineWith(std::string_view bytes, std::string_view prefix, F&& f) {
   bool done = false;
-  ForEachLine(bytes, [&](std::string_view line) {
+  ForEachStructureLine(bytes, [&](std::string_view line) {
     if (done || !StartsWith(line, prefix)) return;
     done = true;
     f(line);
@@ -128,7 +116,7 @@ void ReadMenuNumbers(std::string_view bytes, ServiceStructure& s) {
 
 void ReadTopNames(std::string_view bytes, ServiceStructure& s) {
   std::optional<int> kind;
-  ForEachLine(bytes, [&](std::string_view line) {
+  ForEachStructureLine(bytes, [&](std::string_view line) {
     if (Bracketed(line)) {
       kind = ListKind(line, false);
     } else if (kind) {
@@ -139,7 +127,7 @@ void ReadTopNames(std::string_view bytes, ServiceStructure& s) {
 
 // All the digits of the header make its level, wherever they stand.
 void ReadLevelFlags(std::string_view bytes, ServiceStructure& s) {
-  ForEachLine(bytes, [&](std::string_view line) {
+  ForEachStructureLine(bytes, [&](std::string_view line) {
     if (!Bracketed(line)) return;
     const std::optional<int> kind = LevelPrefixKind(line);
     if (!kind) return;
@@ -164,7 +152,7 @@ StructureLevel* ExactLevelHeader(std::string_view line, ServiceStructure& s) {
 void ReadLevelRooms(std::string_view bytes, ServiceStructure& s) {
   bool firstLine = true;
   StructureLevel* reading = nullptr;
-  ForEachLine(bytes, [&](std::string_view line) {
+  ForEachStructureLine(bytes, [&](std::string_view line) {
     if (firstLine) {
       firstLine = false;
       return;
@@ -186,7 +174,7 @@ void ReadLevelRooms(std::string_view bytes, ServiceStructure& s) {
 void ReadRoomCounts(std::string_view bytes, ServiceStructure& s) {
   std::optional<int> kind;
   int level = 0;
-  ForEachLine(bytes, [&](std::string_view line) {
+  ForEachStructureLine(bytes, [&](std::string_view line) {
     if (Bracketed(line)) {
       if (const std::optional<int> listKind = ListKind(line, true)) {
         kind = listKind;

@@ -3,6 +3,7 @@
 // bracketed lines that do not read as headers are passed over.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -14,8 +15,21 @@ namespace rumo {
 // line is not read.
 inline constexpr std::size_t kStructureLineCapacity = 255;
 
-// Lines end at CR LF, at a lone CR or at a lone LF. The tables, as each is
-// read (kinds below are the four listed sub-services):
+// Calls f(line) for every line of bytes, each cut to the line capacity.
+// Lines end at CR LF, at a lone CR or at a lone LF.
+template <typename F>
+void ForEachStructureLine(std::string_view bytes, F&& f) {
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+    f(bytes.substr(start, std::min(end - start, kStructureLineCapacity)));
+    start = end + 1;
+    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++start;
+  }
+}
+
+// The tables, as each is read (kinds below are the four listed
+// sub-services):
 // - title: the first "[@NAME=" line, between the prefix and its last byte;
 // - menu numbers: the first "[@SERVICE=" line, fields separated by ",", each
 //   the decimal number of its digits or 99 for an "X"; 0 without the line;

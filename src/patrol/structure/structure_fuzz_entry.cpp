@@ -5,6 +5,7 @@
 
 #include "patrol/structure/menu_line.h"
 #include "patrol/structure/structure_capture_scan.h"
+#include "patrol/structure/structure_file_check.h"
 #include "patrol/structure/structure_file_lines.h"
 #include "patrol/structure/structure_file_reader.h"
 
@@ -27,6 +28,7 @@ void CheckBounds(const ServiceStructure& s) {
 
 void FuzzStructureInput(std::string_view bytes) {
   CheckBounds(ReadStructureFile(bytes));
+  static_cast<void>(StructureHoldsTogether(bytes));
 
   MainMenuScan mainMenu;
   ListCapture list;
@@ -49,12 +51,17 @@ void FuzzStructureInput(std::string_view bytes) {
   Require(list.count <= kStructureEntries);
   // What the captures write is always the name, the numbers and menu lines,
   // never a bracketed line the host put there.
-  const ServiceStructure head = ReadStructureFile(MainMenuLines(mainMenu) + written);
+  // ... and holds together, however the host's lines were garbled.
+  const std::string sigFile = MainMenuLines(mainMenu) + ListHeaderLine(list.kind) + written;
+  const ServiceStructure head = ReadStructureFile(sigFile);
   Require(head.menuNumbers == mainMenu.menuNumbers);
   Require(head.title == mainMenu.name);
   Require(!head.HasMfRooms());
-  const ServiceStructure boardFile = ReadStructureFile(BoardStructureFile(board));
+  Require(StructureHoldsTogether(sigFile));
+  const std::string boardBytes = BoardStructureFile(board);
+  const ServiceStructure boardFile = ReadStructureFile(boardBytes);
   Require(boardFile.MenuNumber(SubService::kForum) == 1 && !boardFile.HasMfRooms());
+  Require(StructureHoldsTogether(boardBytes));
 }
 
 }  // namespace rumo

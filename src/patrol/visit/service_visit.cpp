@@ -7,6 +7,7 @@
 #include "patrol/service/board_entry.h"
 #include "patrol/service/service_entry.h"
 #include "patrol/service/structure_capture.h"
+#include "patrol/service/structure_set_aside.h"
 #include "patrol/visit/service_kinds.h"
 #include "patrol/visit/zero_pointer_guard.h"
 #include "platform/utilities/file_tests.h"
@@ -72,6 +73,8 @@ void ServiceVisit(Program& program, CurrentService& current, int recordNumber) {
   const ServiceKindEntry* kind = ServiceKindOf(current.service.kind);
   if (kind == nullptr) return;  // a record of no known kind is not visited
 
+  // A broken file is moved away first, so that the entry captures anew.
+  static_cast<void>(SetAsideBrokenStructure(program, current));
   const bool byCode = kind->entry == ServiceEntry::kByCode;
   const bool read = Enter(program, current, *kind);
   if (byCode && !read) {

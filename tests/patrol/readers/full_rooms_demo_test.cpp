@@ -196,7 +196,7 @@ void StopAtPaging(Program& program) {
   if (program.reception.currentLine.View().starts_with(S("リターンキーを"))) gAbortRequested = true;
 }
 
-TEST_F(FullRooms, AStopInABodyBatchKeepsTheMessageTheHostBeganAndEndsTheService) {
+TEST_F(FullRooms, AStopInABodyBatchKeepsTheLastWholeMessageAndEndsTheService) {
   DueForumRoom(1, 0);
   DueConferenceRoom(1, 0);
   program.keysDuringReception = StopAtPaging;
@@ -216,8 +216,9 @@ TEST_F(FullRooms, AStopInABodyBatchKeepsTheMessageTheHostBeganAndEndsTheService)
   EXPECT_LT(pointer, 250);
   EXPECT_EQ(At(big.forumLastRead, 0, 1), DosDateTime()) << "read again next time";
   const std::string bodies = LogOf(kBig, LogKind::kForum, 0, 1, true);
-  EXPECT_NE(bodies.find("#" + Four(pointer) + "/0250"), std::string::npos) << "the last message begun";
-  EXPECT_EQ(bodies.find("#" + Four(pointer + 1) + "/0250"), std::string::npos);
+  EXPECT_NE(bodies.find("#" + Four(pointer + 1) + "/0250"), std::string::npos)
+      << "the message the stop cut, read again next time";
+  EXPECT_EQ(bodies.find("#" + Four(pointer + 2) + "/0250"), std::string::npos);
   EXPECT_FALSE(HasLogOf(kBig, LogKind::kConference, 0, 1, true));
 }
 

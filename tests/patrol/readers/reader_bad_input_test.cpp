@@ -1,7 +1,7 @@
 // The room and board readers against a host that sends nonsense: status
 // lines without numbers, with numbers too large or signed, or without "/";
-// title and body lines numbered below the pointer; a newest number below
-// the oldest; a library entry without its header. No pointer wraps or goes
+// title and body lines numbered below the pointer, or above the newest; a
+// newest number below the oldest; a library entry without its header. No pointer wraps or goes
 // back, and every exchange ends.
 #include <gtest/gtest.h>
 
@@ -121,6 +121,26 @@ TEST(BadListings, NumbersBelowThePointerAndRepeatedPagesEndTheRoom) {
        {"SC1", "RB11-", "F"},
        10,  // the batch is taken for one that moved nothing: read again next run
        false},
+      {"a header numbered above its own newest (one flipped bit): read again",
+       0,
+       10,
+       {{"SC1", StatusPage("#0001/0012")},
+        {"RB11-", Page({"#0011/0012　95/03/01 RUM00002 一", "", "#2012/0012　95/03/01 RUM00003 二", ""})},
+        {"RB12-", Page({"#0012/0012　95/03/01 RUM00003 二", ""})},
+        {"F", menu}},
+       {"SC1", "RB11-", "RB12-", "F"},
+       12,
+       false},
+      {"a title numbered above the room's newest",
+       1,
+       10,
+       {{"SC1", status},
+        {"TL11", Page({title11, "2012 95/03/01 RUM00002 壊"})},
+        {"TL12", Page({kWrongCommandLong})},
+        {"F", menu}},
+       {"SC1", "TL11", "TL12", "F"},
+       11,
+       false},
       {"a batch repeated for ever",
        0,
        10,
@@ -184,6 +204,12 @@ TEST(BadBoard, NonsenseNumbersNeverTakeTheBoardPointerBack) {
        "#0005/0020 と引用",
        {"SC2", "RB11-", "F"},
        10},
+      {"a header numbered above its own newest",
+       10,
+       "#0001/0020",
+       "#0011/0020 一\r\n\r\n#2012/0020 二",
+       {"SC2", "RB11-", "F"},
+       11},
   };
   for (const BoardCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -53,14 +53,14 @@ TEST_F(ScriptedRooms, ARoomThatCannotBeSelectedEndsTheServicesReading) {
   EXPECT_EQ(At(current.forum.forumPointer, 2, 3), 5);
 }
 
-TEST(ScriptedRoom, AStopInABodyBatchKeepsTheLastMessageTheHostShowed) {
+TEST(ScriptedRoom, AStopInABodyBatchKeepsTheLastWholeMessage) {
   struct Case {
     const char* name;
     std::string batch;
     std::uint16_t pointer;
   };
   const std::vector<Case> cases = {
-      {"after message 12 began", "\r\n#11/20\r\n本文十一\r\n\r\n#12/20\r\n本文十二\r\n＊停止", 12},
+      {"while message 12 comes", "\r\n#11/20\r\n本文十一\r\n\r\n#12/20\r\n本文十二\r\n＊停止", 11},
       {"before the first message", "\r\n＊停止", 10},
   };
   for (const Case& c : cases) {

@@ -98,7 +98,8 @@ struct LossCase {
 // club K0001's library titles ("TL2") at 192..194.
 TEST(PatrolLineLoss, ALineLostAnywhereEndsTheCallAndKeepsOnlyWhatWasRead) {
   for (const LossCase& c : {LossCase{"billing", 45, 1, false, false, false, 0},
-                            LossCase{"body batch", 82, 2, true, true, false, 0},
+                            // Message 2 was cut: it is read again next time.
+                            LossCase{"body batch", 82, 1, true, true, false, 0},
                             LossCase{"between services", 93, 3, true, true, false, 0},
                             LossCase{"title list", 193, 3, true, true, true, 2}}) {
     SCOPED_TRACE(c.point);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@
 #include "line/login.h"
 #include "line/vanhost_line.h"
 #include "patrol/service/service_log.h"
+#include "patrol/service/structure_set_aside.h"
 #include "patrol/structure/structure_file.h"
 #include "patrol/visit/service_visit.h"
 #include "patrol/visit/visit_world.h"
+#include "platform/utilities/number_text.h"
 
 namespace rumo {
 namespace {
@@ -107,6 +110,62 @@ TEST_F(DemoWorld, EveryKindIsEnteredCapturesItsStructureOnceAndWritesItsRecords)
   ServiceVisit(program, again, 0);
   EXPECT_EQ(std::filesystem::last_write_time(StructurePath(DemoServices()[0])), before);
   EXPECT_EQ(again.structure.List(SubService::kForum).topCount, 3);
+}
+
+// The global log as far as it is written, and the lines still held for it.
+std::string GlobalLogSoFar(const DemoWorld& world) {
+  std::string text = world.FileText("LOG/VAN0304.LOG");
+  const ReceptionState& r = world.program.reception;
+  for (int i = 0; i < r.captureCount; ++i) text += r.captureLines[static_cast<std::size_t>(i)].View();
+  return text;
+}
+
+TEST_F(DemoWorld, ABrokenStructureFileIsSetAsideCapturedAgainWhereTheKindCapturesAndTold) {
+  struct Case {
+    std::size_t service;  // in DemoServices()
+    std::string bytes;
+    bool capturedAgain;
+  };
+  const std::vector<Case> cases = {
+      {0, "", true},                                        // PCSOFT, empty
+      {4, "\x8e\x7f\x01[x\r\n\xff\xfe\r\n", true},          // C0001, random
+      {3, "[@NAME=x]\r\n[@SERVICE=1,1,0,0,0]\r\n", false},  // DENGON, two under one number
+  };
+  ASSERT_TRUE(DialAccessPoint(program, 1));
+  ASSERT_EQ(Login(program), WaitEnd::kMatched);
+  for (const Case& c : cases) {
+    const DemoService& s = DemoServices()[c.service];
+    SCOPED_TRACE(s.code);
+    const std::string path = StructurePath(s);
+    const std::string bad = path.substr(0, path.size() - 4) + ".BAD";
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    current = CurrentService{};
+    ServiceVisit(program, current, static_cast<int>(c.service));
+    EXPECT_EQ(FileText("WALL/" + std::filesystem::path(bad).filename().string()), c.bytes)
+        << "kept for the user";
+    EXPECT_EQ(std::filesystem::exists(path), c.capturedAgain);
+    if (c.capturedAgain) {
+      EXPECT_EQ(current.structure.MenuNumber(SubService::kForum), 1) << "read by the new file";
+    }
+    const std::string name = std::string(s.code) + ".---";
+    EXPECT_TRUE(screens.ShowedMessage(S("構造ファイル ") + name + S(" が壊れています")));
+    EXPECT_NE(GlobalLogSoFar(*this).find(S("*** RUMO: 構造ファイル ") + name + S(" が壊れていたので ") +
+                                         s.code + S(".BAD に移しました\r\n")),
+              std::string::npos);
+    EXPECT_NE(StoredService(static_cast<int>(c.service)).lastVisit.date, 0) << "the visit went on";
+  }
+}
+
+TEST(StructureSetAside, TakesTheFirstFreeName) {
+  test::TempDir dir;
+  const std::string path = dir.File("PCSOFT.---");
+  EXPECT_EQ(SetAsideName(path), dir.File("PCSOFT.BAD"));
+  std::ofstream(dir.File("PCSOFT.BAD")) << "";
+  EXPECT_EQ(SetAsideName(path), dir.File("PCSOFT.B01"));
+  for (int n = 1; n <= 98; ++n) std::ofstream(dir.File("PCSOFT.B" + ZeroPad2(n).Str())) << "";
+  EXPECT_EQ(SetAsideName(path), dir.File("PCSOFT.B99"));
+  std::ofstream(dir.File("PCSOFT.B99")) << "";
+  EXPECT_EQ(SetAsideName(path), dir.File("PCSOFT.B99")) << "the last one is replaced";
 }
 
 }  // namespace
