@@ -52,7 +52,7 @@ int RunProgram(Program& program, const StartupInput& input) {
   ClearScrollBack(program.scrollBack);
   ShowTitle(machine);
   if (program.config.configFilesCreated == 5) WelcomeScreen(machine);
-  ReservedStart(program, ParseReservation(input.arguments));
+  ReservedStart(program, input.reservation);
   TerminalLoop(program);
   GiveBackMachine(machine);
   return 0;
