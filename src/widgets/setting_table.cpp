@@ -43,12 +43,16 @@ std::uint32_t FieldMax(const SettingField& field) {
   return std::holds_alternative<std::uint8_t*>(field) ? 0xFFU : 0xFFFFU;
 }
 
-bool EditText(Machine& machine, const SettingRow& row, const TextField& text) {
+bool EditText(Machine& machine, const SettingRow& row, const TextField& text, std::string_view placeholder) {
   const std::size_t keep = row.maxBytes == 0 ? text.Capacity() : std::min(row.maxBytes, text.Capacity());
   const std::string before(text.View());
-  const String255 typed = BoxedLineEdit(machine, row.editX, row.editY, row.editWidth, Cut(before, keep));
+  // Typing must never append to the placeholder's text.
+  const bool unused = !placeholder.empty() && before == placeholder;
+  const String255 typed =
+      BoxedLineEdit(machine, row.editX, row.editY, row.editWidth, unused ? "" : Cut(before, keep));
   const std::string result = Cut(row.upperCase ? UpperCase(typed.View()).View() : typed.View(), keep);
-  if (result == before || (row.accept != nullptr && !row.accept(result))) return false;
+  if (result == before || (unused && result.empty())) return false;
+  if (row.accept != nullptr && !row.accept(result)) return false;
   text.Assign(result);
   return true;
 }
@@ -107,10 +111,12 @@ std::string ShownValue(const SettingRow& row, const SettingField& field, int wid
 
 namespace {
 
-bool EditField(Machine& machine, const SettingRow& row, const SettingField& field) {
+bool EditField(Machine& machine, const SettingRow& row, const SettingField& field,
+               std::string_view placeholder) {
   switch (row.editor) {
     case RowEditor::kText:
-      if (const auto* text = std::get_if<TextField>(&field)) return EditText(machine, row, *text);
+      if (const auto* text = std::get_if<TextField>(&field))
+        return EditText(machine, row, *text, placeholder);
       return false;
     case RowEditor::kNumber: return EditNumber(machine, row, field);
     case RowEditor::kChoice: return EditChoice(machine, row, field);
@@ -121,10 +127,11 @@ bool EditField(Machine& machine, const SettingRow& row, const SettingField& fiel
 
 }  // namespace
 
-bool EditSettingRow(Machine& machine, const SettingRow& row, const SettingField& field) {
-  if (row.help.empty()) return EditField(machine, row, field);
+bool EditSettingRow(Machine& machine, const SettingRow& row, const SettingField& field,
+                    std::string_view placeholder) {
+  if (row.help.empty()) return EditField(machine, row, field, placeholder);
   ShowHelpLine(machine.screen, Sjis(row.help));
-  const bool changed = EditField(machine, row, field);
+  const bool changed = EditField(machine, row, field, placeholder);
   ShowHelpLine(machine.screen, "");
   return changed;
 }
@@ -150,8 +157,10 @@ void RunSettingTable(Machine& machine, const SettingLayout& layout, std::span<co
     if (binding.enabled && !binding.enabled(row)) return MenuAnswer::kStay;
     ReverseBar(screen, layout.x, layout.y + row, layout.barWidth, kMarkColour);
     const SettingRow& r = rows[static_cast<std::size_t>(row)];
-    const bool changed = r.editor == RowEditor::kAction ? (binding.action && binding.action(row))
-                                                        : EditSettingRow(machine, r, binding.field(row));
+    const std::string_view placeholder = binding.placeholder ? binding.placeholder(row) : std::string_view();
+    const bool changed = r.editor == RowEditor::kAction
+                             ? (binding.action && binding.action(row))
+                             : EditSettingRow(machine, r, binding.field(row), placeholder);
     if (changed && binding.changed) binding.changed(row);
     return MenuAnswer::kStay;
   };

@@ -81,6 +81,10 @@ struct SettingBinding {
   FunctionRef<bool(int row)> action = {};
   // Called after each stored change.
   FunctionRef<void(int row)> changed = {};
+  // The Shift-JIS text a text row holds while its entry is unused (the
+  // unused entry's name), or empty: the editor opens empty on it, and an
+  // empty answer keeps it.
+  FunctionRef<std::string_view(int row)> placeholder = {};
   // Drawn before the rows each time (a slot's number); and a key the rows do
   // not use (← and → stepping a slot).
   FunctionRef<void()> header = {};
@@ -90,8 +94,10 @@ struct SettingBinding {
 // The value of a row as shown: cut after whole characters and padded.
 [[nodiscard]] std::string ShownValue(const SettingRow& row, const SettingField& field, int width);
 
-// Runs Return's editor on a row; true when the field changed.
-bool EditSettingRow(Machine& machine, const SettingRow& row, const SettingField& field);
+// Runs Return's editor on a row; true when the field changed. A text field
+// holding placeholder opens empty.
+bool EditSettingRow(Machine& machine, const SettingRow& row, const SettingField& field,
+                    std::string_view placeholder = {});
 
 // The loop: draw the rows, choose one (↑ ↓ wrap), Return marks it in
 // reverse yellow and opens its editor, until ESC.

@@ -225,6 +225,14 @@ void NcursesDisplay::Bell() {
 void NcursesDisplay::Suspend() {
   if (terminal_->curses == nullptr || terminal_->suspended) return;
   endwin();
+  // The shell or editor the terminal goes to starts at the top of a clear
+  // screen, not under RUMO's last frame (endwin leaves the cursor on the
+  // last row).
+  const char* clear = tigetstr("clear");
+  if (clear != nullptr && clear != reinterpret_cast<char*>(-1)) {
+    const std::string_view text(clear);
+    static_cast<void>(write(terminal_->outFd, text.data(), text.size()));
+  }
   terminal_->suspended = true;
 }
 
