@@ -21,6 +21,7 @@
 #include "pad/run/pad_travel_command.h"
 #include "pad/script/pad_command_table.h"
 #include "pad/script/pad_file.h"
+#include "pad/script/pad_line_bytes.h"
 #include "platform/keys/stop_key.h"
 #include "platform/utilities/sjis_text.h"
 #include "widgets/message_box.h"
@@ -54,8 +55,26 @@ void RunLine(PadRun& run, const String255& line) {
 
 enum class PadFileRun : std::uint8_t { kNotFound, kCutShort, kFinished };
 
+// A line no PAD line may be (a NUL, a control byte, no Shift-JIS), found
+// before anything is sent: a file the checker did not see (an Addin PAD)
+// is never half run. The box names the line.
+bool RefusedBeforeRun(Program& program, const std::string& path) {
+  std::optional<PadFile> file = PadFile::Open(path);
+  if (!file) return false;
+  auto read = [&](std::span<std::uint8_t> room) { return file->Read(room); };
+  PadLineReader lines(read);
+  const std::optional<PadLineFaultAt> fault = FirstPadLineFault(lines);
+  if (!fault) return false;
+  MessageBox(program.machine,
+             Sjis(" PAD ファイル ") + std::to_string(fault->lineNumber) + Sjis(" 行目: ") + fault->message +
+                 Sjis(" (送信しません) "),
+             kRed);
+  return true;
+}
+
 // The file at path run as InterpretPad runs it.
 PadFileRun RunPadFile(Program& program, const std::string& path) {
+  if (RefusedBeforeRun(program, path)) return PadFileRun::kCutShort;
   std::optional<PadFile> file = PadFile::Open(path);
   if (!file) return PadFileRun::kNotFound;
   auto read = [&](std::span<std::uint8_t> room) { return file->Read(room); };

@@ -24,7 +24,9 @@ bool InterpretPad(Program& program, PadLineReader& lines);
 // "PAD" there; otherwise padFile alone. A PAD file that cannot be opened is
 // shown in a red box. A PAD log still open is closed first, and one the
 // files leave open is closed at the end. PAD is not run once the stop is
-// raised. True when PAD (or padFile) was opened and run to its end.
+// raised. A file holding a line no PAD line may be (PadLineFault) is not run
+// at all: a red box names the line. True when PAD (or padFile) was opened
+// and run to its end.
 bool RunPad(Program& program, std::string_view padFile);
 
 }  // namespace rumo
