@@ -81,10 +81,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       line.problem = "cannot read " + Quoted(argument);
     }
   }
-  if (line.request != CommandLineRequest::kRun) {
-    line.problem.clear();
-    return line;
-  }
+  // Help and the version reserve nothing, whatever came with them.
+  if (line.request != CommandLineRequest::kRun)
+    return {.request = line.request, .reservation = {}, .problem = {}};
   const Reservation& r = line.reservation;
   const bool reserving = r.hour != kNotReserved || r.accessPoint != kNotReserved || r.pattern != kNotReserved;
   if (line.problem.empty() && reserving && !Complete(r)) {

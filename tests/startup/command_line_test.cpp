@@ -75,6 +75,8 @@ TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
   const std::vector<std::string_view> help = {"-x", "--version", "--help", "-T99"};
   EXPECT_EQ(ParseCommandLine(help).request, CommandLineRequest::kHelp);
   EXPECT_TRUE(ParseCommandLine(help).problem.empty());
+  const std::vector<std::string_view> withReservation = {"-T07:30", "-A01", "-L01", "--version"};
+  EXPECT_FALSE(Complete(ParseCommandLine(withReservation).reservation)) << "nothing reserved";
   const std::vector<std::string_view> version = {"extra", "--version"};
   EXPECT_EQ(ParseCommandLine(version).request, CommandLineRequest::kVersion);
   EXPECT_TRUE(ParseCommandLine(version).problem.empty());
