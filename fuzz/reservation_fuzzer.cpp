@@ -1,12 +1,12 @@
-// Bytes as the command line of a reserved start, split at NUL bytes into
-// arguments: every value is in its range or not reserved.
+// Bytes as the program's command line, split at NUL bytes into arguments:
+// it is read or refused, and what it reserves is complete and in range.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
-#include "startup/reservation.h"
+#include "startup/command_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -17,13 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (end == std::string_view::npos) break;
     at = end + 1;
   }
-  const rumo::Reservation r = rumo::ParseReservation(arguments);
-  const auto within = [](std::uint8_t value, int low, int high) {
-    return value == rumo::kNotReserved || (value >= low && value <= high);
-  };
-  if (!within(r.hour, 0, 23) || !within(r.minute, 0, 59) || !within(r.accessPoint, 1, 10) ||
-      !within(r.pattern, 1, 20)) {
-    std::abort();
-  }
+  const rumo::CommandLine line = rumo::ParseCommandLine(arguments);
+  const rumo::Reservation& r = line.reservation;
+  const bool none = r.hour == rumo::kNotReserved && r.minute == rumo::kNotReserved &&
+                    r.accessPoint == rumo::kNotReserved && r.pattern == rumo::kNotReserved;
+  const bool inRange = r.hour <= 23 && r.minute <= 59 && r.accessPoint >= 1 && r.accessPoint <= 10 &&
+                       r.pattern >= 1 && r.pattern <= 20;
+  if (!none && (!inRange || !line.problem.empty())) std::abort();
   return 0;
 }

@@ -1,10 +1,11 @@
 #include "config/load_configuration.h"
 
-#include <algorithm>
 #include <array>
 
 #include "config/create_config_files.h"
 #include "config/record_file.h"
+#include "config/record_file_shape.h"
+#include "config/working_directories.h"
 #include "platform/utilities/file_tests.h"
 #include "platform/utilities/sjis_text.h"
 
@@ -32,18 +33,21 @@ void LimitSpeedToMachine(ConfigRecord& config, const MachineSettings& machine) {
   }
 }
 
-// All five working directories go back to the program directory when one of
-// them cannot be written.
+// A working directory that cannot be written goes back to the program
+// directory, each on its own line naming it and what it was; the good ones
+// stay as they are.
 void RepairDirectories(ConfigState& state, ConsoleOutput& console) {
-  ConfigRecord& c = state.config;
-  const std::array<ShortString<80>*, 5> tested = {&c.logDir, &c.downDir, &c.upDir, &c.telDir, &c.wallDir};
-  // In this order, stopping at the first failure.
-  if (std::all_of(tested.begin(), tested.end(), [](const auto* dir) { return DirWritable(dir->View()); }))
-    return;
-  for (auto* dir : tested) dir->Assign(state.files.programDir);
   static const std::string message = Sjis("ﾃﾞｨﾚｸﾄﾘ 設定が不正です、ｶﾚﾝﾄ･ﾃﾞｨﾚｸﾄﾘを設定します");
-  PrintLine(console, message);
-  WriteConfigRecord(state);
+  bool repaired = false;
+  for (const WorkingDirectory& directory : kWorkingDirectories) {
+    ShortString<80>& dir = state.config.*directory.field;
+    if (DirWritable(dir.View())) continue;
+    if (!repaired) PrintLine(console, message);
+    repaired = true;
+    PrintLine(console, "  " + Sjis(directory.label) + ": " + dir.Str());
+    dir.Assign(state.files.programDir);
+  }
+  if (repaired) WriteConfigRecord(state);
 }
 
 }  // namespace
@@ -52,6 +56,13 @@ void LoadConfiguration(ConfigState& state, const ProgramPath& program, const Mac
                        ConsoleOutput& console) {
   state.configFilesCreated = 0;
   state.files = MakeConfigFileNames(program);
+  // Every file that is there is looked at before any is created or written.
+  const ConfigFileNames& f = state.files;
+  CheckRecordFileShape(f.cfg, ConfigFileShape());
+  CheckRecordFileShape(f.hos, HostFileShape());
+  CheckRecordFileShape(f.frm, ForumFileShape());
+  CheckRecordFileShape(f.sev, ServiceFileShape());
+  CheckRecordFileShape(f.apt, AptFileShape());
 
   // A new file's speeds are within every machine's limit already.
   RecordFile config = OpenCreatingIfMissing(state, state.files.cfg, CreateConfigFile, console);

@@ -1,7 +1,8 @@
 // Start-up loading of the configuration: the file names from the program's
-// path, every missing record file created, the line speed limited to what
-// the machine can do, unusable directories replaced, RUMO.CFG and RUMO.HOS
-// read into memory.
+// path, every record file there checked for its kind and size (a bad one
+// ends the program), every missing one created, the line speed limited to
+// what the machine can do, each unusable directory replaced and named,
+// RUMO.CFG and RUMO.HOS read into memory.
 #pragma once
 
 #include "config/config_state.h"

@@ -23,6 +23,9 @@ class Spawner;
 // Run flags of the terminal and the patrol.
 struct RunFlags {
   bool scrollBackMode = false;
+  // A window the scroll-back must not draw over is up (the dial window):
+  // the scroll keys do nothing meanwhile.
+  bool scrollBackHeld = false;
   bool quitRequested = false;
   bool patrolRunning = false;
   bool logoutAfterPatrol = false;

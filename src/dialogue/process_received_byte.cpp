@@ -11,7 +11,9 @@
 #include "dialogue/line_capture.h"
 #include "dialogue/line_loss.h"
 #include "dialogue/secret_echo.h"
+#include "platform/screen/screen_draw.h"
 #include "platform/utilities/control_bytes.h"
+#include "widgets/status_row.h"
 
 namespace rumo {
 namespace {
@@ -31,6 +33,11 @@ void StoreInScrollBack(Program& program) {
   if (program.reception.previousByte == kCr) {
     --store.nextSlot;
     --store.lineCount;
+  }
+  // The view stays where it is while the newest lines move on below it.
+  Machine& machine = program.machine;
+  if (program.run.scrollBackMode && !program.run.scrollBackHeld) {
+    ShowScrollBackPosition(machine, LinesBack(store, CursorY(machine.screen)));
   }
 }
 

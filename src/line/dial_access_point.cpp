@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dos_clock.h"
+#include "core/scoped_flag.h"
 #include "dialogue/call_journal.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/hang_up_call.h"
@@ -178,6 +179,8 @@ ShortString<10> CarrierSpeedOf(std::string_view message) {
 bool DialAccessPoint(Program& program, int n) {
   Machine& machine = program.machine;
   ReceptionState& reception = program.reception;
+  // The scroll-back would draw its rows over the dial window.
+  const ScopedFlag holdScrollBack(program.run.scrollBackHeld, true);
   SaveScreen(machine.screen);
   program.call.carrierPresent = false;
   machine.timer.clockShown = false;

@@ -9,6 +9,7 @@
 
 #include "config/config_state.h"
 #include "config/record_file.h"
+#include "config/unused_entry.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
@@ -96,8 +97,15 @@ void EditHost(Machine& machine, ConfigState& state, std::size_t index) {
     return true;
   };
   const auto changed = [&](int /*row*/) { WriteRecordAt(state.files.hos, index, host); };
+  const auto placeholder = [](int row) -> std::string_view {
+    return row == kName ? std::string_view(UnusedEntryName()) : std::string_view();
+  };
   RunSettingTable(machine, kLayout, kRows,
-                  {.field = field, .shownInstead = shownInstead, .action = action, .changed = changed});
+                  {.field = field,
+                   .shownInstead = shownInstead,
+                   .action = action,
+                   .changed = changed,
+                   .placeholder = placeholder});
   DrawFrame(screen, 24, 9, 8, 32, kEraseColour);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/config_state.h"
+#include "config/working_directories.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/file_tests.h"
@@ -19,20 +20,15 @@
 namespace rumo {
 namespace {
 
-using DirectoryField = ShortString<80> ConfigRecord::*;
-
-struct DirectoryRow {
-  std::string_view label;  // UTF-8
-  DirectoryField field;
-};
-
-constexpr std::array<DirectoryRow, 6> kRows = {{
-    {"LOG ﾃﾞｨﾚｸﾄﾘ:", &ConfigRecord::logDir},
-    {"DOWNﾃﾞｨﾚｸﾄﾘ:", &ConfigRecord::downDir},
-    {" UP ﾃﾞｨﾚｸﾄﾘ:", &ConfigRecord::upDir},
-    {"TEL ﾃﾞｨﾚｸﾄﾘ:", &ConfigRecord::telDir},
-    {"WALLﾃﾞｨﾚｸﾄﾘ:", &ConfigRecord::wallDir},
-    {"Addin PAD  :", &ConfigRecord::addinPadDir},
+// The working directories, then the Addin PAD directory, which need not be
+// writable at start-up.
+constexpr std::array<WorkingDirectory, 6> kRows = {{
+    kWorkingDirectories[0],
+    kWorkingDirectories[1],
+    kWorkingDirectories[2],
+    kWorkingDirectories[3],
+    kWorkingDirectories[4],
+    {"Addin PAD  ", &ConfigRecord::addinPadDir},
 }};
 
 constexpr int kFirstRow = 10;
@@ -43,11 +39,11 @@ void DrawRows(Screen& screen, const ConfigRecord& config) {
     const std::string_view dir = (config.*kRows[i].field).View();
     const std::string_view shown = dir.substr(0, CharStart(dir, kShownBytes));
     WriteText(screen, 2, kFirstRow + static_cast<int>(i),
-              Sjis(kRows[i].label) + PadRight(shown, kShownBytes).Str(), kWhite);
+              Sjis(kRows[i].label) + ":" + PadRight(shown, kShownBytes).Str(), kWhite);
   }
 }
 
-void EditRow(Machine& machine, ConfigState& state, const DirectoryRow& row) {
+void EditRow(Machine& machine, ConfigState& state, const WorkingDirectory& row) {
   ShortString<80>& field = state.config.*row.field;
   const std::string dir = AddBackslash(NormalPath(BoxedLineEdit(machine, 1, 17, 77, field.View()).View()));
   // A longer path cut to the field would name another directory.

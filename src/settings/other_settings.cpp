@@ -47,7 +47,8 @@ constexpr std::array<SettingRow, 7> kRows = {{
     Chooser("MAIL 記録形式 :", kMailFormShown, kMailForm),
 }};
 
-constexpr SettingLayout kLayout{.x = 2, .y = 10, .barWidth = 31, .valueWidth = 15};
+// The longest value ("100単位で読み取る") fills the frame after its label.
+constexpr SettingLayout kLayout{.x = 2, .y = 10, .barWidth = 31, .valueWidth = 17};
 
 }  // namespace
 

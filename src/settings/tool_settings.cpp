@@ -41,6 +41,10 @@ constexpr std::array<SettingRow, kSlots> kExternalRows = {
 constexpr SettingLayout kLayout{.x = 2, .y = 10, .barWidth = 31, .valueWidth = 19};
 constexpr SettingLayout kExternalLayout{.x = 37, .y = 10, .barWidth = 31, .valueWidth = 19};
 
+// The row shows the choice by the name the chooser gives it.
+constexpr std::string_view kInternalQuickVan = "内部 Quick VAN";
+constexpr std::string_view kExternalQuickVan = "外部 QV.EXE";
+
 bool EditExternalTools(Machine& machine, ConfigRecord& config) {
   DrawFrame(machine.screen, 36, 9, 6, 33, kFrameColour);
   bool any = false;
@@ -57,7 +61,7 @@ bool EditExternalTools(Machine& machine, ConfigRecord& config) {
 // unless the user installs one, so the program's own Quick VAN must be
 // choosable here. ESC keeps the setting.
 bool ChooseQuickVan(Machine& machine, ConfigRecord& config) {
-  const std::vector<std::string> rows = {Sjis("内蔵 Quick VAN"), Sjis("外部 QV.EXE")};
+  const std::vector<std::string> rows = {Sjis(kInternalQuickVan), Sjis(kExternalQuickVan)};
   const int chosen = ChooseRow(machine, 2, 20, rows, config.internalQuickVan != 0 ? 0 : 1);
   if (chosen < 0) return false;
   const std::uint8_t internal = chosen == 0 ? 1 : 0;
@@ -85,7 +89,7 @@ void ToolSettings(Machine& machine, ConfigRecord& config) {
     const bool internal = config.internalQuickVan != 0;
     // The row opens the list of the five commands; its value names that list.
     if (row == kExternal) return Sjis("別メニュー");
-    if (row == kQuickVan) return Sjis(internal ? "内部 Quick VAN" : "QV.EXE 使用");
+    if (row == kQuickVan) return Sjis(internal ? kInternalQuickVan : kExternalQuickVan);
     if ((row == kQvSend || row == kQvReceive) && internal) return Sjis("必要有りません");
     return std::nullopt;
   };

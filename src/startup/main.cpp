@@ -10,38 +10,33 @@
 #include "platform/line/make_line_backend.h"
 #include "platform/machine/real_clock.h"
 #include "platform/terminal/terminal.h"
+#include "startup/command_line.h"
 #include "startup/digest_command.h"
 #include "startup/fork_exec_spawner.h"
 #include "startup/startup.h"
-
-namespace {
-
-constexpr const char* kUsage =
-    "usage: rumo [--help | --version]\n"
-    "       rumo --digest [-o FILE] LOGFILE...\n"
-    "The terminal and auto-pilot for the online service. RUMO must name the folder\n"
-    "of the address list RUMO.USR; the settings live beside the program.\n"
-    "After each patrol a digest page of what is new goes into DIGEST/ of the LOG\n"
-    "directory (RUMO_DIGEST=off turns it off); --digest writes one of whole logs\n"
-    "to standard output, or to FILE.\n";
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--digest") {
     return rumo::DigestCommand(std::vector<std::string_view>(argv + 2, argv + argc),
                                rumo::LocateThisProgram(argv[0]));
   }
-  // Other arguments are the reserved start's to read.
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--help" || argument == "--version") {
-      std::fputs(argument == "--help" ? kUsage : "rumo " RUMO_VERSION "\n", stdout);
-      return 0;
-    }
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const rumo::CommandLine commandLine = rumo::ParseCommandLine(arguments);
+  if (!commandLine.problem.empty()) {
+    // A scheduler's line with a typo must not open a terminal that waits for nobody.
+    std::fprintf(stderr, "rumo: %s\n%s", commandLine.problem.c_str(), rumo::CommandLineUsage());
+    return rumo::kUsageExitCode;
+  }
+  if (commandLine.request == rumo::CommandLineRequest::kHelp) {
+    std::fputs(rumo::CommandLineUsage(), stdout);
+    return 0;
+  }
+  if (commandLine.request == rumo::CommandLineRequest::kVersion) {
+    std::fputs("rumo " RUMO_VERSION "\n", stdout);
+    return 0;
   }
   rumo::StartupInput input;
-  input.arguments.assign(argv + 1, argv + argc);
+  input.reservation = commandLine.reservation;
   input.rumoVariable = std::getenv("RUMO");
   input.digestVariable = std::getenv("RUMO_DIGEST");
   input.program = rumo::LocateThisProgram(argv[0]);

@@ -1,6 +1,7 @@
 #include "startup/reservation.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "config/apt_record.h"
 #include "config/host_record.h"
@@ -8,50 +9,54 @@
 namespace rumo {
 namespace {
 
-// Each argument is taken as a string of at most 80 bytes.
-constexpr std::size_t kArgumentLength = 80;
+constexpr std::size_t kFieldLength = 2;
 constexpr int kLastHour = 23;
 constexpr int kLastMinute = 59;
 
-// The field of two characters from `from` (0-based) as a decimal number:
-// leading blanks skipped, then digits to its end; 0 for anything else.
-int FieldValue(std::string_view argument, std::size_t from) {
-  std::string_view field = from < argument.size() ? argument.substr(from, 2) : std::string_view();
+// A field of one or two characters as a number from low to high: leading
+// blanks skipped, then only digits.
+std::optional<std::uint8_t> FieldValue(std::string_view field, int low, int high) {
+  if (field.empty() || field.size() > kFieldLength) return std::nullopt;
   while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
-  if (field.empty()) return 0;
+  if (field.empty()) return std::nullopt;
   int value = 0;
   for (const char c : field) {
-    if (c < '0' || c > '9') return 0;
+    if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
   }
-  return value;
-}
-
-std::uint8_t InRange(int value, int low, int high) {
-  return value >= low && value <= high ? static_cast<std::uint8_t>(value) : kNotReserved;
+  if (value < low || value > high) return std::nullopt;
+  return static_cast<std::uint8_t>(value);
 }
 
 }  // namespace
 
-Reservation ParseReservation(std::span<const std::string_view> arguments) {
-  Reservation r;
-  for (const std::string_view whole : arguments) {
-    const std::string_view argument = whole.substr(0, kArgumentLength);
-    if (argument.size() < 2 || argument[0] != '-') continue;
-    switch (argument[1]) {
-      case 'T':
-      case 't':
-        r.hour = InRange(FieldValue(argument, 2), 0, kLastHour);
-        r.minute = InRange(FieldValue(argument, 5), 0, kLastMinute);
-        break;
-      case 'A':
-      case 'a': r.accessPoint = InRange(FieldValue(argument, 2), 1, kAccessPoints); break;
-      case 'L':
-      case 'l': r.pattern = InRange(FieldValue(argument, 2), 1, kRunPatterns); break;
-      default: break;
+bool ReadReservationValue(char letter, std::string_view value, Reservation& reservation) {
+  switch (letter) {
+    case 'T':
+    case 't': {
+      // hh:mm, the minute's field starting right after the colon.
+      if (value.size() < kFieldLength + 2 || value[kFieldLength] != ':') return false;
+      const auto hour = FieldValue(value.substr(0, kFieldLength), 0, kLastHour);
+      const auto minute = FieldValue(value.substr(kFieldLength + 1), 0, kLastMinute);
+      if (!hour || !minute) return false;
+      reservation.hour = *hour;
+      reservation.minute = *minute;
+      return true;
     }
+    case 'A':
+    case 'a': {
+      const auto point = FieldValue(value, 1, kAccessPoints);
+      if (point) reservation.accessPoint = *point;
+      return point.has_value();
+    }
+    case 'L':
+    case 'l': {
+      const auto pattern = FieldValue(value, 1, kRunPatterns);
+      if (pattern) reservation.pattern = *pattern;
+      return pattern.has_value();
+    }
+    default: return false;
   }
-  return r;
 }
 
 bool Complete(const Reservation& reservation) {

@@ -3,12 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace rumo {
 
-// A value that was not given, or was out of its range.
+// A value that was not given.
 inline constexpr std::uint8_t kNotReserved = 255;
 
 struct Reservation {
@@ -18,12 +17,15 @@ struct Reservation {
   std::uint8_t pattern = kNotReserved;      // 1..20: record pattern - 1 of RUMO.APT
 };
 
-// "-T" hh:mm, "-A" nn, "-L" nn (either case), read from two-character
-// fields: "-T7:30" is 00:00, since "7:" is no number and "0" is 0. A later
-// argument with a letter replaces an earlier one; anything else is ignored.
-[[nodiscard]] Reservation ParseReservation(std::span<const std::string_view> arguments);
+// Reads the value after "-" and its letter (T hh:mm, A nn, L nn; either
+// case) into `reservation`, replacing what an earlier one gave. Each field of
+// up to two characters is a decimal number in its range (a blank before it
+// is skipped: "-A1" and "-A 1" are 1), and ":" comes between the hour and
+// the minute. False, with `reservation` unchanged, for anything else:
+// "-T7:30" is refused rather than read as 00:00.
+[[nodiscard]] bool ReadReservationValue(char letter, std::string_view value, Reservation& reservation);
 
-// Every value given and in range: only then does the program wait for it.
+// Every value given: only then does the program wait for it.
 [[nodiscard]] bool Complete(const Reservation& reservation);
 
 }  // namespace rumo

@@ -45,7 +45,7 @@ int RunProgram(Program& program, const StartupInput& input) {
   Machine& machine = program.machine;
   // SIGTERM, SIGHUP or a fatal error in a call still write what the logs hold.
   const WayOutGuard logsWayOut(WayOut::kLogs, &WriteHeldLines, &program);
-  const Reservation reservation = ParseReservation(input.arguments);
+  const Reservation& reservation = input.reservation;
   FatalReportOwner fatalReport{.program = program, .unattended = Complete(reservation)};
   machine.settings = input.machine;
   program.passwordKey = input.passwordKey;

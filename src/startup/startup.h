@@ -2,14 +2,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "core/program.h"
 #include "line/password_scramble.h"
 #include "platform/utilities/console_output.h"
 #include "platform/utilities/machine_type.h"
 #include "platform/utilities/program_path.h"
+#include "startup/reservation.h"
 
 namespace rumo {
 
@@ -21,8 +20,8 @@ struct StartupInput {
   ProgramPath program;
   MachineSettings machine;
   ScrambleKey passwordKey = BuiltInScrambleKey();
-  // The command line after the program's name: a reservation or nothing.
-  std::vector<std::string_view> arguments = {};
+  // From the command line: complete for a reserved start, else nothing reserved.
+  Reservation reservation = {};
 };
 
 // False when the program may not run: the two lines are printed and the

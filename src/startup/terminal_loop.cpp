@@ -15,6 +15,7 @@
 #include "platform/utilities/sjis_chars.h"
 #include "platform/utilities/sjis_text.h"
 #include "startup/command_keys.h"
+#include "startup/scroll_back_search.h"
 #include "startup/scroll_back_view.h"
 #include "widgets/char_bounds.h"
 #include "widgets/line_edit.h"
@@ -99,7 +100,7 @@ void TakeKey(Program& program) {
     CommandKeys(program, key);
   } else if (key.byte == kEsc) {
     if (program.run.scrollBackMode) LeaveScrollBackHoldingHost(program);
-  } else {
+  } else if (!ScrollBackSearchKey(program, key.byte)) {
     SendTypedLine(program, key.byte);
   }
 }

@@ -15,11 +15,13 @@
 #include "platform/utilities/sjis_chars.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/char_bounds.h"
+#include "widgets/saved_rows.h"
 
 namespace rumo {
 namespace {
 
 constexpr std::uint8_t kFirstTyped = 32;
+constexpr int kBoxRows = 3;
 
 struct EditState {
   std::string text;        // whole characters, at most capacity bytes
@@ -186,10 +188,11 @@ LineEditResult SecretLineEdit(Machine& machine, int x, int y, int width) {
 }
 
 String255 BoxedLineEdit(Machine& machine, int x, int y, int width, std::string_view initial) {
-  DrawFrame(machine.screen, x, y, 2, width, kFrameColour);
-  String255 result = LineEdit(machine, x + 1, y + 1, width - 1, initial);
-  DrawFrame(machine.screen, x, y, 2, width, kEraseColour);
-  return result;
+  // The box often sits on another frame's edge (and drawing it clears the
+  // cell left of it): erasing it would leave that frame broken.
+  const SavedRows under(machine.screen, y, kBoxRows);
+  DrawFrame(machine.screen, x, y, kBoxRows - 1, width, kFrameColour);
+  return LineEdit(machine, x + 1, y + 1, width - 1, initial);
 }
 
 String255 TitledLineEdit(Machine& machine, int x, int y, int width, std::string_view initial,

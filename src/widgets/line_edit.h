@@ -42,8 +42,8 @@ LineEditResult LineEditEndingOn(Machine& machine, int x, int y, int width, std::
 // Return or ESC alone.
 LineEditResult SecretLineEdit(Machine& machine, int x, int y, int width);
 
-// LineEdit inside a cyan frame of rows y .. y + 2 and columns x .. x + width,
-// which is erased again afterwards.
+// LineEdit inside a cyan frame of rows y .. y + 2 and columns x .. x + width;
+// the rows under it are put back afterwards, whatever frame they held.
 String255 BoxedLineEdit(Machine& machine, int x, int y, int width, std::string_view initial);
 
 // The same frame with "[" title "]" centred in its top row; frame and title

@@ -45,11 +45,16 @@ std::uint32_t FieldMax(const SettingField& field) {
 
 using TextCheck = FunctionRef<std::optional<std::string>(std::string_view typed)>;
 
-bool EditText(Machine& machine, const SettingRow& row, const TextField& text, TextCheck accept) {
+bool EditText(Machine& machine, const SettingRow& row, const TextField& text, TextCheck accept,
+              std::string_view placeholder) {
   const std::size_t keep = row.maxBytes == 0 ? text.Capacity() : std::min(row.maxBytes, text.Capacity());
   const std::string before(text.View());
-  const String255 typed = BoxedLineEdit(machine, row.editX, row.editY, row.editWidth, Cut(before, keep));
+  // Typing must never append to the placeholder's text.
+  const bool unused = !placeholder.empty() && before == placeholder;
+  const String255 typed =
+      BoxedLineEdit(machine, row.editX, row.editY, row.editWidth, unused ? "" : Cut(before, keep));
   std::string result = Cut(row.upperCase ? UpperCase(typed.View()).View() : typed.View(), keep);
+  if (unused && result.empty()) return false;
   if (accept) {
     std::optional<std::string> accepted = accept(result);
     if (!accepted) return false;
@@ -114,10 +119,12 @@ std::string ShownValue(const SettingRow& row, const SettingField& field, int wid
 
 namespace {
 
-bool EditField(Machine& machine, const SettingRow& row, const SettingField& field, TextCheck accept) {
+bool EditField(Machine& machine, const SettingRow& row, const SettingField& field, TextCheck accept,
+               std::string_view placeholder) {
   switch (row.editor) {
     case RowEditor::kText:
-      if (const auto* text = std::get_if<TextField>(&field)) return EditText(machine, row, *text, accept);
+      if (const auto* text = std::get_if<TextField>(&field))
+        return EditText(machine, row, *text, accept, placeholder);
       return false;
     case RowEditor::kNumber: return EditNumber(machine, row, field);
     case RowEditor::kChoice: return EditChoice(machine, row, field);
@@ -128,10 +135,11 @@ bool EditField(Machine& machine, const SettingRow& row, const SettingField& fiel
 
 }  // namespace
 
-bool EditSettingRow(Machine& machine, const SettingRow& row, const SettingField& field, TextCheck accept) {
-  if (row.help.empty()) return EditField(machine, row, field, accept);
+bool EditSettingRow(Machine& machine, const SettingRow& row, const SettingField& field, TextCheck accept,
+                    std::string_view placeholder) {
+  if (row.help.empty()) return EditField(machine, row, field, accept, placeholder);
   ShowHelpLine(machine.screen, Sjis(row.help));
-  const bool changed = EditField(machine, row, field, accept);
+  const bool changed = EditField(machine, row, field, accept, placeholder);
   ShowHelpLine(machine.screen, "");
   return changed;
 }
@@ -160,9 +168,10 @@ void RunSettingTable(Machine& machine, const SettingLayout& layout, std::span<co
     const auto accept = [&](std::string_view typed) -> std::optional<std::string> {
       return binding.acceptText ? binding.acceptText(row, typed) : std::optional<std::string>(typed);
     };
+    const std::string_view placeholder = binding.placeholder ? binding.placeholder(row) : std::string_view();
     const bool changed = r.editor == RowEditor::kAction
                              ? (binding.action && binding.action(row))
-                             : EditSettingRow(machine, r, binding.field(row), accept);
+                             : EditSettingRow(machine, r, binding.field(row), accept, placeholder);
     if (changed && binding.changed) binding.changed(row);
     return MenuAnswer::kStay;
   };

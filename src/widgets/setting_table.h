@@ -83,6 +83,10 @@ struct SettingBinding {
   FunctionRef<std::optional<std::string>(int row, std::string_view typed)> acceptText = {};
   // Called after each stored change.
   FunctionRef<void(int row)> changed = {};
+  // The Shift-JIS text a text row holds while its entry is unused (the
+  // unused entry's name), or empty: the editor opens empty on it, and an
+  // empty answer keeps it.
+  FunctionRef<std::string_view(int row)> placeholder = {};
   // Drawn before the rows each time (a slot's number); and a key the rows do
   // not use (← and → stepping a slot).
   FunctionRef<void()> header = {};
@@ -93,9 +97,11 @@ struct SettingBinding {
 [[nodiscard]] std::string ShownValue(const SettingRow& row, const SettingField& field, int width);
 
 // Runs Return's editor on a row; true when the field changed. A text row
-// stores what accept gives (when given) for the text typed.
+// stores what accept gives (when given) for the text typed; a text field
+// holding placeholder opens empty.
 bool EditSettingRow(Machine& machine, const SettingRow& row, const SettingField& field,
-                    FunctionRef<std::optional<std::string>(std::string_view typed)> accept = {});
+                    FunctionRef<std::optional<std::string>(std::string_view typed)> accept = {},
+                    std::string_view placeholder = {});
 
 // The loop: draw the rows, choose one (↑ ↓ wrap), Return marks it in
 // reverse yellow and opens its editor, until ESC.

@@ -18,6 +18,9 @@ const std::string& Banner() {
   return banner;
 }
 
+constexpr int kScrollBackX = 51;
+constexpr int kScrollBackWidth = 19;
+
 }  // namespace
 
 void ShowTitle(Machine& machine) {
@@ -31,6 +34,20 @@ void StatusLeft(Machine& machine, std::string_view sjis) {
 
 void StatusRight(Machine& machine, std::string_view sjis) {
   WriteText(machine.screen, 31, 0, PadRight(sjis, 19).View(), kWhite);
+}
+
+void ShowScrollBackPosition(Machine& machine, int linesBack) {
+  ShowScrollBackNote(machine, Sjis("履歴 ") + std::to_string(linesBack) + Sjis("行前 /検索"));
+}
+
+void ShowScrollBackNote(Machine& machine, std::string_view sjis) {
+  WriteText(machine.screen, kScrollBackX, 0, PadRight(sjis, kScrollBackWidth).View(), kWhite);
+  ReverseBar(machine.screen, kScrollBackX, 0, kScrollBackWidth - 1, kWhite);
+}
+
+void ClearScrollBackStatus(Machine& machine) {
+  WriteText(machine.screen, kScrollBackX, 0, std::string(kScrollBackWidth, ' '), kWhite);
+  UnderlineBar(machine.screen, kScrollBackX, 0, kScrollBackWidth - 1, kWhite);
 }
 
 }  // namespace rumo

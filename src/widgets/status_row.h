@@ -15,4 +15,12 @@ void StatusLeft(Machine& machine, std::string_view sjis);
 // The right field, columns 31..49: the current service.
 void StatusRight(Machine& machine, std::string_view sjis);
 
+// Columns 51..69, reversed, while the scroll-back is browsed: how many lines
+// the view is above the live screen, and that "/" searches.
+void ShowScrollBackPosition(Machine& machine, int linesBack);
+// The same columns with a note of the search instead ("見つかりません").
+void ShowScrollBackNote(Machine& machine, std::string_view sjis);
+// Those columns blank and underlined again, as the rest of the row.
+void ClearScrollBackStatus(Machine& machine);
+
 }  // namespace rumo

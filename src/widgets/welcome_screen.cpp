@@ -23,6 +23,8 @@ void DrawGreeting(Screen& screen) {
   WriteText(screen, 5, 8, Sjis("初心者の方でも簡単に使用できるように考えて作っていますが解りにくい"), kWhite);
   WriteText(screen, 5, 9, Sjis("部分も沢山あると思います、その時は一度マニュアルを参照して見てください。"),
             kWhite);
+  // Where the manual is, on this machine.
+  WriteText(screen, 5, 10, Sjis("（マニュアル: README.md　PAD の書き方: docs/pad.md）"), kWhite);
   WriteText(screen, 5, 11, Sjis("では、快適な通信をお楽しみ下さい"), kWhite);
   WriteText(screen, 44, 16, "Push [ESC] Key to START", kYellow);
   // The figure's upper part: two strokes of hair and a face.

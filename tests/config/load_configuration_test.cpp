@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "config/records.h"
 #include "platform/utilities/sjis_text.h"
@@ -63,20 +64,25 @@ TEST_F(LoadConfigurationTest, OnlyTheMissingFileIsCreated) {
   EXPECT_EQ(std::filesystem::file_size(dir.File("RUMO.APT")), 2420u);
 }
 
-TEST_F(LoadConfigurationTest, UnwritableDirectoryResetsAllFiveInMemoryAndFile) {
+TEST_F(LoadConfigurationTest, OnlyAnUnwritableDirectoryGoesBackAndIsNamed) {
   Load();
+  std::filesystem::create_directory(dir.File("DOWN"));
   state.config.logDir = "/nonexistent/logs/";
+  state.config.downDir = dir.File("DOWN/");
   state.config.wallDir = "/elsewhere/";
   state.config.addinPadDir = "/addin/";
   WriteConfigRecord(state);
 
   Load();
-  EXPECT_EQ(console.text, Sjis("ﾃﾞｨﾚｸﾄﾘ 設定が不正です、ｶﾚﾝﾄ･ﾃﾞｨﾚｸﾄﾘを設定します") + "\r\n");
+  EXPECT_EQ(console.text, Sjis("ﾃﾞｨﾚｸﾄﾘ 設定が不正です、ｶﾚﾝﾄ･ﾃﾞｨﾚｸﾄﾘを設定します") + "\r\n" +
+                              Sjis("  LOG ﾃﾞｨﾚｸﾄﾘ: ") + "/nonexistent/logs/\r\n" + Sjis("  WALLﾃﾞｨﾚｸﾄﾘ: ") +
+                              "/elsewhere/\r\n");
   auto onDisk = ReadRecordAt<ConfigRecord>(dir.File("RUMO.CFG"), 0);
   for (const ConfigRecord* c : {&state.config, &onDisk}) {
-    for (const auto* d : {&c->logDir, &c->downDir, &c->upDir, &c->telDir, &c->wallDir}) {
-      EXPECT_EQ(d->View(), dir.Dir());
-    }
+    EXPECT_EQ(c->logDir.View(), dir.Dir());
+    EXPECT_EQ(c->downDir.View(), dir.File("DOWN/")) << "a good directory stays";
+    EXPECT_EQ(c->upDir.View(), dir.Dir());
+    EXPECT_EQ(c->wallDir.View(), dir.Dir());
     EXPECT_EQ(c->addinPadDir.View(), "/addin/");  // not tested, not replaced
   }
 }
@@ -105,9 +111,60 @@ TEST_F(LoadConfigurationDeathTest, ShortRecordFilesEndWithTheDiskReadError) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Load();
   std::filesystem::resize_file(dir.File("RUMO.HOS"), std::uintmax_t{69} * 10);
-  EXPECT_EXIT(Load(), ::testing::ExitedWithCode(100), "Runtime error 100: reading .*RUMO.HOS");
+  EXPECT_EXIT(Load(), ::testing::ExitedWithCode(100),
+              "Runtime error 100: reading .*RUMO.HOS: 690 bytes where RUMO.HOS holds 700 \\(10 records of 70 "
+              "bytes: access points\\): cut short");
   std::filesystem::resize_file(dir.File("RUMO.CFG"), 2000);
-  EXPECT_EXIT(Load(), ::testing::ExitedWithCode(100), "Runtime error 100: reading .*RUMO.CFG");
+  EXPECT_EXIT(Load(), ::testing::ExitedWithCode(100), "Runtime error 100: reading .*RUMO.CFG: 2000 bytes");
+}
+
+// Every file is looked at before any is made or written: a bad one found at
+// start-up ends the program before a call could read half of it.
+TEST_F(LoadConfigurationDeathTest, AMisplacedOrOddFileEndsTheStartNamingIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* what;
+    void (*spoil)(const test::TempDir& dir);
+    int code;
+    const char* report;
+  };
+  const std::vector<Case> cases = {
+      {"RUMO.FRM in RUMO.SEV's place",
+       [](const test::TempDir& d) {
+         std::filesystem::copy_file(d.File("RUMO.FRM"), d.File("RUMO.SEV"),
+                                    std::filesystem::copy_options::overwrite_existing);
+       },
+       100, "reading .*RUMO.SEV: 504600 bytes where RUMO.SEV holds 179100 .*the size of RUMO.FRM"},
+      {"a RUMO.FRM a record too long",
+       [](const test::TempDir& d) { std::filesystem::resize_file(d.File("RUMO.FRM"), 504600 + 5046); }, 100,
+       "reading .*RUMO.FRM: 509646 bytes .*longer"},
+      {"a directory named RUMO.APT",
+       [](const test::TempDir& d) {
+         std::filesystem::remove(d.File("RUMO.APT"));
+         std::filesystem::create_directory(d.File("RUMO.APT"));
+       },
+       5, "Runtime error 5: opening .*RUMO.APT: a directory"},
+      {"a pipe named RUMO.SEV, never opened",
+       [](const test::TempDir& d) {
+         std::filesystem::remove(d.File("RUMO.SEV"));
+         ASSERT_EQ(mkfifo(d.File("RUMO.SEV").c_str(), 0600), 0);
+       },
+       5, "opening .*RUMO.SEV: not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir home;
+    const ProgramPath program{home.Dir(), "RUMO"};
+    ConfigState fresh;
+    CapturedConsole quiet;
+    LoadConfiguration(fresh, program, machine, quiet);
+    c.spoil(home);
+    // Nothing is made before the check: RUMO.HOS, missing, stays missing.
+    std::filesystem::remove(home.File("RUMO.HOS"));
+    EXPECT_EXIT(LoadConfiguration(fresh, program, machine, quiet), ::testing::ExitedWithCode(c.code),
+                c.report);
+    EXPECT_FALSE(std::filesystem::exists(home.File("RUMO.HOS")));
+  }
 }
 
 }  // namespace

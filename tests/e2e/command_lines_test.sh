@@ -33,6 +33,15 @@ run env -u RUMO "$rumo" --help </dev/null
 run env -u RUMO "$rumo" --version </dev/null
 [[ $code == 0 && $out == "rumo $version" && -z $err ]] || fail "rumo --version: $code, \"$out\", \"$err\""
 
+# A scheduler's line with a typo ends at once instead of opening a terminal;
+# it is read before RUMO and the terminal are looked at.
+for line in "-x" "-T25:00 -A01 -L01" "-T07:30" "-T7:30 -A01 -L01" "07:30"; do
+  # shellcheck disable=SC2086 # the words of the line are the arguments
+  run env -u RUMO "$rumo" $line </dev/null
+  [[ $code == 2 && -z $out && $err == rumo:\ *usage:\ rumo*-Thh:mm*-Ann*-Lnn* ]] ||
+    fail "rumo $line: $code, \"$out\", \"$err\""
+done
+
 run "$vanhost" --version
 [[ $code == 0 && $out == "vanhost $version" && -z $err ]] || fail "vanhost --version: $code, \"$out\", \"$err\""
 run "$vanhost" --help

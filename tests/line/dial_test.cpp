@@ -88,6 +88,21 @@ TEST_F(DialTest, TheDialWindowShowsTheAccessPoint) {
   EXPECT_GE(screens.FirstShown(0, 0, S("ダイヤル")), 0);
 }
 
+// The scroll keys would draw stored lines over the dial window: they are
+// held for the dial's length, and free again afterwards.
+TEST_F(DialTest, TheScrollBackIsHeldWhileTheDialWindowIsUp) {
+  static bool heldDuringTheDial;
+  heldDuringTheDial = false;
+  program.keysDuringReception = [](Program& p) {
+    heldDuringTheDial = heldDuringTheDial || p.run.scrollBackHeld;
+  };
+  ModemAnswersDial("CONNECT 2400");
+  peer.SetCarrier(AfterLine("ATD", kSecond), true);
+  ASSERT_TRUE(DialAccessPoint(program, 1));
+  EXPECT_TRUE(heldDuringTheDial);
+  EXPECT_FALSE(program.run.scrollBackHeld);
+}
+
 TEST_F(DialTest, TheDialCommandCarriesTheOutsideLinePrefix) {
   struct Case {
     std::uint8_t tone;

@@ -3,6 +3,7 @@
 // and RUMO.HOS.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/program.h"
 #include "line/password_scramble.h"
 #include "platform/machine/keyboard.h"
+#include "platform/utilities/sjis_text.h"
 #include "settings/settings_menu.h"
 #include "temp_dir.h"
 #include "widgets/widget_fixture.h"
@@ -30,14 +32,15 @@ const std::string kE(kKeyEsc);
 const std::string kClr(kKeyClr);
 const std::string kRight(kKeyRight);
 
-// Every screen the program showed, as the low bytes of its cells: enough to
-// see whether an ASCII text was ever on the screen.
+// Every screen the program showed, as the low bytes of its cells (enough to
+// see whether an ASCII text was ever on the screen) and whole.
 class RecordingDisplay final : public Display {
  public:
   void Render(const Screen& screen) override {
     std::string cells;
     for (int i = 0; i < kScreenColumns * kScreenRows; ++i) cells += static_cast<char>(screen.text[i] & 0xFF);
     shown.push_back(std::move(cells));
+    screens.push_back(screen);
   }
   void Bell() override {}
   void Suspend() override {}
@@ -48,7 +51,21 @@ class RecordingDisplay final : public Display {
     return false;
   }
 
+  // Some screen showed the Shift-JIS text from x, y, in any attributes.
+  [[nodiscard]] bool EverShowed(int x, int y, std::string_view sjis) const {
+    Screen expected;
+    WriteText(expected, x, y, sjis, kWhite);
+    const int first = y * kScreenColumns + x;
+    return std::ranges::any_of(screens, [&](const Screen& s) {
+      for (int i = first; i < first + static_cast<int>(sjis.size()); ++i) {
+        if (s.text[i] != expected.text[i]) return false;
+      }
+      return true;
+    });
+  }
+
   std::vector<std::string> shown;
+  std::vector<Screen> screens;
 };
 
 class SettingsScreensTest : public ::testing::Test, public WidgetFixture {
@@ -205,6 +222,27 @@ TEST_F(SettingsScreensTest, TheQuickVanChosenIsStoredAndEscKeepsIt) {
   }
 }
 
+// The row names the Quick VAN chosen as the chooser does.
+TEST_F(SettingsScreensTest, TheQuickVanRowNamesTheChoiceAsTheChooserDoes) {
+  ConfigRecord config = DefaultConfigRecord(home.Dir());
+  config.internalQuickVan = 1;
+  StoreOnDisk(config);
+  Run(Then(Option(4), {kD, kD, kD, kD, kD, kR, kD, kR}));
+  const std::string internal = Sjis("内部 Quick VAN");
+  const std::string external = Sjis("外部 QV.EXE");
+  EXPECT_TRUE(recording.EverShowed(2, 15, Sjis("Quick VAN  :") + internal));
+  EXPECT_TRUE(recording.EverShowed(2, 20, internal)) << "the chooser's first row";
+  EXPECT_TRUE(recording.EverShowed(2, 21, external));
+  EXPECT_TRUE(recording.EverShowed(2, 15, Sjis("Quick VAN  :") + external));
+}
+
+// Every value of the other settings fits beside its label, uncut.
+TEST_F(SettingsScreensTest, TheOtherSettingsShowTheirLongestValuesWhole) {
+  Run(Option(5));
+  EXPECT_TRUE(recording.EverShowed(2, 15, Sjis("未読動作      :100単位で読み取る")));
+  EXPECT_TRUE(recording.EverShowed(2, 16, Sjis("MAIL 記録形式 :RUMO  形式で記録")));
+}
+
 TEST_F(SettingsScreensTest, AGlobalLogIsNotChosenWhileTheSigLogsRunSideBySide) {
   ConfigRecord config = DefaultConfigRecord(home.Dir());
   config.sigRecording = 2;
@@ -273,6 +311,17 @@ TEST_F(SettingsScreensTest, AnAccessPointIsEditedFieldByFieldAndWrittenAtOnce) {
   EXPECT_EQ(host.redialCount, 5);
   EXPECT_EQ(program.config.hosts[1].apName.Str(), "TOKYO");  // read back for the dialer
   EXPECT_EQ(Host(0).apName.View(), DefaultHostRecord().apName.View());
+}
+
+// The unused entry's name is no text to edit: typing starts a new name, and
+// Return or ESC on the empty field leaves the entry unused.
+TEST_F(SettingsScreensTest, AnUnusedAccessPointsNameOpensEmpty) {
+  Run({kR, kR, kR, "TOKYO\r", kE, kD, kR, kR, "\r", kE, kD, kR, kR, "x", kE});
+  EXPECT_EQ(Host(0).apName.Str(), "TOKYO");
+  for (const std::size_t i : {1U, 2U}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Host(i).apName.View(), DefaultHostRecord().apName.View());
+  }
 }
 
 TEST_F(SettingsScreensTest, ANumberOutsideItsFieldKeepsTheOldValue) {

@@ -26,6 +26,31 @@ class ScrollBackTest : public TerminalFixture, public ::testing::Test {
   [[nodiscard]] bool Underlined(int x, int y) const {
     return (machine.screen.attributes[y * kScreenColumns + x] & kAttrUnderline) != 0;
   }
+
+  // The cells from x, y hold the text, whatever their attributes (a text
+  // that ends in a double-byte character is written with a blank after it).
+  [[nodiscard]] ::testing::AssertionResult Shows(int x, int y, std::string_view utf8) const {
+    Screen expected;
+    const std::string sjis = Sjis(utf8);
+    WriteText(expected, x, y, sjis, kWhite);
+    const int first = y * kScreenColumns + x;
+    for (int i = first; i < first + static_cast<int>(sjis.size()); ++i) {
+      if (machine.screen.text[i] != expected.text[i]) {
+        return ::testing::AssertionFailure() << "cell " << i - first << ": " << machine.screen.text[i];
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  // Row y as either Redraw or the terminal wrote it, without trailing blanks.
+  [[nodiscard]] std::string ScreenRow(int y) const {
+    std::string text;
+    for (int x = 0; x < kScreenColumns; ++x) {
+      const std::uint16_t word = machine.screen.text[y * kScreenColumns + x];
+      text += word == 0 ? ' ' : static_cast<char>(word & 0xFF);
+    }
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  }
 };
 
 TEST_F(ScrollBackTest, RedrawWritesCellWordsAndLeavesAttributes) {
@@ -72,55 +97,109 @@ TEST_F(ScrollBackTest, RedrawWrapsAroundTheSlotsAndKeepsLongLinesInTheirRow) {
   EXPECT_EQ(StoredRow(8), "");
 }
 
-TEST_F(ScrollBackTest, UpWithFewLinesShowsEmptyRowsAndCannotGoBack) {
+TEST_F(ScrollBackTest, UpWithFewLinesShowsThemAboveTheLiveRowsAndCannotGoBack) {
   StoreLines(5);
   Press(kKeyUp);
   EXPECT_TRUE(program.run.scrollBackMode);
   EXPECT_TRUE(Underlined(0, 17) && Underlined(79, 17));
-  // Live output scrolls in rows 18 .. 23 while browsing.
+  // Live output scrolls in rows 18 .. 23 while browsing, from row 18 on.
   EXPECT_EQ(machine.screen.scrollTop, 18);
   EXPECT_EQ(ScrollBottom(machine.screen), kKeyRow - 1);
-  for (int y = 1; y <= 16; ++y) EXPECT_EQ(StoredRow(y), "") << "row " << y;
-  EXPECT_EQ(StoredRow(17), "line 0");
+  EXPECT_EQ(CursorY(machine.screen), 18);
+  for (int y = 1; y <= 12; ++y) EXPECT_EQ(StoredRow(y), "") << "row " << y;
+  for (int y = 13; y <= 17; ++y) EXPECT_EQ(StoredRow(y), "line " + std::to_string(y - 13)) << "row " << y;
   const std::uint8_t top = program.scrollBack.viewTop;
   Press(kKeyUp);
   Press(kKeyRollUp);
   EXPECT_EQ(program.scrollBack.viewTop, top);
+  EXPECT_TRUE(Shows(51, 0, "履歴 0行前 /検索 "));
 }
 
-TEST_F(ScrollBackTest, CursorAndRollKeysStepAndStopAtTheOldestLine) {
+// The view on entering runs straight on into the live rows below it: no line
+// is shown twice, none is skipped.
+TEST_F(ScrollBackTest, EnteringGoesBackFromTheLiveScreenWithoutDoublingALine) {
+  StoreLines(100);
+  ASSERT_EQ(CursorY(machine.screen), 23);
+  ASSERT_EQ(ScreenRow(22), "line 99");
+  Press(kKeyUp);
+  for (int y = 1; y <= 17; ++y) EXPECT_EQ(ScreenRow(y), "line " + std::to_string(76 + y)) << "row " << y;
+  // The live rows still show what they did: line 95 follows line 94.
+  for (int y = 18; y <= 22; ++y) EXPECT_EQ(ScreenRow(y), "line " + std::to_string(77 + y)) << "row " << y;
+}
+
+TEST_F(ScrollBackTest, CursorAndRollKeysStepShowTheirPlaceAndLeaveAtTheBottom) {
   StoreLines(100);
   struct Step {
     std::string_view key;
-    int top;  // the line shown on row 1
+    int top;  // the line shown on row 1; -1: browsing has ended
+    std::string status;
   };
   const std::vector<Step> steps = {
-      {kKeyUp, 79},  // entering shows the lines above the live window
-      {kKeyUp, 78},       {kKeyRollUp, 70},   {kKeyDown, 71},
-      {kKeyRollDown, 79}, {kKeyRollDown, 79},  // not within 16 + 8 lines of the newest
-      {kKeyDown, 80},     {kKeyDown, 81},     {kKeyDown, 82},
-      {kKeyDown, 83},     {kKeyDown, 83},  // not within 16 + 1
+      {kKeyUp, 77, "履歴 1行前 /検索 "},  // line 78 on row 1 is the live screen's
+      {kKeyUp, 76, "履歴 2行前 /検索 "},
+      {kKeyRollUp, 68, "履歴 10行前 /検索 "},
+      {kKeyDown, 69, "履歴 9行前 /検索 "},
+      {kKeyRollDown, 77, "履歴 1行前 /検索 "},
+      {kKeyRollDown, -1, ""},  // reaching the live screen ends browsing
+      {kKeyRollUp, 70, "履歴 8行前 /検索 "},
+      {kKeyDown, 71, "履歴 7行前 /検索 "},
   };
   for (const auto& step : steps) {
+    SCOPED_TRACE(step.status);
     Press(step.key);
+    if (step.top < 0) {
+      EXPECT_FALSE(program.run.scrollBackMode);
+      EXPECT_FALSE(Underlined(0, 17));
+      EXPECT_EQ(machine.screen.scrollTop, 1);
+      EXPECT_EQ(StoredRow(1), "line 78");
+      EXPECT_EQ(StoredRow(17), "line 94");
+      EXPECT_TRUE(Shows(51, 0, std::string(19, ' ')));
+      continue;
+    }
+    ASSERT_TRUE(program.run.scrollBackMode);
     ASSERT_EQ(program.scrollBack.viewTop, step.top);
     ASSERT_EQ(StoredRow(1), "line " + std::to_string(step.top));
     ASSERT_EQ(StoredRow(17), "line " + std::to_string(step.top + 16));
+    EXPECT_TRUE(Shows(51, 0, step.status));
   }
   for (int i = 0; i < 20; ++i) Press(kKeyRollUp);
-  EXPECT_EQ(program.scrollBack.viewTop, 3);  // 83 - 10 x 8: a roll more would reach slot 255
-  for (int i = 0; i < 5; ++i) Press(kKeyUp);
+  EXPECT_EQ(program.scrollBack.viewTop, 7);  // 71 - 8 x 8: a roll more would reach slot 255
+  for (int i = 0; i < 7; ++i) Press(kKeyUp);
   // Line 0 shares its number with the empty slots and is never shown on row 1.
   EXPECT_EQ(StoredRow(1), "line 1");
+}
+
+TEST_F(ScrollBackTest, ThePlaceCountsOnAsLinesArriveBelowTheView) {
+  StoreLines(100);
+  Press(kKeyRollUp);
+  ASSERT_TRUE(Shows(51, 0, "履歴 8行前 /検索 "));
+  for (const char c : std::string("new\r\n")) {
+    machine.line.ring.Put(static_cast<std::uint8_t>(c));
+  }
+  program.reception.showHostText = true;
+  ProcessReceivedRun(program);
+  EXPECT_EQ(StoredRow(1), "line 70") << "the view stays";
+  EXPECT_TRUE(Shows(51, 0, "履歴 9行前 /検索 "));
 }
 
 TEST_F(ScrollBackTest, BrowsingGoesBackAbout246Lines) {
   StoreLines(400);
   Press(kKeyUp);
-  EXPECT_EQ(StoredRow(1), "line 379");
+  EXPECT_EQ(StoredRow(1), "line 377");
   for (int i = 0; i < 40; ++i) Press(kKeyRollUp);
   // Moves while row 1 is newer than line 400 - 246.
-  EXPECT_EQ(StoredRow(1), "line 147");
+  EXPECT_EQ(StoredRow(1), "line 153");
+}
+
+TEST_F(ScrollBackTest, NothingMovesWhileTheScrollBackIsHeld) {
+  StoreLines(100);
+  const Screen before = machine.screen;
+  program.run.scrollBackHeld = true;
+  Press(kKeyRollUp);
+  Press(kKeyUp);
+  EXPECT_FALSE(program.run.scrollBackMode);
+  EXPECT_EQ(machine.screen.text, before.text);
+  EXPECT_EQ(machine.screen.attributes, before.attributes);
 }
 
 TEST_F(ScrollBackTest, DownOutsideBrowsingLeavesTheLiveScreen) {
@@ -170,6 +249,7 @@ TEST_F(ScrollBackTest, EscHeldWhileTextArrivesLeavesBrowsing) {
   EXPECT_EQ(machine.screen.scrollTop, 1);
   EXPECT_FALSE(Underlined(0, 17));
   EXPECT_EQ(StoredRow(1), "line 78");
+  EXPECT_EQ(StoredRow(17), "line 94");
 }
 
 // A cursor key that a menu read before is that menu's: an ESC held while

@@ -163,8 +163,13 @@ TEST_F(LineEditTest, TellsTheKeyThatEndedTheEdit) {
   }
 }
 
-TEST_F(LineEditTest, BoxedEditsInsideAFrameItErasesAfterwards) {
+// The box sits on the edge of another frame: afterwards that frame is whole
+// again, and the cell left of the box (which drawing it clears) too.
+TEST_F(LineEditTest, BoxedEditsInsideAFrameAndPutsBackWhatWasUnderIt) {
   constexpr int kWidth = 5;
+  DrawFrame(machine.screen, kX - 3, kY - 2, 2, 10, 5);
+  WriteText(machine.screen, kX - 1, kY + 1, "left", kWhite);
+  const Screen before = machine.screen;
   TypeLater("abcdef\r");
   EXPECT_EQ(BoxedLineEdit(machine, kX, kY, kWidth, "").Str(), "abcf");  // 4 columns inside
   const Screen& shown = snapshot.shown;
@@ -174,9 +179,8 @@ TEST_F(LineEditTest, BoxedEditsInsideAFrameItErasesAfterwards) {
   EXPECT_EQ(shown.cursorX, kX + 1);
   EXPECT_EQ(shown.cursorY, kY + 1);
 
-  EXPECT_EQ(machine.screen.text[kY * kScreenColumns + kX], 0);
-  EXPECT_EQ(Attribute(machine.screen, kX, kY), ColourAttribute(0));
-  EXPECT_TRUE(Shows(kX + 1, kY + 1, "    ", kWhite));
+  EXPECT_EQ(machine.screen.text, before.text);
+  EXPECT_EQ(machine.screen.attributes, before.attributes);
   EXPECT_FALSE(machine.screen.cursorVisible);
 }
 

@@ -25,6 +25,7 @@
 #include "pad/script/pad_command_table.h"
 #include "pad/script/pad_file.h"
 #include "pad/script/pad_journal.h"
+#include "pad/script/pad_line_bytes.h"
 #include "platform/keys/stop_key.h"
 #include "platform/utilities/sjis_text.h"
 #include "widgets/message_box.h"
@@ -112,10 +113,28 @@ void AnnounceResume(Program& program, const PadJournal& journal, bool linesLeft)
 
 enum class PadFileRun : std::uint8_t { kNotFound, kCutShort, kFinished };
 
+// A line no PAD line may be (a NUL, a control byte, no Shift-JIS), found
+// before anything is sent: a file the checker did not see (an Addin PAD)
+// is never half run. The box names the line.
+bool RefusedBeforeRun(Program& program, const std::string& path) {
+  std::optional<PadFile> file = PadFile::Open(path);
+  if (!file) return false;
+  auto read = [&](std::span<std::uint8_t> room) { return file->Read(room); };
+  PadLineReader lines(read);
+  const std::optional<PadLineFaultAt> fault = FirstPadLineFault(lines);
+  if (!fault) return false;
+  MessageBox(program.machine,
+             Sjis(" PAD ファイル ") + std::to_string(fault->lineNumber) + Sjis(" 行目: ") + fault->message +
+                 Sjis(" (送信しません) "),
+             kRed);
+  return true;
+}
+
 // The file at path run as InterpretPad runs it; with journaled, after what
 // an earlier run of the same bytes had the host take. The journal of a file
 // run to its end stays for the caller to remove.
 PadFileRun RunPadFile(Program& program, const std::string& path, bool journaled) {
+  if (RefusedBeforeRun(program, path)) return PadFileRun::kCutShort;
   std::optional<PadFile> file = PadFile::Open(path);
   if (!file) return PadFileRun::kNotFound;
   std::optional<PadJournal> journal;

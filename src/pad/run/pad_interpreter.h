@@ -33,7 +33,9 @@ bool InterpretPad(Program& program, PadLineReader& lines, PadJournal* journal = 
 // Otherwise padFile alone, from its first line. A PAD file that cannot be
 // opened is shown in a red box. A PAD log still open is closed first, and
 // one the files leave open is closed at the end. PAD is not run once the
-// stop is raised. True when PAD (or padFile) was opened and run to its end.
+// stop is raised. A file holding a line no PAD line may be (PadLineFault) is
+// not run at all: a red box names the line. True when PAD (or padFile) was
+// opened and run to its end.
 bool RunPad(Program& program, std::string_view padFile);
 
 }  // namespace rumo

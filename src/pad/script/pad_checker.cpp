@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pad/script/pad_file_path.h"
+#include "pad/script/pad_line_bytes.h"
 #include "pad/script/pad_recipients.h"
 #include "platform/utilities/comma_list.h"
 #include "platform/utilities/string_match.h"
@@ -91,10 +92,15 @@ class Checker {
   }
 
  private:
+  // The line's bytes are judged as the interpreter reads it, its commands
+  // by the first kPadCheckLineCapacity bytes.
   void Read() {
-    line_ = lines_.ReadLine(kPadCheckLineCapacity);
+    const String255 whole = lines_.ReadLine(String255::kCapacity);
+    line_.Assign(whole.View().substr(0, kPadCheckLineCapacity));
     ++lineNumber_;
     if (hooks_.lineRead) hooks_.lineRead(lineNumber_, result_.counts);
+    // A block holding such a line is no good block either.
+    if (const std::string fault = PadLineFault(whole.View()); !fault.empty()) Error(fault, lineNumber_);
   }
 
   void Error(std::string_view message, std::uint32_t lineNumber) {

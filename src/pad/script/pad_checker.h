@@ -13,7 +13,8 @@
 
 namespace rumo {
 
-// Lines are read into this many bytes; the rest of a longer line is not examined.
+// A line's commands and values are read from this many bytes; the rest of a
+// longer line is examined only for bytes a PAD line may not carry.
 inline constexpr std::size_t kPadCheckLineCapacity = 128;
 
 struct PadCheckCounts {

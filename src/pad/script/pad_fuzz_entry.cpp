@@ -6,6 +6,7 @@
 
 #include "pad/script/pad_checker.h"
 #include "pad/script/pad_command_table.h"
+#include "pad/script/pad_line_bytes.h"
 
 namespace rumo {
 namespace {
@@ -22,10 +23,12 @@ void FuzzPadChecker(std::span<const std::uint8_t> bytes) {
   PadLineReader lines(read);
   std::uint32_t lastLine = 0;
   std::size_t commandLines = 0;
+  bool anyFault = false;
   while (!lines.AtEnd()) {
     const String255 line = lines.ReadLine(String255::kCapacity);
     ++lastLine;
     if (FindPadCommand(line.View()) != nullptr) ++commandLines;
+    anyFault = anyFault || !PadLineFault(line.View()).empty();
   }
   Require(commandLines <= lastLine && lastLine <= bytes.size());
 
@@ -45,6 +48,8 @@ void FuzzPadChecker(std::span<const std::uint8_t> bytes) {
   };
   const PadCheckResult result = CheckPadLines(checked, "/nonexistent/", {exists, lineRead, error});
   Require(linesRead == lastLine && result.ok == !anyError);
+  // A file the checker passes holds no line the interpreter would refuse.
+  Require(!result.ok || !anyFault);
   int total = 0;
   for (const int count : result.counts.values) {
     Require(count >= 0);

@@ -1,8 +1,11 @@
 #include "patrol/run/choose_access_point.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "config/unused_entry.h"
+#include "platform/utilities/string_match.h"
 #include "widgets/choose_row.h"
 
 namespace rumo {
@@ -11,6 +14,18 @@ namespace {
 constexpr int kNamesX = 30;
 constexpr int kNamesY = 7;
 constexpr std::size_t kNameWidth = 20;
+
+bool Registered(const HostRecord& host) { return !StartsWith(host.apName.View(), UnusedEntryName()); }
+
+// The access point chosen last while it is registered, else the first one
+// that is: an unused entry is nothing to dial.
+int FirstRow(const Program& program) {
+  const auto& hosts = program.config.hosts;
+  const int last = program.call.accessPointIndex - 1;
+  if (last >= 0 && last < kAccessPoints && Registered(hosts[static_cast<std::size_t>(last)])) return last;
+  const auto found = std::ranges::find_if(hosts, Registered);
+  return found == hosts.end() ? 0 : static_cast<int>(found - hosts.begin());
+}
 
 }  // namespace
 
@@ -21,7 +36,7 @@ int ChooseAccessPoint(Program& program) {
     // Every row as wide as the longest name can be, so the highlight is too.
     names[i].resize(kNameWidth, ' ');
   }
-  const int row = ChooseRow(program.machine, kNamesX, kNamesY, names, program.call.accessPointIndex - 1);
+  const int row = ChooseRow(program.machine, kNamesX, kNamesY, names, FirstRow(program));
   if (row < 0) return 0;
   program.call.accessPointIndex = row + 1;
   return row + 1;

@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -225,6 +226,15 @@ void NcursesDisplay::Bell() {
 void NcursesDisplay::Suspend() {
   if (terminal_->curses == nullptr || terminal_->suspended) return;
   endwin();
+  // The shell or editor the terminal goes to starts at the top of a clear
+  // screen, not under RUMO's last frame (endwin leaves the cursor on the
+  // last row).
+  // tigetstr gives (char*)-1 for a name that is no string capability.
+  const char* clear = tigetstr("clear");
+  if (clear != nullptr && reinterpret_cast<std::intptr_t>(clear) != -1) {
+    const std::string_view text(clear);
+    static_cast<void>(write(terminal_->outFd, text.data(), text.size()));
+  }
   terminal_->suspended = true;
 }
 

@@ -144,6 +144,21 @@ TEST(RunPad, APadThatIsADirectoryIsShownAsMissingAndSendsNothing) {
   EXPECT_TRUE(std::filesystem::is_directory(world.dir.File("PAD")));
 }
 
+// An Addin PAD is run without the checker: a line it would refuse stops the
+// whole file before its first line goes out.
+TEST(RunPad, AFileHoldingALineThatIsNoPadLineSendsNothing) {
+  for (const std::string& bad : {std::string("J PCSOFT\0", 9), std::string("\x1b[2J"), std::string("\x82")}) {
+    SCOPED_TRACE(bad);
+    PadWorld world;
+    const std::string pad = "first\r\n" + bad + "\r\nlast\r\n";
+    test::WriteBytes(world.dir.File("ADDIN.PAD"), {pad.begin(), pad.end()});
+    const Micros before = world.clock.Now();
+    EXPECT_FALSE(RunPad(world.program, world.dir.File("ADDIN.PAD")));
+    EXPECT_TRUE(world.peer.Lines().empty());
+    EXPECT_GT(world.clock.Now(), before);  // the red box stood for its time
+  }
+}
+
 TEST(RunPad, AfterALogoutInStartPadThePadIsNotRun) {
   PadWorld world;
   test::WriteBytes(world.dir.File("START.PAD"), {'#', 'L', 'O', 'G', 'O', 'U', 'T', '\r', '\n'});

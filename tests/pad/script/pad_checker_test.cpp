@@ -219,10 +219,37 @@ TEST(PadCheckerTest, ReportsEachFaultAtItsLineAndCountsGoodBlocks) {
        "#TMAIL\n#ID=a\n" + std::string(128, ' ') + "#TITLE=t\n#END\n",
        {{"#TMAIL-TITLE", 1}},
        none},
-      {"NULs and lone lead bytes are text",
+      {"a NUL and lone lead bytes: each line named, the block no good block",
        std::string("#TMAIL\n#ID=\x81\n#TITLE=\0t\n\x82", 24) + "\n#END",
+       {{"Not Shift-JIS", 2}, {"NUL byte", 3}, {"Not Shift-JIS", 4}},
+       none},
+      {"a NUL behind a posting's service",
+       std::string("#POST\n#JUMP=PCSOFT\0,1\n#MES=1\n#TITLE=x\n#END\n", 42),
+       {{"NUL byte", 2}},
+       none},
+      {"a binary file",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01\0\0",
+                   9),
+       {{"Control byte 0x7F", 1}},
+       none},
+      {"an escape sequence", "text\n\x1b[2J\n", {{"Control byte 0x1B", 2}}, none},
+      {"a control byte past the bytes the commands are read from",
+       std::string(200, 'a') + "\x01\n",
+       {{"Control byte 0x01", 1}},
+       none},
+      {"bytes that are no Shift-JIS character",
+       "\x80\n\xA0\n\xFF\n\x81\x7F\n\x81\x20\n",
+       {{"Not Shift-JIS", 1},
+        {"Not Shift-JIS", 2},
+        {"Not Shift-JIS", 3},
+        {"Not Shift-JIS", 4},
+        {"Not Shift-JIS", 5}},
+       none},
+      {"TAB, half-width katakana and whole double-byte characters are text",
+       "a\tb\n\xB1\xDF\n\x8A\xBF\x8E\x9A\n\x83\x41\n",
        {},
-       Counts(1, 0, 0, 0, 0, 0)},
+       none},
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -257,6 +284,7 @@ TEST(PadCheckerTest, TheFuzzEntryHoldsItsBoundsOnOddInput) {
       "#POST\n#TMAIL\n#POST\n#TMAIL",
       std::string(70000, '\n'),
       "#LOGOPEN=\n#LOGOPEN=\n#LOGCLOSE\n#LOGCLOSE\x81",
+      std::string("#POST\n#JUMP=A\0,1\n\x1b\n", 17),
   };
   for (const std::string& input : inputs) {
     FuzzPadChecker({reinterpret_cast<const std::uint8_t*>(input.data()), input.size()});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "line/call_fixture.h"
+#include "patrol/run/choose_access_point.h"
 #include "patrol/run/choose_pattern.h"
 #include "patrol/run/choose_stay_or_logout.h"
 #include "patrol/run/online_run_menu.h"
@@ -161,6 +162,32 @@ TEST(ChoosePattern, TwoPagesOfTenNames) {
     EXPECT_GE(world.screens.FirstShown(30, 7, "P1 "), 0);
     const bool turned = std::ranges::find(c.keys, kRight) != c.keys.end();
     EXPECT_EQ(world.screens.FirstShown(30, 7, "P11") >= 0, turned);
+  }
+}
+
+// Return at once takes the row the highlight starts on.
+TEST(ChooseAccessPoint, StartsOnTheLastOneWhileItIsRegisteredElseOnTheFirstThatIs) {
+  struct Case {
+    const char* name;
+    std::vector<int> registered;
+    int last;  // accessPointIndex before
+    int chosen;
+  };
+  const std::vector<Case> cases = {
+      {"the last one, registered", {3, 7}, 7, 7},
+      {"the last one unused: the first registered", {3, 7}, 10, 3},
+      {"none registered: the first row", {}, 10, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChooserWorld world;
+    for (HostRecord& host : world.program.config.hosts) host = DefaultHostRecord();
+    for (const int n : c.registered)
+      world.program.config.hosts[static_cast<std::size_t>(n - 1)].apName = "AP";
+    world.program.call.accessPointIndex = c.last;
+    world.TypeKeys({"\r"});
+    EXPECT_EQ(ChooseAccessPoint(world.program), c.chosen);
+    EXPECT_EQ(world.program.call.accessPointIndex, c.chosen);
   }
 }
 

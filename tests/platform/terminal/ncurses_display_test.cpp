@@ -146,6 +146,23 @@ TEST_F(PtyDisplay, RepaintsEverythingAfterAResize) {
     EXPECT_NE(repaint.find(text), std::string::npos) << text;
 }
 
+// A shell or an editor handed the terminal starts on a clear screen, at its
+// top, never under the frame RUMO drew last.
+TEST_F(PtyDisplay, HandsTheTerminalOverCleared) {
+  Start(25, 80);
+  ASSERT_NE(display, nullptr) << problem;
+  Screen screen;
+  WriteText(screen, 10, 5, "LEFTOVER", 7);
+  display->Render(screen);
+  ASSERT_NE(Output().find("LEFTOVER"), std::string::npos);
+  display->Suspend();
+  // xterm's clear: the cursor home, then the whole screen erased.
+  EXPECT_TRUE(Output().ends_with("\x1b[H\x1b[2J"));
+  display->Resume();
+  display->Render(screen);
+  EXPECT_NE(Output().find("LEFTOVER"), std::string::npos) << "taken back, the screen is painted again";
+}
+
 TEST_F(PtyDisplay, SendsOnlyWhatChanged) {
   Start(25, 80);
   ASSERT_NE(display, nullptr) << problem;
