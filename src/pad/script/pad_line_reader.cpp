@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/utilities/control_bytes.h"
+
 namespace rumo {
 
 std::size_t PadBytes::Read(std::span<std::uint8_t> room) {
@@ -18,6 +20,11 @@ int PadLineReader::Peek() {
     filled_ = std::min(source_(buffer_), buffer_.size());
     position_ = 0;
     ended_ = filled_ == 0;
+  }
+  if (position_ < filled_ && buffer_[position_] == kSub) {
+    // A DOS editor's end-of-file mark: what follows it is not the file's.
+    ended_ = true;
+    filled_ = position_;
   }
   return position_ < filled_ ? buffer_[position_] : -1;
 }

@@ -23,7 +23,8 @@ struct PadBytes {
 };
 
 // A line ends at CR LF, a lone CR or a lone LF (files edited here end in
-// LF). The bytes of a line beyond `capacity` are skipped up to its end.
+// LF). The bytes of a line beyond `capacity` are skipped up to its end. A
+// Ctrl+Z (0x1A), the end-of-file mark DOS editors write, ends the file.
 class PadLineReader {
  public:
   explicit PadLineReader(PadByteSource source) : source_(source) {}

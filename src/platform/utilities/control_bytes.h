@@ -20,7 +20,8 @@ inline constexpr std::uint8_t kFf = 0x0C;  // the DOS console: cursor right
 inline constexpr std::uint8_t kCr = 0x0D;  // the Return key; ends every line sent to the host
 inline constexpr std::uint8_t kNak = 0x15;
 inline constexpr std::uint8_t kCan = 0x18;
-inline constexpr std::uint8_t kSub = 0x1A;     // Ctrl-Z: the DOS console clears the screen
+inline constexpr std::uint8_t kSub =
+    0x1A;  // Ctrl-Z: the DOS console clears the screen; the end of a DOS text file
 inline constexpr std::uint8_t kEsc = 0x1B;     // the ESC key; starts a terminal's sequences
 inline constexpr std::uint8_t kRs = 0x1E;      // the DOS console: cursor home
 inline constexpr std::uint8_t kRubout = 0x7F;  // DEL: what a terminal's Backspace key sends

@@ -38,6 +38,10 @@ TEST(PadLineReaderTest, SplitsAnyBytesIntoLinesCutToTheRoom) {
        std::string("\0\x81\n\x9f", 4),
        255,
        {std::string("\0\x81", 2), "\x9f"}},
+      // A DOS editor ends its file with Ctrl+Z: nothing from it on is a line.
+      {"the DOS end-of-file mark after the last line", "a\r\nb\r\n\x1a", 255, {"a", "b"}},
+      {"the mark ends the line it stands in", "a\x1a\r\nb", 255, {"a"}},
+      {"the mark beyond the buffer's end", std::string(4096, 'y') + "\x1a\r\nz", 2, {"yy"}},
   };
   for (const ReaderCase& c : cases) {
     SCOPED_TRACE(c.what);
