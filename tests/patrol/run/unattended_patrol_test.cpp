@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/host_data_file.h"
 #include "line/vanhost_call.h"
 #include "patrol/run/patrol_files.h"
 #include "patrol/run/stored_pattern_run.h"
+#include "patrol/structure/structure_file.h"
 
 namespace rumo {
 namespace {
@@ -83,6 +85,32 @@ TEST(UnattendedPatrol, DialsLogsInRunsThePatternsStepsAndLogsOut) {
                        std::regex(R"(1995/03/04 09:05:\d\d 00:\d\d:\d\d +\d+  : PC-VAN 9600     \r\n)")));
   EXPECT_FALSE(world.program.call.carrierPresent);
   EXPECT_EQ(world.PlacesHolding(kPassword), std::vector<std::string>{});
+}
+
+TEST(UnattendedPatrol, ANewHomesFirstPatrolAsksNothingAndCapturesEachStructure) {
+  // As registered and never set: no room is read and every pointer is 0, so
+  // the guard has no bill to protect and the run needs nobody at the keys.
+  DemoCall world;
+  for (const auto& [n, code, kind] : {std::tuple{1, "PCSOFT", kSig}, std::tuple{2, "K0001", kClub}}) {
+    ServiceRecord service = DefaultServiceRecord();
+    service.code = code;
+    service.kind = kind;
+    WriteRecordAt(world.program.config.files.sev, static_cast<std::size_t>(n), service);
+  }
+  StorePattern(world.program, 1, Pattern({{kFirstServiceSlot + 1, 1}, {kFirstServiceSlot + 2, 2}}));
+  const Micros start = world.clock.Now();
+  world.RunStoredPattern();
+
+  EXPECT_LT(world.screens.FirstShown(14, 7, S("ＦＲＭポインタが０になっています、このまま巡回を")), 0);
+  EXPECT_TRUE(world.CallerSentInOrder({"J PCSOFT", "J CLUB", "Q"}));
+  EXPECT_FALSE(world.CallerSent("K0001")) << "a club that reads nothing is not entered";
+  EXPECT_LT(world.clock.Now() - start, 60 * kSecond);
+  for (const char* code : {"PCSOFT", "K0001"}) {
+    EXPECT_TRUE(std::filesystem::exists(StructureFilePath(world.program.config.config.wallDir.View(), code)))
+        << code;
+  }
+  EXPECT_NE(ReadRecordAt<ServiceRecord>(world.program.config.files.sev, 1).lastVisit.date, 0);
+  EXPECT_TRUE(world.screens.ShowedMessage(S(" 巡回が終了しました ")));
 }
 
 }  // namespace
