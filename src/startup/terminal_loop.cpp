@@ -5,6 +5,7 @@
 
 #include "core/rts_hold.h"
 #include "dialogue/process_received_byte.h"
+#include "dialogue/stop_mark.h"
 #include "line/end_of_call.h"
 #include "platform/machine/key_wait.h"
 #include "platform/machine/line_send.h"
@@ -116,7 +117,8 @@ void TerminalLoop(Program& program) {
     while (!program.run.quitRequested && KeyWaiting(machine)) TakeKey(program);
     ProcessReceivedRun(program);
     static_cast<void>(CheckLineLoss(program));
-    if (!program.run.quitRequested && !KeyWaiting(machine) && ring.Empty()) Pump(machine);
+    const Micros markLeft = FollowStopMark(program, false);
+    if (!program.run.quitRequested && !KeyWaiting(machine) && ring.Empty()) Pump(machine, markLeft);
   }
 }
 

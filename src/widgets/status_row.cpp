@@ -33,4 +33,24 @@ void StatusRight(Machine& machine, std::string_view sjis) {
   WriteText(machine.screen, 31, 0, PadRight(sjis, 19).View(), kWhite);
 }
 
+void ShowStopMark(Machine& machine, bool shown) {
+  constexpr int kMarkX = 50;
+  constexpr std::string_view kMark = "STOP";
+  Screen& screen = machine.screen;
+  bool standing = true;
+  for (std::size_t i = 0; i < kMark.size(); ++i) {
+    standing = standing && screen.text[kMarkX + i] == static_cast<std::uint8_t>(kMark[i]);
+  }
+  if (shown == standing) return;
+  const int width = static_cast<int>(kMark.size());
+  if (shown) {
+    WriteText(screen, kMarkX, 0, kMark, kRed);
+    ReverseBar(screen, kMarkX, 0, width, kRed);
+  } else {
+    // Blanks as the row beside them stands: plain, or underlined under the title.
+    WriteText(screen, kMarkX, 0, std::string(kMark.size(), ' '), kWhite);
+    for (int i = 0; i < width; ++i) screen.attributes[kMarkX + i] = screen.attributes[kMarkX - 1];
+  }
+}
+
 }  // namespace rumo

@@ -14,5 +14,8 @@ void ShowTitle(Machine& machine);
 void StatusLeft(Machine& machine, std::string_view sjis);
 // The right field, columns 31..49: the current service.
 void StatusRight(Machine& machine, std::string_view sjis);
+// The mark of a STOP taken, columns 50..53 in reverse red: drawn, or
+// blanked again where it stands; nothing when the row already is so.
+void ShowStopMark(Machine& machine, bool shown);
 
 }  // namespace rumo

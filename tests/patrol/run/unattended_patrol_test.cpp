@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -15,6 +16,7 @@
 #include "patrol/run/patrol_files.h"
 #include "patrol/run/stored_pattern_run.h"
 #include "patrol/structure/structure_file.h"
+#include "platform/keys/stop_key.h"
 
 namespace rumo {
 namespace {
@@ -111,6 +113,41 @@ TEST(UnattendedPatrol, ANewHomesFirstPatrolAsksNothingAndCapturesEachStructure) 
   }
   EXPECT_NE(ReadRecordAt<ServiceRecord>(world.program.config.files.sev, 1).lastVisit.date, 0);
   EXPECT_TRUE(world.screens.ShowedMessage(S(" 巡回が終了しました ")));
+}
+
+// Ctrl+C while the patrol enters a service: that service is left (its
+// records unwritten), the patrol goes on with the next step, and the status
+// row shows "STOP" while the stop is acted on and a little after.
+TEST(UnattendedPatrol, AStopInAVisitSkipsThatServiceAndIsMarkedOnTheStatusRow) {
+  DemoCall world;
+  AddService(world.program, 1, "PCSOFT", kSig);
+  AddService(world.program, 2, "TETSUDO", kVap);
+  StorePattern(world.program, 1, Pattern({{kFirstServiceSlot + 1, 1}, {kFirstServiceSlot + 2, 2}}));
+  HookStopKey(world.machine.stopKey);
+  static const host::InProcessHost* host = nullptr;
+  static bool raised = false;
+  host = &world.host;
+  raised = false;
+  // Ctrl+C as the terminal sends it, once PCSOFT's code has gone out.
+  world.program.keysDuringReception = [](Program&) {
+    const std::vector<std::string> sent = CallerLines(host->FindTranscript(1));
+    if (raised || std::ranges::find(sent, "J PCSOFT") == sent.end()) return;
+    raised = true;
+    raise(SIGINT);
+  };
+  world.RunStoredPattern();
+  UnhookStopKey(world.machine.stopKey);
+
+  ASSERT_TRUE(raised);
+  EXPECT_TRUE(world.CallerSentInOrder({"J PCSOFT", "J TETSUDO", "Q"}));
+  EXPECT_TRUE(world.screens.ShowedMessage(S("巡回を中断します")));
+  EXPECT_EQ(ReadRecordAt<ServiceRecord>(world.program.config.files.sev, 1).lastVisit.date, 0);
+  EXPECT_NE(ReadRecordAt<ServiceRecord>(world.program.config.files.sev, 2).lastVisit.date, 0);
+  EXPECT_TRUE(world.screens.ShowedMessage(S(" 巡回が終了しました "))) << "the patrol went on to its end";
+  const Micros marked = world.screens.FirstShown(50, 0, "STOP");
+  EXPECT_GE(marked, 0);
+  EXPECT_NE(world.Row(50, 0, 4), "STOP") << "gone once the stop was over";
+  EXPECT_FALSE(gAbortRequested);
 }
 
 }  // namespace
