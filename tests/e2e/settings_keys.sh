@@ -139,7 +139,7 @@ set_room() {
   wait_for '↑ ↓ で選択  ← → でページ切り替え  Space 変更'
   for ((i = 0; i < $2; i++)); do keys Right; done
   for ((i = 1; i < $3; i++)); do keys Down; done
-  keys Enter
+  keys Space  # as Return: the help line's "Space 変更"
   wait_for '読み取り間隔:'
   keys Enter
   wait_for '│１カ月毎│'
