@@ -49,10 +49,10 @@ set_user 1 rum00001 wakaba
 set_access_point "デモホスト" "127.0.0.1:$port" 1 1
 register_service 0 pcsoft 0
 register_service 1 k0001 3 shashin
-# A board needs no names: K0001's is read on every patrol ("毎回読む").
+# Step 6: a board needs no names: K0001's is read on every patrol ("毎回読む").
 set_room 1 0 1 1 -
 
-# Step 6: access only. The host announces mail: it is read and deleted.
+# Step 7: access only. The host announces mail: it is read and deleted.
 keys F7
 wait_for 'アクセスのみ'
 keys Enter
@@ -63,7 +63,7 @@ wait_for '番号またはコマンド='
 rumo_waits
 sent 1 'D1' || fail "the mail read was not deleted"
 
-# Step 7: on line, F7's unread pointer setting over both services, every
+# Step 8: on line, F7's unread pointer setting over both services, every
 # count 0: all that stands now counts as read.
 keys F7
 wait_for '未読ポインタ設定'
@@ -85,7 +85,7 @@ wait_for ' 未読設定が終了しました '
 wait_gone ' 未読設定が終了しました '
 [[ -s $work/bin/PCSOFT.--- && -s $work/bin/K0001.--- ]] || fail "the pointer setting captured no structure file"
 
-# Then a message of one's own in PCSOFT's room 1, which the patrol is to read.
+# Step 9: a message of one's own in PCSOFT's room 1, which the patrol is to read.
 rumo_waits
 say '番号またはコマンド=' 'J PCSOFT'
 say '番号またはコマンド=' '1'
@@ -101,16 +101,16 @@ wait_for 'ログアウトしますか'
 keys y
 call_ended
 
-# Step 8: PCSOFT's rooms are named now; its forum room 1 is read on every patrol.
+# Step 10: PCSOFT's rooms are named now; its forum room 1 is read on every patrol.
 set_room 0 0 1 1 -
-# Step 9: pattern 1, MAIL then the two services.
+# Step 11: pattern 1, MAIL then the two services.
 set_pattern 1 "Walk-through" 2 4 5
 keys F10
 wait_for '終了しますか'
 keys y
 wait_for 'rumo-ended 0'
 
-# Step 10: unattended. A reserved start for the current minute, in a time
+# Step 12: unattended. A reserved start for the current minute, in a time
 # zone behind UTC by this minute's seconds, so that it starts at once.
 tz="RMT+00:00:$(date -u +%S)"
 minute=$(TZ=$tz date +%H:%M)
