@@ -70,7 +70,7 @@ bool ConfirmStored(Machine& machine, const ShortString<30>& stored, const Scramb
 // A new password, typed twice so that a slip (or the ID typed in the wrong
 // box) is not stored; nothing after ESC or two that differ.
 std::optional<std::string> TypeNewTwice(Machine& machine) {
-  const std::optional<std::string> first = TypeSecret(machine, Texts().fresh, kRed);
+  std::optional<std::string> first = TypeSecret(machine, Texts().fresh, kRed);
   if (!first) return std::nullopt;
   const std::optional<std::string> second = TypeSecret(machine, Texts().again, kRed);
   if (!second) return std::nullopt;

@@ -22,7 +22,7 @@ struct ServiceVisitTest : ::testing::Test, VisitWorld {
   // be read (the guard has something to protect) but its reader sends nothing.
   void ScriptBbs(int n, const std::string& code, bool pointerSet) {
     AddService(n, code, kBbs, pointerSet, 2);
-    ForumRecord forum = ReadRecordAt<ForumRecord>(program.config.files.frm, static_cast<std::size_t>(n));
+    auto forum = ReadRecordAt<ForumRecord>(program.config.files.frm, static_cast<std::size_t>(n));
     forum.boardLastRead = PackDosDateTime(1995, 3, 4, 0, 0, 0);
     WriteRecordAt(program.config.files.frm, static_cast<std::size_t>(n), forum);
     Host("J " + code, Menu({"　" + code + "　(" + code + ")"}));
