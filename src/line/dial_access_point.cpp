@@ -99,16 +99,19 @@ void ShowResult(Screen& screen, std::string_view text) {
   WriteText(screen, kValuesX, kResultRow, PadRight(text, kResultWidth).View(), kWhite);
 }
 
-// The pause between a busy signal and the next dial, its seconds counting
-// down behind the result: kDeadline when it ran out, else what ended it early.
-WaitEnd WaitRedialInterval(Program& program, std::uint16_t seconds) {
+// The pause after a busy signal, its seconds counting down behind the result
+// when a redial follows: kDeadline when it ran out, else what ended it early.
+WaitEnd WaitRedialInterval(Program& program, std::uint16_t seconds, bool redialFollows) {
   constexpr Micros kSecondMicros = Micros{kTicksPerSecond} * kMicrosPerTick;
   Clock& clock = *program.machine.clock;
   const Micros end = clock.Now() + seconds * kSecondMicros;
+  const std::string busy(ModemWordText(ModemWord::kBusy));
+  ShowResult(program.machine.screen, busy);
   for (Micros now = clock.Now(); now < end; now = clock.Now()) {
     const Micros left = (end - now + kSecondMicros - 1) / kSecondMicros;
-    ShowResult(program.machine.screen, std::string(ModemWordText(ModemWord::kBusy)) + Texts().redialIn +
-                                           std::to_string(left) + Texts().seconds);
+    if (redialFollows) {
+      ShowResult(program.machine.screen, busy + Texts().redialIn + std::to_string(left) + Texts().seconds);
+    }
     const WaitEnd pause =
         WaitHost(program, {.deadline = end - (left - 1) * kSecondMicros, .silenceLimit = kForever});
     if (pause != WaitEnd::kDeadline) return pause;
@@ -159,10 +162,12 @@ bool AwaitCarrier(Program& program, HostRecord& ap, const String255& dialCommand
       lastLine.Clear();
       ++tries;
       WriteText(machine.screen, kValuesX, kTriesRow, TriesText(tries, ap.redialCount), kWhite);
-      if (const WaitEnd pause = WaitRedialInterval(p, ap.redialInterval); pause != WaitEnd::kDeadline) {
+      const bool redialFollows = tries != ap.redialCount;
+      if (const WaitEnd pause = WaitRedialInterval(p, ap.redialInterval, redialFollows);
+          pause != WaitEnd::kDeadline) {
         return pause;
       }
-      if (tries == ap.redialCount) {
+      if (!redialFollows) {
         busyToTheEnd = true;
         return WaitEnd::kMatched;
       }

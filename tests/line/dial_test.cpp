@@ -155,6 +155,14 @@ TEST_F(DialTest, TheRedialPauseShowsTheResultAndCountsDown) {
   EXPECT_LT(last - first, 60 * kSecond);
   EXPECT_GE(screens.FirstShown(39, 10, S("BUSY  ﾘﾀﾞｲﾔﾙまで 30 秒")), first + 30 * kSecond - kSecond);
   EXPECT_GT(screens.FirstShown(39, 10, S("CONNECT 2400")), last) << "the next result replaces it";
+
+  // The last try's pause has no redial to count down to.
+  DialWorld once;
+  once.Ap().redialCount = 1;
+  once.ModemAnswersDial("BUSY");
+  EXPECT_FALSE(DialAccessPoint(once.program, 1));
+  EXPECT_GE(once.screens.FirstShown(22, 10, S("モデムの応答    :BUSY ")), 0);
+  EXPECT_LT(once.screens.FirstShown(39, 10, S("BUSY  ﾘﾀﾞｲﾔﾙまで")), 0);
 }
 
 TEST(DialEnds, StopModemResultsAndCsLostFailAndHangUp) {
