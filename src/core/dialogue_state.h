@@ -1,8 +1,11 @@
 // What the dialogue primitives keep between calls: the two numbers of the
-// last status line and whether a bookmark mark was seen.
+// last status line, whether a bookmark mark was seen, and the status row's
+// mark of a STOP from the keys.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/utilities/clock.h"
 
 namespace rumo {
 
@@ -10,6 +13,8 @@ struct DialogueState {
   std::int16_t firstNumber = 0;  // before the "/" of the last status line
   std::int16_t lastNumber = 0;   // after it
   bool bmSeen = false;           // cleared only by the readers that use it
+  bool stopKeyPending = false;   // the stop raised from the keys is not cleared yet
+  Micros stopMarkUntil = 0;      // the status row shows "STOP" until then
 };
 
 }  // namespace rumo

@@ -11,6 +11,7 @@
 #include "dialogue/host_texts.h"
 #include "dialogue/line_loss.h"
 #include "dialogue/process_received_byte.h"
+#include "dialogue/stop_mark.h"
 #include "platform/utilities/control_bytes.h"
 #include "platform/utilities/string_match.h"
 
@@ -54,6 +55,7 @@ WaitEnd RunWait(Program& program, const WaitTerms& terms, Drain&& drain) {
   for (;;) {
     const bool arrived = !line.ring.Empty();
     if (const std::optional<WaitEnd> end = drain()) return *end;
+    static_cast<void>(FollowStopMark(program, true));
     if (const std::optional<WaitEnd> end = LineGoneOrStopped(program, terms.capture)) return *end;
     if (terms.endOnClearToSendOff && !ClearToSend(line)) return WaitEnd::kClearToSendOff;
     const Micros now = machine.clock->Now();

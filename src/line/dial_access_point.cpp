@@ -1,5 +1,8 @@
-// The dial window shows the access point and the try counter; only "BUSY"
-// leads to a redial, other modem results are shown and otherwise ignored.
+// The dial window shows the access point, the try counter and the modem's
+// last result; only "BUSY" leads to a redial, after a pause that counts
+// down in the window. "NO CARRIER", "NO ANSWER", "NO DIALTONE" and "ERROR"
+// end the dial: the number did not answer, or could not be dialled, and
+// waiting on would only wait for the user.
 #include "line/dial_access_point.h"
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include "line/access_point_slots.h"
 #include "line/call_way_out.h"
 #include "line/init_modem.h"
+#include "platform/line/modem_results.h"
 #include "platform/machine/line_send.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/sjis_chars.h"
@@ -32,8 +36,10 @@ namespace {
 constexpr int kWindowX = 17;
 constexpr int kWindowY = 2;
 constexpr int kRowsX = 22;
+constexpr int kValuesX = 39;  // straight after the rows' labels
 constexpr int kTriesRow = 8;
-constexpr int kTriesX = 39;  // straight after the row's label
+constexpr int kResultRow = 10;
+constexpr int kResultWidth = 22;
 constexpr std::uint16_t kBeforeDialling = 20;
 constexpr std::uint16_t kBeforeDial = 50;
 constexpr std::size_t kMaxSpeedDigits = 10;
@@ -42,11 +48,14 @@ struct DialTexts {
   std::string dialling = Sjis("ダイヤル");
   std::string helpLine = Sjis("[STOP] キー連打で中断");
   std::string noDialTone = Sjis("電話線が繋がっていません");
+  std::string notConnected = Sjis("接続できませんでした: ");
   std::string connected = Sjis(" で接続");
-  std::array<std::string, 7> labels = {
+  std::string redialIn = Sjis("  ﾘﾀﾞｲﾔﾙまで ");
+  std::string seconds = Sjis(" 秒");
+  std::array<std::string, 8> labels = {
       Sjis("アクセスポイント:"), Sjis("アクセス者 ID   :"), Sjis("使用モデム      :"),
       Sjis("電　話　番　号  :"), Sjis("ラスト　ログイン:"), Sjis("リダイヤル回数  :"),
-      Sjis("リダイヤル時間  :"),
+      Sjis("リダイヤル時間  :"), Sjis("モデムの応答    :"),
   };
 };
 
@@ -62,8 +71,8 @@ std::string TriesText(int tries, std::uint16_t redialCount) {
 void DrawDialWindow(Program& program, const HostRecord& ap) {
   const ConfigRecord& config = program.config.config;
   Screen& screen = program.machine.screen;
-  DrawFrame(screen, kWindowX, kWindowY, 8, 45, kFrameColour);
-  const std::array<std::string, 7> values = {
+  DrawFrame(screen, kWindowX, kWindowY, 9, 45, kFrameColour);
+  const std::array<std::string, 8> values = {
       ap.apName.Str(),
       config.userId[UserSlot(ap)].Str(),
       config.modemName[ModemSlot(ap)].Str(),
@@ -71,6 +80,7 @@ void DrawDialWindow(Program& program, const HostRecord& ap) {
       ap.lastAccess.Str(),
       TriesText(0, ap.redialCount),
       std::to_string(ap.redialInterval),
+      "",
   };
   for (std::size_t i = 0; i < values.size(); ++i) {
     WriteText(screen, kRowsX, kWindowY + 1 + static_cast<int>(i), Texts().labels[i] + values[i], kWhite);
@@ -88,12 +98,38 @@ std::string_view OutsideLinePrefix(const ConfigRecord& config, std::size_t slot)
   }
 }
 
-// The pause between a busy signal and the next dial: kDeadline when it ran
-// out, else what ended it early.
-WaitEnd WaitRedialInterval(Program& program, std::uint16_t seconds) {
-  const Micros pause = static_cast<Micros>(seconds) * kTicksPerSecond * kMicrosPerTick;
-  const Micros end = program.machine.clock->Now() + pause;
-  return WaitHost(program, {.deadline = end, .silenceLimit = kForever});
+// The modem's last result in the window's bottom row.
+void ShowResult(Screen& screen, std::string_view text) {
+  WriteText(screen, kValuesX, kResultRow, PadRight(text, kResultWidth).View(), kWhite);
+}
+
+// The pause after a busy signal, its seconds counting down behind the result
+// when a redial follows: kDeadline when it ran out, else what ended it early.
+WaitEnd WaitRedialInterval(Program& program, std::uint16_t seconds, bool redialFollows) {
+  constexpr Micros kSecondMicros = Micros{kTicksPerSecond} * kMicrosPerTick;
+  Clock& clock = *program.machine.clock;
+  const Micros end = clock.Now() + seconds * kSecondMicros;
+  const std::string busy(ModemWordText(ModemWord::kBusy));
+  ShowResult(program.machine.screen, busy);
+  for (Micros now = clock.Now(); now < end; now = clock.Now()) {
+    const Micros left = (end - now + kSecondMicros - 1) / kSecondMicros;
+    if (redialFollows) {
+      ShowResult(program.machine.screen, busy + Texts().redialIn + std::to_string(left) + Texts().seconds);
+    }
+    const WaitEnd pause =
+        WaitHost(program, {.deadline = end - (left - 1) * kSecondMicros, .silenceLimit = kForever});
+    if (pause != WaitEnd::kDeadline) return pause;
+  }
+  return WaitEnd::kDeadline;
+}
+
+// A result that ends the dial, shown in the window and in a red box.
+void ShowFailure(Machine& machine, ModemWord word) {
+  const std::string_view text = ModemWordText(word);
+  ShowResult(machine.screen, text);
+  MessageBox(machine,
+             word == ModemWord::kNoDialTone ? Texts().noDialTone : Texts().notConnected + std::string(text),
+             kRed);
 }
 
 // The carrier is up: the call begins.
@@ -120,34 +156,42 @@ void StartCall(Program& program, HostRecord& ap, const ShortString<80>& carrierM
 }
 
 // The modem's results after the dial command: until the carrier, the last busy
-// signal, "NO DIALTONE", CS lost or a STOP.
+// signal, a result that ends the dial, CS lost or a STOP.
 bool AwaitCarrier(Program& program, HostRecord& ap, const String255& dialCommand,
                   ShortString<80> carrierMessage) {
   Machine& machine = program.machine;
   String255& lastLine = program.reception.lastLine;
   int tries = 0;
   bool busyToTheEnd = false;
+  bool failed = false;
   const auto modemResult = [&](Program& p) -> std::optional<WaitEnd> {
-    if (StartsWith(lastLine.View(), "NO DIALTONE")) {
-      // Emptied like a busy line's, so that the LF behind it shows no second box.
-      lastLine.Clear();
-      MessageBox(machine, Texts().noDialTone, kRed);
-      gAbortRequested = true;
-    } else if (StartsWith(lastLine.View(), "BUSY")) {
+    const ModemWord word = ModemWordOf(lastLine.View());
+    if (word == ModemWord::kBusy) {
       lastLine.Clear();
       ++tries;
-      WriteText(machine.screen, kTriesX, kTriesRow, TriesText(tries, ap.redialCount), kWhite);
-      if (const WaitEnd pause = WaitRedialInterval(p, ap.redialInterval); pause != WaitEnd::kDeadline) {
+      WriteText(machine.screen, kValuesX, kTriesRow, TriesText(tries, ap.redialCount), kWhite);
+      const bool redialFollows = tries != ap.redialCount;
+      if (const WaitEnd pause = WaitRedialInterval(p, ap.redialInterval, redialFollows);
+          pause != WaitEnd::kDeadline) {
         return pause;
       }
-      if (tries == ap.redialCount) {
+      if (!redialFollows) {
         busyToTheEnd = true;
         return WaitEnd::kMatched;
       }
+      ShowResult(machine.screen, ModemWordText(word));
       static_cast<void>(SendCommand(p, dialCommand));
+    } else if (word == ModemWord::kNoCarrier || word == ModemWord::kNoAnswer ||
+               word == ModemWord::kNoDialTone || word == ModemWord::kError) {
+      // Emptied like a busy line's, so that the LF behind it shows no second box.
+      lastLine.Clear();
+      ShowFailure(machine, word);
+      failed = true;
+      return WaitEnd::kMatched;
     } else if (StartsWith(lastLine.View(), "CONN")) {
       carrierMessage = lastLine;
       p.call.carrierSpeed = CarrierSpeedOf(lastLine.View());
+      ShowResult(machine.screen, lastLine.View().substr(0, lastLine.View().find_first_of("\r\n")));
     }
     return std::nullopt;
   };
@@ -159,8 +203,8 @@ bool AwaitCarrier(Program& program, HostRecord& ap, const String255& dialCommand
   const WaitEnd end =
       WaitHost(program, {.afterByte = modemResult, .afterBurst = carrier, .endOnClearToSendOff = true});
   ShowHelpLine(machine.screen, "");
-  if (end == WaitEnd::kMatched) return !busyToTheEnd;
-  // A stop, CS lost, NO DIALTONE, or a modem that never answers.
+  if (end == WaitEnd::kMatched && !failed) return !busyToTheEnd;
+  // A stop, CS lost, a result that ends the dial, or a modem that never answers.
   static_cast<void>(HangUpCall(program));
   ClearStop(program);
   return false;

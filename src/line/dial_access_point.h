@@ -12,8 +12,9 @@ namespace rumo {
 // The whole dial to access point n (1..10). True when the call is
 // established: carrierPresent is set, the call clock runs, the call's logs
 // are open and its start time is taken. False after a failed
-// initialisation, "NO DIALTONE", redialCount busy signals, CS lost or a
-// STOP; the line is then hung up, except after the last busy signal.
+// initialisation, "NO CARRIER", "NO ANSWER", "NO DIALTONE" or "ERROR" (each
+// shown in the window and in a red box), redialCount busy signals, CS lost
+// or a STOP; the line is then hung up, except after the last busy signal.
 bool DialAccessPoint(Program& program, int n);
 
 // The digits of a carrier message up to its first "/", at most 10 kept:

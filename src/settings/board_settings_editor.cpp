@@ -1,4 +1,5 @@
-// One row for the board, a second for a club's library.
+// One row for the board, a second for a club's library; Return or Space
+// edits the row.
 #include "settings/board_settings_editor.h"
 
 #include <array>
@@ -45,9 +46,15 @@ void BoardSettingsEditor(Machine& machine, ServiceRecord& service) {
     EditReadingSettings(machine, std::span(cells).subspan(static_cast<std::size_t>(cursor.row), 1), true);
     return MenuAnswer::kStay;
   };
+  // Space as Return, the row marked as Return marks it.
+  const auto otherKey = [&](Key key, const PagedCursor& cursor) {
+    if (key.IsProgramKey() || key.byte != ' ') return;
+    ReverseBar(screen, kRowsX, 2 + cursor.row, kBarWidth, kMarkColour);
+    static_cast<void>(choose(cursor));
+  };
   PagedCursor cursor;
   MenuLoop(machine, {.x = kRowsX, .y = 2, .barWidth = kBarWidth, .rows = club ? 2 : 1, .markChoice = true},
-           cursor, {.draw = draw, .choose = choose});
+           cursor, {.draw = draw, .choose = choose, .otherKey = otherKey});
 }
 
 }  // namespace rumo

@@ -1,5 +1,5 @@
 // Five pages (← →, no wrap), each a top list whose level rows open their
-// own list; Return edits one room, "A" every room of the list shown.
+// own list; Return or Space edits one room, "A" every room of the list shown.
 #include "settings/forum_settings_editor.h"
 
 #include <array>
@@ -90,7 +90,8 @@ void ForumSettingsEditor(Machine& machine, ServiceRecord& service, const Service
     const Key key = ReadKeyOnBar(machine, kRowsX, row + 1, kBarWidth);
     step = StepRoomPage(key, page, row);
     const bool actions = olt || ActionOffered(page.sub);
-    if (step == PageStep::kOther && key.byte == kCr && page.Offered() && (olt || page.IsRoom(row))) {
+    const bool change = key.byte == kCr || key.byte == ' ';
+    if (step == PageStep::kOther && change && page.Offered() && (olt || page.IsRoom(row))) {
       EditReadingSettings(machine, CellsOf(screen, service, page, row, row), actions);
     } else if (step == PageStep::kOther && (key.byte == 'A' || key.byte == 'a') && page.Offered()) {
       EditReadingSettings(machine, CellsOf(screen, service, page, 1, page.LastRow()), actions);

@@ -1,5 +1,6 @@
-// Registration edits code, kind and password only; reading intervals,
-// actions and unread pointers stay with their service, also when it moves.
+// Registration edits code, kind and, for circles, clubs and CUGs, the
+// password; reading intervals, actions and unread pointers stay with their
+// service, also when it moves.
 #include "settings/service_registration.h"
 
 #include <array>
@@ -56,14 +57,30 @@ std::string Cut(std::string_view text, std::size_t bytes) {
   return std::string(text.substr(0, CharStart(text, bytes)));
 }
 
-// Typed blind: the password is not shown, and ESC keeps the one stored.
-void EditPassword(Machine& machine, ServiceRecord& service) {
+// One typing of the password under the box's title; nothing after ESC.
+std::optional<String255> TypeSecret(Machine& machine, std::string_view title) {
   Screen& screen = machine.screen;
   DrawFrame(screen, 39, 12, 2, 21, kFrameColour);
-  WriteText(screen, 45, 12, "[PassWord]", kFrameColour);
+  WriteText(screen, 50 - static_cast<int>(title.size()) / 2, 12, title, kFrameColour);
   const LineEditResult typed = SecretLineEdit(machine, 40, 13, 20);
-  DrawFrame(screen, 39, 12, 2, 21, kEraseColour);
-  if (!typed.escaped) service.servicePassword = Cut(typed.text.View(), kPasswordBytes);
+  if (typed.escaped) return std::nullopt;
+  return typed.text;
+}
+
+// Typed blind, twice: the password is not shown, ESC keeps the one stored,
+// and so do two typings that differ. The title says whether one is stored.
+void EditPassword(Machine& machine, ServiceRecord& service) {
+  static const std::string differ = Sjis(" PassWord が一致しません ");
+  const std::string title = service.servicePassword.Empty() ? Sjis("[PassWord 未設定]") : "[PassWord]";
+  const std::optional<String255> first = TypeSecret(machine, title);
+  const std::optional<String255> second = first ? TypeSecret(machine, Sjis("[もう一度]")) : std::nullopt;
+  DrawFrame(machine.screen, 39, 12, 2, 21, kEraseColour);
+  if (!second) return;
+  if (first->View() != second->View()) {
+    MessageBox(machine, differ, kRed);
+    return;
+  }
+  service.servicePassword = Cut(first->View(), kPasswordBytes);
 }
 
 void Register(Machine& machine, Files& files, std::size_t n) {
@@ -77,7 +94,7 @@ void Register(Machine& machine, Files& files, std::size_t n) {
   const int first = service.kind < kinds.size() ? service.kind : 0;
   const int kind = ChooseRow(machine, 40, 5, kinds, first);
   if (kind < 0) return;
-  if (kind == kCircle || kind == kCug) EditPassword(machine, service);
+  if (kind == kCircle || kind == kClub || kind == kCug) EditPassword(machine, service);
   service.code = Cut(UpperCase(typed.View()).View(), kCodeBytes);
   service.kind = static_cast<std::uint8_t>(kind);
   files.codes[n] = service.code.Str();

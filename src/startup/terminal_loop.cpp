@@ -6,6 +6,7 @@
 #include "core/rts_hold.h"
 #include "dialogue/call_journal.h"
 #include "dialogue/process_received_byte.h"
+#include "dialogue/stop_mark.h"
 #include "line/end_of_call.h"
 #include "platform/machine/key_wait.h"
 #include "platform/machine/line_send.h"
@@ -119,7 +120,8 @@ void TerminalLoop(Program& program) {
     ProcessReceivedRun(program);
     static_cast<void>(CheckLineLoss(program));
     KeepCallJournal(program);
-    if (!program.run.quitRequested && !KeyWaiting(machine) && ring.Empty()) Pump(machine);
+    const Micros markLeft = FollowStopMark(program, false);
+    if (!program.run.quitRequested && !KeyWaiting(machine) && ring.Empty()) Pump(machine, markLeft);
   }
 }
 

@@ -14,8 +14,11 @@ void ShowTitle(Machine& machine);
 void StatusLeft(Machine& machine, std::string_view sjis);
 // The right field, columns 31..49: the current service.
 void StatusRight(Machine& machine, std::string_view sjis);
+// The mark of a STOP taken, columns 50..53 in reverse red: drawn, or
+// blanked again where it stands; nothing when the row already is so.
+void ShowStopMark(Machine& machine, bool shown);
 
-// Columns 51..69, reversed, while the scroll-back is browsed: how many lines
+// Columns 54..69, reversed, while the scroll-back is browsed: how many lines
 // the view is above the live screen, and that "/" searches.
 void ShowScrollBackPosition(Machine& machine, int linesBack);
 // The same columns with a note of the search instead ("見つかりません").

@@ -20,8 +20,12 @@ struct DialogueFixture : TestMachine {
   DialogueFixture() {
     OpenLine(machine.line);
     gAbortRequested = false;
+    gStopKeyTaken = false;
   }
-  ~DialogueFixture() { gAbortRequested = false; }
+  ~DialogueFixture() {
+    gAbortRequested = false;
+    gStopKeyTaken = false;
+  }
   DialogueFixture(const DialogueFixture&) = delete;
   DialogueFixture& operator=(const DialogueFixture&) = delete;
 

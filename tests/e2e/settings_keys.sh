@@ -82,7 +82,7 @@ set_internal_quick_van() {
   leave_settings 3
 }
 
-# User slot (1..5): ID and a first password.
+# User slot (1..5): ID and a first password, typed twice.
 set_user() {
   open_settings 1
   wait_for 'ユーザー  設定'
@@ -94,16 +94,26 @@ set_user() {
   type_text "$2"
   wait_for "ID         :${2^^}"
   keys Down Enter
-  keys -l "$3"
-  wait_for "│\\*{${#3}} "
-  [[ $(pane) != *"$3"* ]] || fail "the password is shown as it is typed"
-  keys Enter
-  wait_gone "│\\*{${#3}} "
+  wait_for '新しい Password を入力してください'
+  type_secret "$3"
+  wait_for '確認のため、もう一度入力してください'
+  type_secret "$3"
+  wait_for 'PASSWORD   :\*{11}'
   leave_settings 3
 }
 
+# Types a secret into the blind box that is open, checks that only stars
+# show, and ends it with Return.
+type_secret() {
+  keys -l "$1"
+  wait_for "│\\*{${#1}} "
+  [[ $(pane) != *"$1"* ]] || fail "the password is shown as it is typed"
+  keys Enter
+  wait_gone "│\\*{${#1}} "
+}
+
 # An unused service record (0..19): code, kind row (0 SIG ... 5 CUG), and for a
-# circle or CUG its password.
+# circle, club or CUG its password (typed twice).
 register_service() {
   open_settings 2
   wait_for '登録されていません'
@@ -113,13 +123,11 @@ register_service() {
   wait_for 'ＣＵＧ'
   for ((i = 0; i < $3; i++)); do keys Down; done
   keys Enter
-  if [[ $3 == 2 || $3 == 5 ]]; then
+  if [[ $3 == 2 || $3 == 3 || $3 == 5 ]]; then
     wait_for 'PassWord'
-    keys -l "$4"
-    wait_for "│\\*{${#4}} "
-    [[ $(pane) != *"$4"* ]] || fail "the service password is shown as it is typed"
-    keys Enter
-    wait_gone "│\\*{${#4}} "
+    type_secret "$4"
+    wait_for 'もう一度'
+    type_secret "$4"
   fi
   wait_for "│${2^^} "
   leave_settings 2
@@ -133,7 +141,7 @@ set_room() {
   wait_for '↑ ↓ で選択  ← → でページ切り替え  Space 変更'
   for ((i = 0; i < $2; i++)); do keys Right; done
   for ((i = 1; i < $3; i++)); do keys Down; done
-  keys Enter
+  keys Space  # as Return: the help line's "Space 変更"
   wait_for '読み取り間隔:'
   keys Enter
   wait_for '│１カ月毎│'

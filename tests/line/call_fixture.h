@@ -120,6 +120,7 @@ struct CallFixture : TestMachine {
     SetScrollRegion(machine.screen, 2, ScrollBottom(machine.screen) + 1);
     SetCursor(machine.screen, 0, 1);
     gAbortRequested = false;
+    gStopKeyTaken = false;
 
     std::filesystem::create_directories(dir.File("LOG"));
     std::filesystem::create_directories(dir.File("TEL"));
@@ -141,7 +142,10 @@ struct CallFixture : TestMachine {
     RecordFile::Create(program.config.files.hos).Close();
     WriteHostRecords(program.config);
   }
-  ~CallFixture() { gAbortRequested = false; }
+  ~CallFixture() {
+    gAbortRequested = false;
+    gStopKeyTaken = false;
+  }
   CallFixture(const CallFixture&) = delete;
   CallFixture& operator=(const CallFixture&) = delete;
 

@@ -1,14 +1,17 @@
 // Dialling an access point against a scripted modem: the call coming up
 // (carrier message, speed, clock, logs, call count), the dial command with
-// its prefixes, redial on a busy line with the try counter and the pause,
-// "NO DIALTONE", CS lost and STOP.
+// its prefixes, redial on a busy line with the try counter and the pause
+// counting down, the results that end the dial, CS lost and STOP; and the
+// built-in modem's answer to a number nobody answers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "line/call_fixture.h"
 #include "line/dial_access_point.h"
+#include "line/vanhost_line.h"
 #include "platform/machine/key_wait.h"
 
 namespace rumo {
@@ -81,6 +84,7 @@ TEST_F(DialTest, TheDialWindowShowsTheAccessPoint) {
       S("ラスト　ログイン:1995/03/01 21:00:00"),
       S("リダイヤル回数  :0 / 10"),
       S("リダイヤル時間  :60"),
+      S("モデムの応答    :CONNECT 2400"),
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_GE(screens.FirstShown(22, 3 + static_cast<int>(i), rows[i]), 0) << i;
@@ -138,21 +142,45 @@ TEST_F(DialTest, ABusyLineIsRedialledUntilTheLastTryAndNotHungUp) {
   EXPECT_EQ(Dials(), 10);
   EXPECT_EQ(peer.DtrDrops(), 0);
   EXPECT_FALSE(program.call.carrierPresent);
-  // Each try shows on the counter row as its busy signal comes; the next
-  // dial follows the 60-second pause.
+  // Each try shows on the counter row as its busy signal comes (within a
+  // screen flush); the next dial follows the 60-second pause.
+  constexpr Micros kFlush = kSecond / 60 + 1;
   Micros previous = -1;
   for (int k = 1; k <= 10; ++k) {
     const Micros shown = screens.FirstShown(39, 8, std::to_string(k) + " / 10");
     ASSERT_GE(shown, 0) << k;
     if (previous >= 0) {
-      EXPECT_EQ(shown - previous, 6000 * kMicrosPerTick) << k;
+      EXPECT_LE(std::abs(shown - previous - 6000 * kMicrosPerTick), kFlush) << k;
     }
     previous = shown;
   }
-  EXPECT_EQ(clock.Now() - previous, 6000 * kMicrosPerTick) << "the pause after the tenth comes too";
+  EXPECT_LE(std::abs(clock.Now() - previous - 6000 * kMicrosPerTick), kFlush)
+      << "the pause after the tenth comes too";
 }
 
-TEST(DialEnds, StopNoDialToneAndCsLostFailAndHangUp) {
+TEST_F(DialTest, TheRedialPauseShowsTheResultAndCountsDown) {
+  ModemAnswersDial("BUSY", 1);
+  ModemAnswersDial("CONNECT 2400", 2);
+  peer.SetCarrier(AfterLine("ATD", kSecond, 2), true);
+  ASSERT_TRUE(DialAccessPoint(program, 1));
+  const Micros first = screens.FirstShown(39, 10, S("BUSY  ﾘﾀﾞｲﾔﾙまで 60 秒"));
+  ASSERT_GE(first, 0);
+  const Micros last = screens.FirstShown(39, 10, S("BUSY  ﾘﾀﾞｲﾔﾙまで 1 秒 "));
+  EXPECT_GE(last - first, 59 * kSecond);
+  EXPECT_LT(last - first, 60 * kSecond);
+  EXPECT_GE(screens.FirstShown(39, 10, S("BUSY  ﾘﾀﾞｲﾔﾙまで 30 秒")), first + 30 * kSecond - kSecond);
+  EXPECT_GT(screens.FirstShown(39, 10, S("CONNECT 2400")), last) << "the next result replaces it";
+
+  // The last try's pause has no redial to count down to.
+  DialWorld once;
+  once.Ap().redialCount = 1;
+  once.ModemAnswersDial("BUSY");
+  EXPECT_FALSE(DialAccessPoint(once.program, 1));
+  EXPECT_GE(once.screens.FirstShown(22, 10, S("モデムの応答    :BUSY ")), 0);
+  EXPECT_LT(once.screens.FirstShown(39, 10, S("BUSY  ﾘﾀﾞｲﾔﾙまで")), 0);
+}
+
+TEST(DialEnds, StopModemResultsAndCsLostFailAndHangUp) {
   struct Case {
     const char* name;
     void (*script)(DialWorld&);
@@ -176,9 +204,21 @@ TEST(DialEnds, StopNoDialToneAndCsLostFailAndHangUp) {
        4, "", 100 * kSecond, 103 * kSecond},
       {"NO DIALTONE", [](DialWorld& w) { w.ModemAnswersDial("NO DIALTONE"); }, 1, "電話線が繋がっていません",
        0, 5 * kSecond},
+      {"NO CARRIER: nobody answered", [](DialWorld& w) { w.ModemAnswersDial("NO CARRIER"); }, 1,
+       "接続できませんでした: NO CARRIER", 0, 5 * kSecond},
+      {"NO ANSWER", [](DialWorld& w) { w.ModemAnswersDial("NO ANSWER"); }, 1,
+       "接続できませんでした: NO ANSWER", 0, 5 * kSecond},
+      {"ERROR: the dial command is refused", [](DialWorld& w) { w.ModemAnswersDial("ERROR"); }, 1,
+       "接続できませんでした: ERROR", 0, 5 * kSecond},
+      {"NO CARRIER after a busy signal",
+       [](DialWorld& w) {
+         w.ModemAnswersDial("BUSY", 1);
+         w.ModemAnswersDial("NO CARRIER", 2);
+       },
+       2, "接続できませんでした: NO CARRIER", 60 * kSecond, 65 * kSecond},
       {"CS lost after a result that is ignored",
        [](DialWorld& w) {
-         w.ModemAnswersDial("NO CARRIER");
+         w.ModemAnswersDial("RINGING");
          w.peer.SetClearToSend(AfterLine("ATD", 20 * kSecond), false);
        },
        1, "", 20 * kSecond, 23 * kSecond},
@@ -197,6 +237,28 @@ TEST(DialEnds, StopNoDialToneAndCsLostFailAndHangUp) {
     if (!c.message.empty()) {
       EXPECT_TRUE(world.screens.ShowedMessage(S(c.message)));
     }
+  }
+}
+
+// The built-in modem dials through to the demo host in process, which
+// answers one number only: any other, and no number at all, is a call that
+// nobody answers, and the dial ends on the modem's "NO CARRIER" at once.
+TEST(DialEnds, ANumberNobodyAnswersEndsOnTheModemsNoCarrier) {
+  for (const std::string_view number : {"0355559999", ""}) {
+    SCOPED_TRACE(number);
+    CallFixture world;
+    VanhostLine host("0355550001");
+    world.machine.line.backend = &host.modem;
+    OpenLine(world.machine.line);
+    world.Ap().phone = number;
+    const Micros start = world.clock.Now();
+    EXPECT_FALSE(DialAccessPoint(world.program, 1));
+    EXPECT_LT(world.clock.Now() - start, 5 * kSecond);
+    EXPECT_GE(world.screens.FirstShown(22, 10, S("モデムの応答    :NO CARRIER")), 0);
+    EXPECT_TRUE(world.screens.ShowedMessage(S("接続できませんでした: NO CARRIER")));
+    EXPECT_FALSE(world.program.call.carrierPresent);
+    EXPECT_EQ(host.host.CallsAnswered(), 0);
+    EXPECT_FALSE(gAbortRequested);
   }
 }
 

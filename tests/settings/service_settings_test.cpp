@@ -46,6 +46,16 @@ TEST_F(SettingsFilesTest, AForumServiceWithoutStructureHasFourteenRoomsPerList) 
   }
 }
 
+// The help line's "Space 変更": Space edits a room or a board as Return does.
+TEST_F(SettingsFilesTest, SpaceChangesARowAsReturnDoes) {
+  Register(0, "SIGA");
+  Register(1, "DENGON", kBbs);
+  Run(kServiceSettingsRow, {kR, kD, " ", kR, kD, kR});
+  EXPECT_EQ(At(Service(0).forumInterval, 0, 2), 1);
+  Run(kServiceSettingsRow, {kD, kR, " ", kR, kD, kD, kR});
+  EXPECT_EQ(Service(1).boardInterval, 2);
+}
+
 TEST_F(SettingsFilesTest, TheOltPlazaAndTheBoardsUseTheBoardSettings) {
   Register(0, "SIGA");
   Register(1, "K0001", kClub);

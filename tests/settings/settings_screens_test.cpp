@@ -33,14 +33,24 @@ const std::string kClr(kKeyClr);
 const std::string kRight(kKeyRight);
 
 // Every screen the program showed, as the low bytes of its cells (enough to
-// see whether an ASCII text was ever on the screen) and whole.
+// see whether an ASCII text was ever on the screen) and whole; and whether
+// each watched Shift-JIS text ever stood at its place.
 class RecordingDisplay final : public Display {
  public:
+  struct Watched {
+    int x;
+    int y;
+    std::string sjis;
+    int colour = kWhite;
+    bool seen = false;
+  };
+
   void Render(const Screen& screen) override {
     std::string cells;
     for (int i = 0; i < kScreenColumns * kScreenRows; ++i) cells += static_cast<char>(screen.text[i] & 0xFF);
     shown.push_back(std::move(cells));
     screens.push_back(screen);
+    for (Watched& w : watched) w.seen = w.seen || WidgetFixture::Shows(screen, w.x, w.y, w.sjis, w.colour);
   }
   void Bell() override {}
   void Suspend() override {}
@@ -66,6 +76,7 @@ class RecordingDisplay final : public Display {
 
   std::vector<std::string> shown;
   std::vector<Screen> screens;
+  std::vector<Watched> watched;
 };
 
 class SettingsScreensTest : public ::testing::Test, public WidgetFixture {
@@ -267,24 +278,37 @@ TEST_F(SettingsScreensTest, TheGlobalLogNameMayNameAFolder) {
   EXPECT_EQ(Cfg(748, expected.size()), expected) << "a folder that is not there is refused";
 }
 
-// The password screen: typed blind, stored scrambled, changed only after
-// the stored one has been typed again.
+// The password screen: typed blind under a label, a new one typed twice,
+// stored scrambled, changed only after the stored one has been typed again;
+// the row says "未設定" while none is stored.
 struct PasswordCase {
   const char* what;
   std::string stored;  // plain; empty: none
   Keys keys;
-  std::string after;  // plain; empty: none
+  std::string after;                // plain; empty: none
+  std::vector<std::string> labels;  // UTF-8, each seen in its colour
 };
 
-TEST_F(SettingsScreensTest, PasswordsAreTypedBlindAndStoredScrambled) {
+TEST_F(SettingsScreensTest, PasswordsAreTypedBlindTwiceAndStoredScrambled) {
   const ScrambleKey& key = program.passwordKey;
+  const std::string current = "現在設定されている PassWord を入力してください";
+  const std::string fresh = "     新しい Password を入力してください       ";
+  const std::string again = "   確認のため、もう一度入力してください       ";
+  const std::string wrong = "    Password が違います、変更は出来ません     ";
+  const std::string differ = "   Password が一致しません、変更は出来ません  ";
   const std::vector<PasswordCase> cases = {
-      {"first password", "", {kD, kR, "secret\r"}, "secret"},
-      {"first password left with ESC", "", {kD, kR, "secret", kE}, ""},
-      {"old one typed right", "old", {kD, kR, "old\r", "secret\r"}, "secret"},
-      {"old one typed wrong", "old", {kD, kR, "bad\r", "x"}, "old"},
-      {"new one left with ESC", "old", {kD, kR, "old\r", "secret", kE}, "old"},
-      {"twenty characters keep fifteen", "", {kD, kR, "abcdefghijklmnopqrst", kR}, "abcdefghijklmno"},
+      {"first password", "", {kD, kR, "secret\r", "secret\r"}, "secret", {fresh, again}},
+      {"first password typed differently", "", {kD, kR, "secret\r", "secreT\r", "x"}, "", {differ}},
+      {"first password left with ESC", "", {kD, kR, "secret", kE}, "", {fresh}},
+      {"the second typing left with ESC", "", {kD, kR, "secret\r", "secret", kE}, "", {again}},
+      {"old one typed right", "old", {kD, kR, "old\r", "secret\r", "secret\r"}, "secret", {current, again}},
+      {"old one typed wrong", "old", {kD, kR, "bad\r", "x"}, "old", {wrong}},
+      {"new one left with ESC", "old", {kD, kR, "old\r", "secret", kE}, "old", {fresh}},
+      {"twenty characters keep fifteen",
+       "",
+       {kD, kR, "abcdefghijklmnopqrst", kR, "abcdefghijklmnopqrst", kR},
+       "abcdefghijklmno",
+       {}},
   };
   for (const PasswordCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -292,6 +316,13 @@ TEST_F(SettingsScreensTest, PasswordsAreTypedBlindAndStoredScrambled) {
     if (!c.stored.empty()) config.password[0] = ScramblePassword(key, c.stored);
     StoreOnDisk(config);
     recording.shown.clear();
+    recording.watched = {
+        {2, 12, Sjis("PASSWORD   :") + (c.stored.empty() ? Sjis("未設定") : "***********") + " "}};
+    for (const std::string& label : c.labels) {
+      const bool red = label != current;
+      recording.watched.push_back(
+          {2, label == wrong || label == differ ? 17 : 18, Sjis(label), red ? kRed : kWhite});
+    }
     Run(Then(Option(0), c.keys));
     const ShortString<30> expected = c.after.empty() ? ShortString<30>() : ScramblePassword(key, c.after);
     Bytes want = {static_cast<unsigned char>(expected.Length())};
@@ -299,6 +330,7 @@ TEST_F(SettingsScreensTest, PasswordsAreTypedBlindAndStoredScrambled) {
     EXPECT_EQ(Cfg(55, want.size()), want);
     EXPECT_FALSE(recording.EverShowed("secret"));
     EXPECT_FALSE(recording.EverShowed("old"));
+    for (const RecordingDisplay::Watched& w : recording.watched) EXPECT_TRUE(w.seen) << w.y << ": " << w.sjis;
   }
   EXPECT_TRUE(recording.EverShowed("********************"));
 }

@@ -69,8 +69,8 @@ TEST_F(ScrollBackSearchTest, FindsBackFromTheViewAndThenFurtherBack) {
   EXPECT_TRUE(ScrollBackSearchKey(program, 'n'));
   EXPECT_EQ(StoredRow(1), "line 20 the needle");
   Screen expected;
-  WriteText(expected, 51, 0, Sjis("見つかりません "), kWhite);
-  for (int x = 51; x < 51 + 15; ++x) EXPECT_EQ(machine.screen.text[x], expected.text[x]) << x;
+  WriteText(expected, 54, 0, Sjis("見つかりません  "), kWhite);
+  for (int x = 54; x < 54 + 16; ++x) EXPECT_EQ(machine.screen.text[x], expected.text[x]) << x;
 
   // A scroll key takes the highlight away with the old view.
   keys.Type(kKeyDown);

@@ -112,7 +112,7 @@ TEST_F(ScrollBackTest, UpWithFewLinesShowsThemAboveTheLiveRowsAndCannotGoBack) {
   Press(kKeyUp);
   Press(kKeyRollUp);
   EXPECT_EQ(program.scrollBack.viewTop, top);
-  EXPECT_TRUE(Shows(51, 0, "履歴 0行前 /検索 "));
+  EXPECT_TRUE(Shows(54, 0, "履歴0行前/検索  "));
 }
 
 // The view on entering runs straight on into the live rows below it: no line
@@ -135,14 +135,14 @@ TEST_F(ScrollBackTest, CursorAndRollKeysStepShowTheirPlaceAndLeaveAtTheBottom) {
     std::string status;
   };
   const std::vector<Step> steps = {
-      {kKeyUp, 77, "履歴 1行前 /検索 "},  // line 78 on row 1 is the live screen's
-      {kKeyUp, 76, "履歴 2行前 /検索 "},
-      {kKeyRollUp, 68, "履歴 10行前 /検索 "},
-      {kKeyDown, 69, "履歴 9行前 /検索 "},
-      {kKeyRollDown, 77, "履歴 1行前 /検索 "},
+      {kKeyUp, 77, "履歴1行前/検索  "},  // line 78 on row 1 is the live screen's
+      {kKeyUp, 76, "履歴2行前/検索  "},
+      {kKeyRollUp, 68, "履歴10行前/検索 "},
+      {kKeyDown, 69, "履歴9行前/検索  "},
+      {kKeyRollDown, 77, "履歴1行前/検索  "},
       {kKeyRollDown, -1, ""},  // reaching the live screen ends browsing
-      {kKeyRollUp, 70, "履歴 8行前 /検索 "},
-      {kKeyDown, 71, "履歴 7行前 /検索 "},
+      {kKeyRollUp, 70, "履歴8行前/検索  "},
+      {kKeyDown, 71, "履歴7行前/検索  "},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.status);
@@ -153,14 +153,14 @@ TEST_F(ScrollBackTest, CursorAndRollKeysStepShowTheirPlaceAndLeaveAtTheBottom) {
       EXPECT_EQ(machine.screen.scrollTop, 1);
       EXPECT_EQ(StoredRow(1), "line 78");
       EXPECT_EQ(StoredRow(17), "line 94");
-      EXPECT_TRUE(Shows(51, 0, std::string(19, ' ')));
+      EXPECT_TRUE(Shows(54, 0, std::string(16, ' ')));
       continue;
     }
     ASSERT_TRUE(program.run.scrollBackMode);
     ASSERT_EQ(program.scrollBack.viewTop, step.top);
     ASSERT_EQ(StoredRow(1), "line " + std::to_string(step.top));
     ASSERT_EQ(StoredRow(17), "line " + std::to_string(step.top + 16));
-    EXPECT_TRUE(Shows(51, 0, step.status));
+    EXPECT_TRUE(Shows(54, 0, step.status));
   }
   for (int i = 0; i < 20; ++i) Press(kKeyRollUp);
   EXPECT_EQ(program.scrollBack.viewTop, 7);  // 71 - 8 x 8: a roll more would reach slot 255
@@ -172,14 +172,14 @@ TEST_F(ScrollBackTest, CursorAndRollKeysStepShowTheirPlaceAndLeaveAtTheBottom) {
 TEST_F(ScrollBackTest, ThePlaceCountsOnAsLinesArriveBelowTheView) {
   StoreLines(100);
   Press(kKeyRollUp);
-  ASSERT_TRUE(Shows(51, 0, "履歴 8行前 /検索 "));
+  ASSERT_TRUE(Shows(54, 0, "履歴8行前/検索  "));
   for (const char c : std::string("new\r\n")) {
     machine.line.ring.Put(static_cast<std::uint8_t>(c));
   }
   program.reception.showHostText = true;
   ProcessReceivedRun(program);
   EXPECT_EQ(StoredRow(1), "line 70") << "the view stays";
-  EXPECT_TRUE(Shows(51, 0, "履歴 9行前 /検索 "));
+  EXPECT_TRUE(Shows(54, 0, "履歴9行前/検索  "));
 }
 
 TEST_F(ScrollBackTest, BrowsingGoesBackAbout246Lines) {

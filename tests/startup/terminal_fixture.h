@@ -90,8 +90,12 @@ struct TerminalFixture : TestMachine {
     program.keysDuringReception = &KeysDuringReception;
     program.spawner = &spawner;
     gAbortRequested = false;
+    gStopKeyTaken = false;
   }
-  ~TerminalFixture() { gAbortRequested = false; }
+  ~TerminalFixture() {
+    gAbortRequested = false;
+    gStopKeyTaken = false;
+  }
   TerminalFixture(const TerminalFixture&) = delete;
   TerminalFixture& operator=(const TerminalFixture&) = delete;
 

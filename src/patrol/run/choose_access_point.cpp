@@ -1,3 +1,5 @@
+// An access point without a telephone number cannot be dialled: it is
+// refused in the chooser, which stays open for another.
 #include "patrol/run/choose_access_point.h"
 
 #include <algorithm>
@@ -5,8 +7,10 @@
 #include <string>
 
 #include "config/unused_entry.h"
+#include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "widgets/choose_row.h"
+#include "widgets/message_box.h"
 
 namespace rumo {
 namespace {
@@ -27,6 +31,10 @@ int FirstRow(const Program& program) {
   return found == hosts.end() ? 0 : static_cast<int>(found - hosts.begin());
 }
 
+bool HasNumber(const HostRecord& ap) {
+  return ap.phone.View().find_first_not_of(' ') != std::string_view::npos;
+}
+
 }  // namespace
 
 int ChooseAccessPoint(Program& program) {
@@ -36,8 +44,14 @@ int ChooseAccessPoint(Program& program) {
     // Every row as wide as the longest name can be, so the highlight is too.
     names[i].resize(kNameWidth, ' ');
   }
-  const int row = ChooseRow(program.machine, kNamesX, kNamesY, names, FirstRow(program));
-  if (row < 0) return 0;
+  static const std::string noNumber = Sjis(" 電話番号が設定されていません ");
+  int row = FirstRow(program);
+  for (;;) {
+    row = ChooseRow(program.machine, kNamesX, kNamesY, names, row);
+    if (row < 0) return 0;
+    if (HasNumber(program.config.hosts[static_cast<std::size_t>(row)])) break;
+    MessageBox(program.machine, noNumber, kRed);
+  }
   program.call.accessPointIndex = row + 1;
   return row + 1;
 }

@@ -3,6 +3,7 @@
 #include "patrol/visit/service_visit.h"
 
 #include "config/dos_date_time.h"
+#include "config/unused_entry.h"
 #include "dialogue/host_wait.h"
 #include "patrol/service/board_entry.h"
 #include "patrol/service/service_entry.h"
@@ -12,6 +13,7 @@
 #include "patrol/visit/zero_pointer_guard.h"
 #include "platform/utilities/file_tests.h"
 #include "platform/utilities/sjis_text.h"
+#include "platform/utilities/string_match.h"
 #include "platform/utilities/way_out.h"
 #include "widgets/message_box.h"
 #include "widgets/status_row.h"
@@ -32,6 +34,13 @@ bool Enter(Program& program, CurrentService& current, const ServiceKindEntry& ki
     CaptureSigStructure(program, current.service.code.View(), mainMenu);
   }
   return true;
+}
+
+// A record emptied by the registration (or never filled) names no service:
+// a pattern step on it is passed over.
+bool Registered(const ServiceRecord& service) {
+  const std::string_view code = service.code.View();
+  return code.find_first_not_of(' ') != std::string_view::npos && !StartsWith(code, UnusedEntryName());
 }
 
 void TakeToday(Program& program, CurrentService& current) {
@@ -68,8 +77,12 @@ void ShowPatrolStop(Machine& machine) {
 void ServiceVisit(Program& program, CurrentService& current, int recordNumber) {
   ClearStop(program);
   LoadCurrentService(program, current, recordNumber);
+  if (!Registered(current.service)) return;
   StatusRight(program.machine, current.service.code.View());
-  if (PointerSum(current.forum) == 0 && program.run.latestCount == 0 && !ZeroPointerGuard(program)) return;
+  if (PointerSum(current.forum) == 0 && program.run.latestCount == 0 && AnythingSetToRead(current.service) &&
+      !ZeroPointerGuard(program)) {
+    return;
+  }
   const ServiceKindEntry* kind = ServiceKindOf(current.service.kind);
   if (kind == nullptr) return;  // a record of no known kind is not visited
 

@@ -8,10 +8,11 @@
 
 namespace rumo {
 
-// Visits service record recordNumber (0..99) as `current`. A service none of
-// whose pointers is set, with latestCount 0, asks first (ZeroPointerGuard);
-// unless told to read the latest messages there, nothing is sent and no
-// record written. A code the host rejects, or a stop while entering, ends
+// Visits service record recordNumber (0..99) as `current`; an unregistered
+// record is passed over with nothing sent. A service none of
+// whose pointers is set, with latestCount 0 and something set to be read,
+// asks first (ZeroPointerGuard); unless told to read the latest messages
+// there, nothing is sent and no record written. A code the host rejects, or a stop while entering, ends
 // the visit with ShowPatrolStop and writes no record. Otherwise both records
 // are written back, the date of the visit in the service's, and the stop is
 // cleared for the patrol's next step. The readers store the records as each

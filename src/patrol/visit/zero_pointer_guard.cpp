@@ -6,6 +6,7 @@
 #include <numeric>
 #include <string>
 
+#include "patrol/readers/reader_steps.h"
 #include "platform/machine/key_wait.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/control_bytes.h"
@@ -80,6 +81,12 @@ std::uint32_t PointerSum(const ForumRecord& forum) {
     sum = std::accumulate(table->begin(), table->end(), sum);
   }
   return sum;
+}
+
+bool AnythingSetToRead(const ServiceRecord& service) {
+  return service.boardInterval != 0 || AnyInterval(service.forumInterval) ||
+         AnyInterval(service.conferenceInterval) || AnyInterval(service.oslInterval) ||
+         AnyInterval(service.libraryInterval);
 }
 
 bool ZeroPointerGuard(Program& program) {

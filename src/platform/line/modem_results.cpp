@@ -1,5 +1,6 @@
 // A line counts from the byte after a CR or LF; empty lines and the LF of a
-// CR LF pair only start the next one.
+// CR LF pair only start the next one. The words are told apart by their
+// whole text, so that "NO CARRIER" is never taken for "NO ANSWER".
 #include "platform/line/modem_results.h"
 
 #include <algorithm>
@@ -10,28 +11,51 @@
 namespace rumo {
 namespace {
 
-bool IsLineEnd(std::uint8_t b) { return b == kCr || b == kLf; }
+struct WordText {
+  ModemWord word;
+  std::string_view text;
+};
 
-bool Begins(const ModemResults& results, std::string_view word) {
-  return results.startLength >= word.size() &&
-         std::equal(word.begin(), word.end(), results.start.begin(),
-                    [](char w, std::uint8_t b) { return static_cast<std::uint8_t>(w) == b; });
-}
+constexpr std::array<WordText, 7> kWords = {{
+    {ModemWord::kOk, "OK"},
+    {ModemWord::kConnect, "CONNECT"},
+    {ModemWord::kBusy, "BUSY"},
+    {ModemWord::kNoCarrier, "NO CARRIER"},
+    {ModemWord::kNoAnswer, "NO ANSWER"},
+    {ModemWord::kNoDialTone, "NO DIALTONE"},
+    {ModemWord::kError, "ERROR"},
+}};
+
+bool IsLineEnd(std::uint8_t b) { return b == kCr || b == kLf; }
 
 void EndLine(ModemResults& results) {
   using Carrier = ModemResults::Carrier;
-  if (Begins(results, "NO CARRIER")) {
-    results.said = Carrier::kNoCarrier;
-  } else if (Begins(results, "CONNECT")) {
-    results.said = Carrier::kConnect;
-  } else if (Begins(results, "OK")) {
-    ++results.okLines;
+  const std::string_view start(reinterpret_cast<const char*>(results.start.data()), results.startLength);
+  switch (ModemWordOf(start)) {
+    case ModemWord::kNoCarrier: results.said = Carrier::kNoCarrier; break;
+    case ModemWord::kConnect: results.said = Carrier::kConnect; break;
+    case ModemWord::kOk: ++results.okLines; break;
+    default: break;
   }
   results.startLength = 0;
   results.pastStart = false;
 }
 
 }  // namespace
+
+ModemWord ModemWordOf(std::string_view line) {
+  for (const WordText& w : kWords) {
+    if (line.starts_with(w.text)) return w.word;
+  }
+  return ModemWord::kNone;
+}
+
+std::string_view ModemWordText(ModemWord word) {
+  for (const WordText& w : kWords) {
+    if (w.word == word) return w.text;
+  }
+  return {};
+}
 
 void WatchResults(ModemResults& results, std::span<const std::uint8_t> bytes) {
   std::size_t i = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace rumo {
 
@@ -26,5 +27,22 @@ struct ModemResults {
 
 // Follows the received bytes, in order.
 void WatchResults(ModemResults& results, std::span<const std::uint8_t> bytes);
+
+// The result words a line of the modem can begin with.
+enum class ModemWord : std::uint8_t {
+  kNone,  // no result: an echo, a blank line, something else
+  kOk,
+  kConnect,
+  kBusy,
+  kNoCarrier,
+  kNoAnswer,
+  kNoDialTone,
+  kError,
+};
+
+// The word the line begins with.
+[[nodiscard]] ModemWord ModemWordOf(std::string_view line);
+// Its text, as the modem sends it ("NO DIALTONE"); empty for kNone.
+[[nodiscard]] std::string_view ModemWordText(ModemWord word);
 
 }  // namespace rumo

@@ -10,6 +10,7 @@
 namespace rumo {
 
 std::atomic<bool> gAbortRequested{false};
+std::atomic<bool> gStopKeyTaken{false};
 std::atomic<int> gExitSignal{0};
 std::atomic<bool> gTerminalResized{false};
 
@@ -39,6 +40,7 @@ void NoteHandler(int signal) {
 void StopHandler(int /*signal*/) {
   const int savedErrno = errno;
   gAbortRequested = true;
+  gStopKeyTaken = true;
   // The buzzer: a BEL straight to the terminal, which is all a handler may do.
   [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, "\a", 1);
   errno = savedErrno;

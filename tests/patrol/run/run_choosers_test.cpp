@@ -181,7 +181,10 @@ TEST(ChooseAccessPoint, StartsOnTheLastOneWhileItIsRegisteredElseOnTheFirstThatI
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ChooserWorld world;
-    for (HostRecord& host : world.program.config.hosts) host = DefaultHostRecord();
+    for (HostRecord& host : world.program.config.hosts) {
+      host = DefaultHostRecord();
+      host.phone = "127.0.0.1:2400";  // a number, so that only the registration decides
+    }
     for (const int n : c.registered)
       world.program.config.hosts[static_cast<std::size_t>(n - 1)].apName = "AP";
     world.program.call.accessPointIndex = c.last;

@@ -88,16 +88,24 @@ TEST(RunMenu, EachRunDialsOnlyOnceEveryChoiceIsMade) {
       {"the first access point", {"\r", "\r"}, {"ATDT0355550000"}, 1},
       {"the third", {"\r", kDown, kDown, "\r"}, {"ATDT0355550002"}, 3},
       {"the last, wrapping up", {"\r", kUp, "\r"}, {"ATDT0355550009"}, 10},
+      {"one without a number is refused, the chooser stays",
+       {"\r", kDown, kDown, kDown, "\r", kUp, "\r"},
+       {"ATDT0355550002"},
+       3},
+      {"one without a number, then ESC", {"\r", kDown, kDown, kDown, "\r", "\x1b"}, {}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RunMenuWorld world;
+    AccessPoint(world.program.config, 4).phone = "";
     world.TypeKeys(c.keys);
     RunMenu(world.program);
     EXPECT_EQ(world.Dials(), c.dials);
     EXPECT_EQ(world.program.call.accessPointIndex, c.accessPoint);
     EXPECT_FALSE(world.program.call.carrierPresent);
     EXPECT_TRUE(world.keys.Exhausted());
+    const bool refused = std::string_view(c.name).starts_with("one without");
+    EXPECT_EQ(world.screens.ShowedMessage(S(" 電話番号が設定されていません ")), refused);
   }
 }
 

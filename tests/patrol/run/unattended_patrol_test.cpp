@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/host_data_file.h"
 #include "line/vanhost_call.h"
 #include "patrol/run/patrol_files.h"
 #include "patrol/run/stored_pattern_run.h"
+#include "patrol/structure/structure_file.h"
+#include "platform/keys/stop_key.h"
 
 namespace rumo {
 namespace {
@@ -83,6 +87,67 @@ TEST(UnattendedPatrol, DialsLogsInRunsThePatternsStepsAndLogsOut) {
                        std::regex(R"(1995/03/04 09:05:\d\d 00:\d\d:\d\d +\d+  : PC-VAN 9600     \r\n)")));
   EXPECT_FALSE(world.program.call.carrierPresent);
   EXPECT_EQ(world.PlacesHolding(kPassword), std::vector<std::string>{});
+}
+
+TEST(UnattendedPatrol, ANewHomesFirstPatrolAsksNothingAndCapturesEachStructure) {
+  // As registered and never set: no room is read and every pointer is 0, so
+  // the guard has no bill to protect and the run needs nobody at the keys.
+  DemoCall world;
+  for (const auto& [n, code, kind] : {std::tuple{1, "PCSOFT", kSig}, std::tuple{2, "K0001", kClub}}) {
+    ServiceRecord service = DefaultServiceRecord();
+    service.code = code;
+    service.kind = kind;
+    WriteRecordAt(world.program.config.files.sev, static_cast<std::size_t>(n), service);
+  }
+  StorePattern(world.program, 1, Pattern({{kFirstServiceSlot + 1, 1}, {kFirstServiceSlot + 2, 2}}));
+  const Micros start = world.clock.Now();
+  world.RunStoredPattern();
+
+  EXPECT_LT(world.screens.FirstShown(14, 7, S("ＦＲＭポインタが０になっています、このまま巡回を")), 0);
+  EXPECT_TRUE(world.CallerSentInOrder({"J PCSOFT", "J CLUB", "Q"}));
+  EXPECT_FALSE(world.CallerSent("K0001")) << "a club that reads nothing is not entered";
+  EXPECT_LT(world.clock.Now() - start, 60 * kSecond);
+  for (const char* code : {"PCSOFT", "K0001"}) {
+    EXPECT_TRUE(std::filesystem::exists(StructureFilePath(world.program.config.config.wallDir.View(), code)))
+        << code;
+  }
+  EXPECT_NE(ReadRecordAt<ServiceRecord>(world.program.config.files.sev, 1).lastVisit.date, 0);
+  EXPECT_TRUE(world.screens.ShowedMessage(S(" 巡回が終了しました ")));
+}
+
+// Ctrl+C while the patrol enters a service: that service is left (its
+// records unwritten), the patrol goes on with the next step, and the status
+// row shows "STOP" while the stop is acted on and a little after.
+TEST(UnattendedPatrol, AStopInAVisitSkipsThatServiceAndIsMarkedOnTheStatusRow) {
+  DemoCall world;
+  AddService(world.program, 1, "PCSOFT", kSig);
+  AddService(world.program, 2, "TETSUDO", kVap);
+  StorePattern(world.program, 1, Pattern({{kFirstServiceSlot + 1, 1}, {kFirstServiceSlot + 2, 2}}));
+  HookStopKey(world.machine.stopKey);
+  static const host::InProcessHost* host = nullptr;
+  static bool raised = false;
+  host = &world.host;
+  raised = false;
+  // Ctrl+C as the terminal sends it, once PCSOFT's code has gone out.
+  world.program.keysDuringReception = [](Program&) {
+    const std::vector<std::string> sent = CallerLines(host->FindTranscript(1));
+    if (raised || std::ranges::find(sent, "J PCSOFT") == sent.end()) return;
+    raised = true;
+    raise(SIGINT);
+  };
+  world.RunStoredPattern();
+  UnhookStopKey(world.machine.stopKey);
+
+  ASSERT_TRUE(raised);
+  EXPECT_TRUE(world.CallerSentInOrder({"J PCSOFT", "J TETSUDO", "Q"}));
+  EXPECT_TRUE(world.screens.ShowedMessage(S("巡回を中断します")));
+  EXPECT_EQ(ReadRecordAt<ServiceRecord>(world.program.config.files.sev, 1).lastVisit.date, 0);
+  EXPECT_NE(ReadRecordAt<ServiceRecord>(world.program.config.files.sev, 2).lastVisit.date, 0);
+  EXPECT_TRUE(world.screens.ShowedMessage(S(" 巡回が終了しました "))) << "the patrol went on to its end";
+  const Micros marked = world.screens.FirstShown(50, 0, "STOP");
+  EXPECT_GE(marked, 0);
+  EXPECT_NE(world.Row(50, 0, 4), "STOP") << "gone once the stop was over";
+  EXPECT_FALSE(gAbortRequested);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The service visit's ends: the zero pointer guard on the virtual clock, a
-// code the host rejects, and a circle's wrong password.
+// The service visit's ends: the zero pointer guard on the virtual clock (and
+// the services it leaves alone), a code the host rejects, and a circle's
+// wrong password.
 #include "patrol/visit/service_visit.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,14 @@ namespace {
 constexpr std::string_view kDown = "\x1b[B";
 
 struct ServiceVisitTest : ::testing::Test, VisitWorld {
-  // A BBS whose structure file exists, entered without further ado.
+  // A BBS whose structure file exists, entered without further ado. Its
+  // board is read every three days and was read today, so that it is set to
+  // be read (the guard has something to protect) but its reader sends nothing.
   void ScriptBbs(int n, const std::string& code, bool pointerSet) {
-    AddService(n, code, kBbs, pointerSet);
+    AddService(n, code, kBbs, pointerSet, 2);
+    auto forum = ReadRecordAt<ForumRecord>(program.config.files.frm, static_cast<std::size_t>(n));
+    forum.boardLastRead = PackDosDateTime(1995, 3, 4, 0, 0, 0);
+    WriteRecordAt(program.config.files.frm, static_cast<std::size_t>(n), forum);
     Host("J " + code, Menu({"　" + code + "　(" + code + ")"}));
   }
 };
@@ -45,6 +51,33 @@ TEST_F(ServiceVisitTest, TheGuardLetsTwentySecondsPassThenTheServiceStaysUnread)
   EXPECT_GE(screens.FirstShown(60, 9, " 1"), start + 19 * kSecond);
   EXPECT_EQ(Row(14, 7, 10), std::string(10, ' ')) << "the screen as before";
   EXPECT_EQ(program.run.latestCount, 0);
+}
+
+TEST_F(ServiceVisitTest, AServiceSetToReadNothingIsEnteredWithoutAsking) {
+  // Every kind, as registered and never set: nothing of it is read, so its
+  // zero pointers put no bill at risk.
+  AddService(5, "BBSZ", kBbs, false);
+  Host("J BBSZ", Menu({"　BBSZ　(BBSZ)"}));
+  const Micros start = clock.Now();
+  ServiceVisit(program, current, 5);
+  EXPECT_LT(clock.Now() - start, 2 * kSecond);
+  EXPECT_LT(screens.FirstShown(14, 7, S("ＦＲＭポインタが０になっています、このまま巡回を")), 0);
+  const std::vector<std::string> sent = {"J BBSZ"};
+  EXPECT_EQ(peer.Lines(), sent);
+  EXPECT_EQ(StoredService(5).lastVisit.date, PackDosDateTime(1995, 3, 4, 0, 0, 0).date)
+      << "the visit is done";
+
+  EXPECT_FALSE(AnythingSetToRead(DefaultServiceRecord()));
+  using Table = RoomArray<std::uint8_t> ServiceRecord::*;
+  for (const Table table : {&ServiceRecord::forumInterval, &ServiceRecord::conferenceInterval,
+                            &ServiceRecord::oslInterval, &ServiceRecord::libraryInterval}) {
+    ServiceRecord one = DefaultServiceRecord();
+    At(one.*table, 14, 14) = 6;
+    EXPECT_TRUE(AnythingSetToRead(one));
+  }
+  ServiceRecord board = DefaultServiceRecord();
+  board.boardInterval = 1;
+  EXPECT_TRUE(AnythingSetToRead(board)) << "a board or an OLT plaza";
 }
 
 TEST_F(ServiceVisitTest, ReadingTheLatestHundredSetsLatestCountForTheRestOfTheRun) {
