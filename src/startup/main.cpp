@@ -28,6 +28,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  const mode_t userUmask = rumo::MakeFilesOwnerOnly();
   if (argc > 1 && std::string_view(argv[1]) == "--digest") {
     return rumo::DigestCommand(std::vector<std::string_view>(argv + 2, argv + argc),
                                rumo::LocateThisProgram(argv[0]));
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
   machine.line.backend = line.backend.get();
   machine.line.name = line.device;
   machine.line.alwaysLocal = line.local;
-  rumo::ForkExecSpawner spawner;
+  rumo::ForkExecSpawner spawner(userUmask);
   rumo::Program program(machine);
   program.spawner = &spawner;
   return rumo::RunProgram(program, input);

@@ -98,6 +98,20 @@ TEST(RunInterpreter, TheChildHoldsNoDescriptorOfTheProgram) {
   EXPECT_EQ(FileText(out), "closed\n");
 }
 
+// The program's files are owner-only; what the user runs from it makes
+// files as the user's own umask says.
+TEST(RunInterpreter, TheChildHasTheUsersUmask) {
+  test::TempDir dir;
+  const std::string out = dir.File("out");
+  const mode_t before = umask(077);
+  ForkExecSpawner spawner(022);
+  spawner.Run({"/bin/sh", "-c", "umask > " + QuoteForShell(out)});
+  ForkExecSpawner keeping;
+  keeping.Run({"/bin/sh", "-c", "umask >> " + QuoteForShell(out)});
+  umask(before);
+  EXPECT_EQ(FileText(out), "0022\n0077\n");
+}
+
 TEST(RunInterpreter, AProgramThatCannotStartIsNamed) {
   ForkExecSpawner spawner;
   testing::internal::CaptureStdout();
