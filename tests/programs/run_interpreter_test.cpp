@@ -9,8 +9,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "programs/text_editor.h"
 #include "startup/fork_exec_spawner.h"
 #include "startup/terminal_fixture.h"
 
@@ -42,6 +44,14 @@ TEST(RunInterpreter, CommandLinesBecomeTheInterpretersArgv) {
     SCOPED_TRACE(c.commandLine);
     EXPECT_EQ(InterpreterArgv(c.comspec, c.shell, c.commandLine), c.argv);
   }
+}
+
+TEST(TextEditor, VisualThenEditorThenVi) {
+  const std::vector<std::tuple<const char*, const char*, std::string>> cases = {
+      {"code -w", "nano", "code -w"}, {nullptr, "nano", "nano"}, {"", "nano", "nano"}, {"", "", "vi"},
+      {nullptr, nullptr, "vi"},
+  };
+  for (const auto& [visual, editor, command] : cases) EXPECT_EQ(TextEditorCommand(visual, editor), command);
 }
 
 std::string FileText(const std::string& path) {
