@@ -16,8 +16,9 @@ class Spawner {
   // is the child's meanwhile. Its exit status is not looked at; a program
   // that cannot be started is named in a line printed on the terminal.
   virtual void Run(const std::vector<std::string>& argv) = 0;
-  // A line of UTF-8 text on the terminal while it is handed back.
-  virtual void Print(std::string_view utf8Line) = 0;
+  // A line of text, in the terminal's character set, on the terminal while
+  // it is handed back.
+  virtual void Print(std::string_view line) = 0;
 };
 
 }  // namespace rumo

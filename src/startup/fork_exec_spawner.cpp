@@ -74,8 +74,8 @@ void ForkExecSpawner::Run(const std::vector<std::string>& argv) {
   if (error != 0) Print("cannot start " + argv[0] + ": " + std::strerror(error));
 }
 
-void ForkExecSpawner::Print(std::string_view utf8Line) {
-  std::string text(utf8Line);
+void ForkExecSpawner::Print(std::string_view line) {
+  std::string text(line);
   text += '\n';
   std::size_t done = 0;
   while (done < text.size()) {

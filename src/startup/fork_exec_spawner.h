@@ -18,7 +18,7 @@ class ForkExecSpawner final : public Spawner {
   explicit ForkExecSpawner(mode_t userUmask) : childUmask_(userUmask) {}
 
   void Run(const std::vector<std::string>& argv) override;
-  void Print(std::string_view utf8Line) override;
+  void Print(std::string_view line) override;
 
  private:
   std::optional<mode_t> childUmask_;

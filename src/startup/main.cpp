@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   input.rumoVariable = std::getenv("RUMO");
   input.digestVariable = std::getenv("RUMO_DIGEST");
   input.program = rumo::LocateThisProgram(argv[0]);
-  rumo::StdoutConsole console;
+  rumo::StdoutConsole console(rumo::UseLocaleCharacters());
   if (!rumo::CheckRumoVariable(input, console)) return 0;
   const auto key = rumo::ScrambleKeyFromSetting(std::getenv("RUMO_PASSWORD_KEY"));
   if (!key) {

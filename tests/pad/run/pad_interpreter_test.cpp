@@ -23,7 +23,7 @@ class RecordingSpawner final : public Spawner {
     runs.push_back(argv);
     rtsDuringRun = peer_.Rts();
   }
-  void Print(std::string_view /*utf8Line*/) override {}
+  void Print(std::string_view /*line*/) override {}
   std::vector<std::vector<std::string>> runs;
   bool rtsDuringRun = true;
 
