@@ -47,8 +47,7 @@ BodyCheck CheckMailBody(PadByteSource source) {
 String255 BodyLine(std::string_view line, BodyCoding coding, bool first) {
   std::string sjis(line);
   if (coding == BodyCoding::kUtf8) sjis = Utf8ToSjis(Utf8Part(line, first)).value_or("");
-  return String255(
-      std::string_view(sjis).substr(0, CharStart(sjis, std::min(sjis.size(), String255::kCapacity))));
+  return {std::string_view(sjis).substr(0, CharStart(sjis, std::min(sjis.size(), String255::kCapacity)))};
 }
 
 }  // namespace rumo

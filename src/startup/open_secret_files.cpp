@@ -26,8 +26,13 @@ void WarnOfOpenSecretFiles(Machine& machine, const ConfigFileNames& files) {
   for (const std::string& path : open) {
     // File names are UTF-8; the screen's text is Shift-JIS.
     const std::string shown = Utf8ToSjis(path).value_or(path);
-    PrintLine(machine.console, warning + shown + readable);
-    PrintLine(machine.console, fix + Utf8ToSjis(QuoteForShell(path)).value_or(QuoteForShell(path)));
+    std::string line = warning;
+    line.append(shown).append(readable);
+    PrintLine(machine.console, line);
+    const std::string quoted = QuoteForShell(path);
+    line = fix;
+    line.append(Utf8ToSjis(quoted).value_or(quoted));
+    PrintLine(machine.console, line);
   }
   if (!open.empty()) machine.console.Put(kBel);
 }

@@ -25,7 +25,7 @@ int PadLineReader::Peek() {
 bool PadLineReader::AtEnd() { return Peek() < 0; }
 
 String255 PadLineReader::ReadLine(std::size_t capacity) {
-  return String255(ReadText(std::min<std::size_t>(capacity, String255::kCapacity)));
+  return {ReadText(std::min<std::size_t>(capacity, String255::kCapacity))};
 }
 
 std::string PadLineReader::ReadText(std::size_t capacity) {

@@ -1,5 +1,6 @@
 #include "platform/utilities/utf8_text.h"
 
+#include <array>
 #include <cstdint>
 
 namespace rumo {
@@ -34,7 +35,7 @@ bool Decode(std::string_view text, std::size_t at, char32_t& code, std::size_t& 
     if (!IsContinuation(b)) return false;
     code = (code << 6) | (b & 0x3F);
   }
-  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
   return code >= kLeast[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
 }
 
