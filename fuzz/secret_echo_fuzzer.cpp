@@ -3,7 +3,7 @@
 // every repetition of the secret (left to right, NUL, CR and LF between its
 // bytes allowed) and without the secret's first bytes that a line end or the
 // end cuts off; no cut ever takes more than the line holds. The first byte
-// is the secret's length (1..30), the secret's bytes follow it, then the host's.
+// is the secret's length (1..40), the secret's bytes follow it, then the host's.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -108,7 +108,7 @@ Sinks RunModel(std::string_view secret, std::string_view host) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const std::size_t length = std::min<std::size_t>(data[0] % 30 + 1, size - 1);
+  const std::size_t length = std::min<std::size_t>(data[0] % 40 + 1, size - 1);
   std::string secret(reinterpret_cast<const char*>(data + 1), length);
   for (char& c : secret) {
     if (IsControl(static_cast<std::uint8_t>(c))) c = 'x';  // never in what the host takes

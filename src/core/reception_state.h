@@ -14,7 +14,7 @@ namespace rumo {
 // A secret just sent, and how far the host's latest bytes repeat it: the
 // run, the secret's first `matched` bytes, held from the screen.
 struct SecretEcho {
-  ShortString<30> text;      // empty: nothing is hidden
+  ShortString<40> text;      // empty: nothing is hidden; as long as the longest password field
   std::uint8_t matched = 0;  // the run's length
   std::uint8_t hidden = 0;   // its first bytes, in front of a line end: gone for good
   std::uint8_t inLine = 0;   // of the bytes behind those, the first ones currentLine got

@@ -140,9 +140,11 @@ TEST(SecretEcho, TheNextCommandEndsTheWatch) {
       << "the held start left the prompt's line; nothing is hidden afterwards";
 }
 
+// Up to the first line control, and as long as a service's password may be.
 TEST(SecretEcho, OnlyWhatTheHostTakesIsWatchedFor) {
+  const std::string forty(40, 'p');
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"", ""}, {"pass\rword", "pass"}, {"pa\nss", "pa"}, {std::string("p\0w", 3), "p"}};
+      {"", ""}, {"pass\rword", "pass"}, {"pa\nss", "pa"}, {std::string("p\0w", 3), "p"}, {forty, forty}};
   for (const auto& [secret, watched] : cases) {
     EchoWorld w;
     ArmSecretEcho(w.program, secret);
