@@ -1,17 +1,21 @@
-// Bytes as the host's mail lines and as an address list: every column read
-// stays inside its line, the received mail's log header is built whole, and
-// the list keeps to its 49 entries of bounded fields.
+// Bytes as the host's mail lines, as an address list and as a mail body's
+// text file: every column read stays inside its line, the received mail's
+// log header is built whole, the list keeps to its 49 entries of bounded
+// fields, and a UTF-8 body's lines become whole Shift-JIS characters.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "mail/address_list.h"
+#include "mail/mail_body.h"
 #include "mail/mail_lines.h"
 #include "pad/script/pad_line_reader.h"
+#include "platform/utilities/sjis_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -33,5 +37,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rumo::PadLineReader reader(read);
   const rumo::AddressList list = rumo::ReadAddressLines(reader);
   if (list.entries.size() + static_cast<std::size_t>(list.badLines) > rumo::kAddressListLines) std::abort();
+
+  // The bytes as a mail body's text file: each line as the host gets it.
+  rumo::PadBytes body{std::span(data, size)};
+  auto readBody = [&](std::span<std::uint8_t> room) { return body.Read(room); };
+  const rumo::BodyCheck check = rumo::CheckMailBody(readBody);
+  rumo::PadBytes again{std::span(data, size)};
+  auto readAgain = [&](std::span<std::uint8_t> room) { return again.Read(room); };
+  rumo::PadLineReader bodyLines(readAgain);
+  for (bool first = true; !bodyLines.AtEnd(); first = false) {
+    const rumo::String255 line =
+        rumo::BodyLine(bodyLines.ReadText(rumo::kBodyLineBytes), check.coding, first);
+    const bool whole = rumo::SjisToUtf8(line.View()).find("\xEF\xBF\xBD") == std::string::npos;
+    if (check.coding == rumo::BodyCoding::kUtf8 && check.unconvertibleLine == 0 && !whole) std::abort();
+  }
   return 0;
 }

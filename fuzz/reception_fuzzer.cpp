@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   r.route.titleList = (flags & 0x08) != 0;
   r.route.profile = (flags & 0x10) != 0;
   r.route.news = r.route.mail = (flags & 0x20) != 0;
-  if ((flags & 0x40) != 0) rumo::ExpectSecretEcho(r, "wakaba", 0);
+  if ((flags & 0x40) != 0) rumo::ArmSecretEcho(program, "wakaba");
   program.config.config.globalRecording = 1;
   OpenLogs(program.logs);
   if ((flags & 0x10) == 0) program.logs.pad.Close();

@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cfgconv: unexpected argument \"%s\"\n%s", argv[1], kUsage);
     return 2;
   }
-  rumo::StdoutConsole console;
+  rumo::StdoutConsole console(rumo::UseLocaleCharacters());
   return rumo::ConvertConfigFile("./", console);
 }

@@ -11,7 +11,8 @@
 namespace rumo {
 namespace {
 
-// RUMO.CFG holds the (scrambled) passwords: owner-only.
+// RUMO.CFG holds the scrambled passwords, RUMO.SEV the services' in clear:
+// owner-only whatever the umask.
 constexpr mode_t kSecretFileMode = 0600;
 constexpr mode_t kPlainFileMode = 0644;
 
@@ -42,7 +43,7 @@ void CreateForumFile(const ConfigFileNames& files, ConsoleOutput& console) {
 }
 
 void CreateServiceFile(const ConfigFileNames& files, ConsoleOutput& console) {
-  CreateRecordFile(files.sev, "RUMO.SEV", DefaultServiceRecord(), kServiceRecords, kPlainFileMode, console);
+  CreateRecordFile(files.sev, "RUMO.SEV", DefaultServiceRecord(), kServiceRecords, kSecretFileMode, console);
 }
 
 void CreateAptFile(const ConfigFileNames& files, ConsoleOutput& console) {

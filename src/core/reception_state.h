@@ -11,13 +11,13 @@
 
 namespace rumo {
 
-// A secret just sent, as far as its echo has come back.
+// A secret just sent, and how far the host's latest bytes repeat it: the
+// run, the secret's first `matched` bytes, held from the screen.
 struct SecretEcho {
-  ShortString<30> text;         // empty: no echo awaited
-  std::size_t bytesBefore = 0;  // bytes still to come that were received before it went out
-  std::uint8_t matched = 0;
-  bool started = false;    // a first byte of the echo has come
-  bool trailNext = false;  // the byte before was a Shift-JIS lead byte
+  ShortString<40> text;      // empty: nothing is hidden; as long as the longest password field
+  std::uint8_t matched = 0;  // the run's length
+  std::uint8_t hidden = 0;   // its first bytes, in front of a line end: gone for good
+  std::uint8_t inLine = 0;   // of the bytes behind those, the first ones currentLine got
 };
 
 // The global log is written in blocks of this many lines.
@@ -50,8 +50,8 @@ struct ReceptionState {
   // Received bytes echoed to the screen and lines kept in the scroll-back:
   // the call's display, set from hideHostText when the carrier comes.
   bool showHostText = false;
-  // The host's echo of a password, awaited: its bytes are neither shown nor
-  // kept in the line (secret_echo.h).
+  // A password just sent: its repetitions are neither shown nor kept
+  // (secret_echo.h).
   SecretEcho secretEcho;
 };
 

@@ -20,8 +20,9 @@ class Spawner {
   // number when a signal ended it), or kNotStarted, when the program is
   // also named in a line printed on the terminal.
   virtual int Run(const std::vector<std::string>& argv) = 0;
-  // A line of UTF-8 text on the terminal while it is handed back.
-  virtual void Print(std::string_view utf8Line) = 0;
+  // A line of text, in the terminal's character set, on the terminal while
+  // it is handed back.
+  virtual void Print(std::string_view line) = 0;
 };
 
 }  // namespace rumo

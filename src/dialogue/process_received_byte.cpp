@@ -65,15 +65,15 @@ void ProcessReceivedByte(Program& program, CaptureRule rule) {
   ReceptionState& r = program.reception;
   const std::uint8_t b = ring.Take();
   const bool lineEnd = b == kCr || b == kLf;
-  const bool secret = HideSecretByte(ring, r, b);
+  const EchoStep echo = TakeSecretByte(program, b);
   if (b != kNul) {
-    if (r.showHostText && !secret) program.machine.console.Put(b);
+    if (r.showHostText && !echo.held) program.machine.console.Put(b);
     if (!r.lastLine.Empty() && program.call.carrierPresent) CapturePendingLine(program, rule);
   }
   if (b == kCr) {
     NoteLineLostBeforeCr(program, rule);
     CompleteLine(program);
-  } else if (b != kNul && !lineEnd && !secret) {
+  } else if (b != kNul && !lineEnd && !echo.whole) {
     r.currentLine += static_cast<char>(b);
   }
   r.previousByte = b;
@@ -113,7 +113,7 @@ std::size_t PlainLength(std::span<const std::uint8_t> bytes) {
 }
 
 // Most of the host's text is plain bytes in the middle of a line: with no
-// completed line waiting for capture and no secret being echoed, each of them
+// completed line waiting for capture and no secret's echo looked for, each of them
 // is only shown and appended. Takes the plain bytes at the read index up to
 // the next NUL, LF or CR (or the ring's end); false when none is taken.
 bool TakePlainText(Program& program) {

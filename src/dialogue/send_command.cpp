@@ -12,13 +12,15 @@ namespace rumo {
 
 WaitEnd SendCommand(Program& program, const String255& text) {
   if (const auto blocked = LineGoneOrStopped(program)) return *blocked;
+  // An answer to the host's next prompt: a secret's echo is over by then.
+  EndSecretEcho(program);
   SendLine(program.machine, text);
   return WaitEcho(program);
 }
 
 WaitEnd SendSecret(Program& program, std::string_view secret) {
   if (const auto blocked = LineGoneOrStopped(program)) return *blocked;
-  ExpectSecretEcho(program.reception, secret, program.machine.line.ring.Fill());
+  ArmSecretEcho(program, secret);
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(secret.data()),
                                             secret.size());
   if (const WaitEnd end = SendBytes(program, bytes); end != WaitEnd::kMatched) return end;

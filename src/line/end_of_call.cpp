@@ -35,7 +35,7 @@ void EndOfCall(Program& program) {
 
   call.carrierPresent = false;
   call.hostSilent = false;
-  EndSecretEcho(program.reception);
+  EndSecretEcho(program);
   machine.timer.clockShown = false;
   // A line completed by the call's last byte has had no byte behind it to capture it.
   if (!program.reception.lastLine.Empty()) CapturePendingLine(program, CaptureRule::kGeneral);

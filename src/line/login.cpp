@@ -198,7 +198,7 @@ WaitEnd Login(Program& program) {
     }
   }
   if (end == WaitEnd::kMatched && progress.mainMenuSeen) end = WaitPrompt(program);
-  EndSecretEcho(r);
+  EndSecretEcho(program);
   // Notices without their closing question leave the NEWS log open.
   program.logs.news.Close();
   StatusLeft(machine, "");

@@ -1,5 +1,9 @@
 #include "mail/send_mail.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "core/rts_hold.h"
 #include "core/scoped_route.h"
 #include "dialogue/call_logs.h"
@@ -10,6 +14,7 @@
 #include "dialogue/prompt_tests.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
+#include "mail/mail_body.h"
 #include "pad/script/pad_file.h"
 #include "pad/script/pad_line_reader.h"
 #include "platform/keys/stop_key.h"
@@ -23,6 +28,9 @@
 
 namespace rumo {
 namespace {
+
+// A refusal stays long enough to be read.
+constexpr int kRefusalTicks = 300;
 
 // Processes received text until currentLine begins with text; ends early on
 // a stop, the line's loss or the host's silence, as every wait does.
@@ -46,6 +54,28 @@ bool SendBodyLine(Program& program, const String255& line, bool fast) {
   }
   Drain(program);
   return taken;
+}
+
+// The text file's coding, or nothing when it cannot go: a box has said why.
+std::optional<BodyCoding> CheckBodyFile(Machine& machine, const std::string& path) {
+  static const std::string unreadable = Sjis(" 本文のファイルが読めません ");
+  static const std::string converted = Sjis(" 本文は UTF-8 です: Shift-JIS に変えて送ります ");
+  static const std::string notSent = Sjis(" このメールは送りません ");
+  std::optional<PadFile> file = PadFile::Open(path);
+  if (!file) {
+    MessageBox(machine, unreadable, kRed);
+    return std::nullopt;
+  }
+  const BodyCheck check = CheckMailBody([&](std::span<std::uint8_t> room) { return file->Read(room); });
+  if (check.unconvertibleLine != 0) {
+    const std::string line = Sjis(" 本文の ") + std::to_string(check.unconvertibleLine) +
+                             Sjis(" 行目に Shift-JIS にない文字があります ");
+    const std::array<std::string_view, 2> rows = {line, notSent};
+    MessageBoxRows(machine, rows, kRed, kRefusalTicks);
+    return std::nullopt;
+  }
+  if (check.coding == BodyCoding::kUtf8) MessageBox(machine, converted, kCyan);
+  return check.coding;
 }
 
 }  // namespace
@@ -126,13 +156,13 @@ bool UploadMailFile(Program& program, const std::string& path, MailStoreStep aft
 void SendMail(Program& program, const MailRequest& request) {
   Machine& machine = program.machine;
   std::optional<PadFile> text;
+  BodyCoding coding = BodyCoding::kShiftJis;
   if (request.isText) {
+    const std::optional<BodyCoding> checked = CheckBodyFile(machine, request.path);
+    if (!checked) return;
+    coding = *checked;
     text = PadFile::Open(request.path);
-    if (!text) {
-      static const std::string unreadable = Sjis(" 本文のファイルが読めません ");
-      MessageBox(machine, unreadable, kRed);
-      return;
-    }
+    if (!text) return;  // gone since the look
   }
   const bool ownFormat = program.config.config.hostMailFormat == 0;
   StatusRight(machine, "MAIL");
@@ -153,9 +183,10 @@ void SendMail(Program& program, const MailRequest& request) {
   if (text) {
     auto read = [&](std::span<std::uint8_t> room) { return text->Read(room); };
     PadLineReader lines(read);
-    const auto next = [&lines]() -> std::optional<String255> {
+    bool first = true;
+    const auto next = [&]() -> std::optional<String255> {
       while (!lines.AtEnd()) {
-        String255 line = lines.ReadLine(String255::kCapacity);
+        String255 line = BodyLine(lines.ReadText(kBodyLineBytes), coding, std::exchange(first, false));
         if (line.View() != "..") return line;
       }
       return std::nullopt;

@@ -70,7 +70,9 @@ struct MailRequest {
 // the host at its address prompt, where any command goes on from (a title
 // sent there would be taken as an address or a command, its answer left
 // unread). A text file that cannot be opened is named in a red box and
-// nothing is sent. A stop ends the dialogue and is cleared.
+// nothing is sent; one in UTF-8 is converted to Shift-JIS, as a box says,
+// and one with a character Shift-JIS lacks is refused in a red box naming
+// its line (mail_body.h). A stop ends the dialogue and is cleared.
 void SendMail(Program& program, const MailRequest& request);
 
 }  // namespace rumo

@@ -5,6 +5,7 @@
 #include "core/spawner.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/sjis_text.h"
+#include "platform/utilities/terminal_charset.h"
 #include "programs/run_interpreter.h"
 #include "widgets/saved_screen_guard.h"
 
@@ -22,7 +23,7 @@ void TakeConsoleBack(Machine& machine) {
   DefineEditKeys(machine);
 }
 
-int RunHandedOver(Program& program, std::string_view commandLine, std::string_view utf8Hint) {
+int RunHandedOver(Program& program, std::string_view commandLine, std::string_view hint) {
   Machine& machine = program.machine;
   Screen& screen = machine.screen;
   FlushKeys(machine);
@@ -32,7 +33,7 @@ int RunHandedOver(Program& program, std::string_view commandLine, std::string_vi
   {
     const SavedScreenGuard saved(screen);
     HandConsoleOver(machine);
-    if (program.spawner != nullptr && !utf8Hint.empty()) program.spawner->Print(utf8Hint);
+    if (program.spawner != nullptr && !hint.empty()) program.spawner->Print(hint);
     status = RunInterpreter(program, commandLine);
     TakeConsoleBack(machine);
   }
@@ -42,9 +43,10 @@ int RunHandedOver(Program& program, std::string_view commandLine, std::string_vi
 }
 
 void RunInteractive(Program& program, std::string_view commandLine) {
-  // The terminal is the user's by then: UTF-8, not the screen model's Shift-JIS.
-  static const std::string hint = SjisToUtf8(Sjis("EXITで復帰"));
-  RunHandedOver(program, commandLine, hint);
+  // The terminal is the user's by then: its own character set, not the
+  // screen model's Shift-JIS.
+  static const std::string hint = Sjis("EXITで復帰");
+  RunHandedOver(program, commandLine, TerminalText(hint, program.machine.display->Charset()));
 }
 
 }  // namespace rumo

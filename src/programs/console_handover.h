@@ -17,10 +17,10 @@ void HandConsoleOver(Machine& machine);
 void TakeConsoleBack(Machine& machine);
 
 // Another program on the user's terminal: the console handed over, with
-// utf8Hint on it when not empty, the interpreter run with commandLine, then
-// the screen, the cursor and an empty type-ahead as before. Gives the
-// interpreter's exit status (RunInterpreter).
-int RunHandedOver(Program& program, std::string_view commandLine, std::string_view utf8Hint);
+// hint (in the terminal's character set) on it when not empty, the
+// interpreter run with commandLine, then the screen, the cursor and an empty
+// type-ahead as before. Gives the interpreter's exit status (RunInterpreter).
+int RunHandedOver(Program& program, std::string_view commandLine, std::string_view hint);
 
 // An interactive program (the shell, the editor) from the terminal, handed
 // over with "EXITで復帰" on the terminal.

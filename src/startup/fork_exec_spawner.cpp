@@ -4,6 +4,7 @@
 #include "startup/fork_exec_spawner.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,8 +26,9 @@ constexpr int kSignalled = 128;
 // After fork: only async-signal-safe calls. The line's descriptors are not
 // the child's, so that nothing it leaves running keeps the call up; only the
 // pipe that reports a failed exec stays (closed by the exec itself).
-[[noreturn]] void ExecChild(char* const* args, int failurePipe) {
+[[noreturn]] void ExecChild(char* const* args, int failurePipe, std::optional<mode_t> mask) {
   DefaultSignalsForChild();
+  if (mask) umask(*mask);
   if (failurePipe > STDERR_FILENO + 1)
     close_range(STDERR_FILENO + 1, static_cast<unsigned>(failurePipe) - 1, 0);
   close_range(static_cast<unsigned>(failurePipe) + 1, UINT_MAX, 0);
@@ -60,7 +62,7 @@ int ForkExecSpawner::Run(const std::vector<std::string>& argv) {
   std::array<int, 2> failure{-1, -1};
   int error = pipe2(failure.data(), O_CLOEXEC) == 0 ? 0 : errno;
   const pid_t pid = error == 0 ? fork() : -1;
-  if (pid == 0) ExecChild(args.data(), failure[1]);
+  if (pid == 0) ExecChild(args.data(), failure[1], childUmask_);
   if (pid < 0 && error == 0) error = errno;
   if (failure[1] >= 0) close(failure[1]);
   int status = 0;
@@ -79,8 +81,8 @@ int ForkExecSpawner::Run(const std::vector<std::string>& argv) {
   return WEXITSTATUS(status);
 }
 
-void ForkExecSpawner::Print(std::string_view utf8Line) {
-  std::string text(utf8Line);
+void ForkExecSpawner::Print(std::string_view line) {
+  std::string text(line);
   text += '\n';
   std::size_t done = 0;
   while (done < text.size()) {

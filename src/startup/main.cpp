@@ -16,6 +16,7 @@
 #include "startup/startup.h"
 
 int main(int argc, char** argv) {
+  const mode_t userUmask = rumo::MakeFilesOwnerOnly();
   if (argc > 1 && std::string_view(argv[1]) == "--digest") {
     return rumo::DigestCommand(std::vector<std::string_view>(argv + 2, argv + argc),
                                rumo::LocateThisProgram(argv[0]));
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
   input.rumoVariable = std::getenv("RUMO");
   input.digestVariable = std::getenv("RUMO_DIGEST");
   input.program = rumo::LocateThisProgram(argv[0]);
-  rumo::StdoutConsole console;
+  rumo::StdoutConsole console(rumo::UseLocaleCharacters());
   if (!rumo::CheckRumoVariable(input, console)) return 0;
   const auto key = rumo::ScrambleKeyFromSetting(std::getenv("RUMO_PASSWORD_KEY"));
   if (!key) {
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
   machine.line.backend = line.backend.get();
   machine.line.name = line.device;
   machine.line.alwaysLocal = line.local;
-  rumo::ForkExecSpawner spawner;
+  rumo::ForkExecSpawner spawner(userUmask);
   rumo::Program program(machine);
   program.spawner = &spawner;
   return rumo::RunProgram(program, input);

@@ -7,10 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "platform/utilities/sjis_chars.h"
-#include "platform/utilities/sjis_text.h"
 #include "platform/utilities/unique_fd.h"
 #include "widgets/char_bounds.h"
 
@@ -53,50 +51,37 @@ bool ReadMore(int fd, std::string& block, bool& atEnd) {
   }
 }
 
-bool Convert(int in, int out) {
+bool Convert(int in, int out, TerminalCharset charset) {
   std::string block;  // never more than two blocks
   bool atEnd = false;
   while (!atEnd) {
     if (!ReadMore(in, block, atEnd)) return false;
     const std::size_t cut = CutPoint(block, atEnd);
-    if (!WriteAll(out, PagerText(std::string_view(block).substr(0, cut)))) return false;
+    if (!WriteAll(out, PagerText(std::string_view(block).substr(0, cut), charset))) return false;
     block.erase(0, cut);
   }
   return true;
 }
 
-std::string TempPattern() {
-  const char* dir = std::getenv("TMPDIR");
-  std::string pattern = dir != nullptr && dir[0] != '\0' ? dir : "/tmp";
-  if (pattern.back() != '/') pattern += '/';
-  return pattern + "rumo-log-XXXXXX";
-}
-
 }  // namespace
 
-std::string PagerText(std::string_view sjis) {
+std::string PagerText(std::string_view sjis, TerminalCharset charset) {
   std::string lines;
   lines.reserve(sjis.size());
   for (std::size_t i = 0; i < sjis.size(); ++i) {
     if (sjis[i] == '\r' && i + 1 < sjis.size() && sjis[i + 1] == '\n') continue;
     lines += sjis[i];
   }
-  return SjisToUtf8(lines);
+  return TerminalText(lines, charset);
 }
 
-std::optional<PagerCopy> PagerCopy::Make(const std::string& logPath) {
+std::optional<PrivateTempFile> MakePagerCopy(const std::string& logPath, TerminalCharset charset) {
   const UniqueFd in(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
   if (!in.Valid()) return std::nullopt;
-  std::string path = TempPattern();
-  const UniqueFd out(::mkostemp(path.data(), O_CLOEXEC));
-  if (!out.Valid()) return std::nullopt;
-  PagerCopy copy(std::move(path));
-  if (!Convert(in.Get(), out.Get())) return std::nullopt;
+  UniqueFd out;
+  std::optional<PrivateTempFile> copy = PrivateTempFile::Create("rumo-log-", out);
+  if (!copy || !Convert(in.Get(), out.Get(), charset)) return std::nullopt;
   return copy;
-}
-
-PagerCopy::~PagerCopy() {
-  if (!path_.empty()) ::unlink(path_.c_str());
 }
 
 }  // namespace rumo

@@ -29,7 +29,7 @@ std::string PagerCommand() {
 }
 
 void RunPager(Program& program, const std::string& path) {
-  const std::optional<PagerCopy> copy = PagerCopy::Make(path);
+  const std::optional<PrivateTempFile> copy = MakePagerCopy(path, program.machine.display->Charset());
   if (!copy) {
     if (program.spawner != nullptr) program.spawner->Print("cannot copy " + path + " for the pager");
     return;

@@ -1,6 +1,7 @@
 // The log viewer's tools: a configured command run on a log through the
 // command interpreter, or, where this machine lacks the tool (the DOS
-// viewers the settings name by default), the user's pager on a UTF-8 copy.
+// viewers the settings name by default), the user's pager on a copy in the
+// terminal's character set.
 #pragma once
 
 #include <string>
@@ -17,7 +18,7 @@ namespace rumo {
 
 // The console handed over, then " /C " + toolCommand + " " + the quoted path
 // through the interpreter; without the tool, $PAGER (else less) on the
-// log's UTF-8 copy. The console is taken back afterwards; the tool's exit
+// log's copy in the terminal's character set. The console is taken back afterwards; the tool's exit
 // status is not looked at.
 void RunTool(Program& program, std::string_view toolCommand, const std::string& path);
 

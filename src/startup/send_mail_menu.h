@@ -1,5 +1,6 @@
 // F9: the mail menu. A text or binary mail to a recipient typed or taken
-// from the address list, or an Addin PAD run, once the host is let go.
+// from the address list, a text mail written there and then in the user's
+// editor (" Write  MAIL "), or an Addin PAD run, once the host is let go.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "startup/startup.h"
 
+#include <sys/stat.h>
+
 #include <string_view>
 
 #include "config/config_record.h"
@@ -15,6 +17,7 @@
 #include "quickvan/transfer/received_file.h"
 #include "startup/init_reception.h"
 #include "startup/keys_during_reception.h"
+#include "startup/open_secret_files.h"
 #include "startup/reservation.h"
 #include "startup/reserved_start.h"
 #include "startup/terminal_loop.h"
@@ -27,6 +30,8 @@ namespace {
 void ClearScrollBack(ScrollBack& store) { store = ScrollBack{}; }
 
 }  // namespace
+
+mode_t MakeFilesOwnerOnly() { return ::umask(S_IRWXG | S_IRWXO); }
 
 bool CheckRumoVariable(const StartupInput& input, ConsoleOutput& console) {
   if (input.rumoVariable != nullptr && input.rumoVariable[0] != '\0') return true;
@@ -69,6 +74,7 @@ int RunProgram(Program& program, const StartupInput& input) {
   TakeTimerAndLine(machine, program.config.config.speedIndex[0]);
   ClearScrollBack(program.scrollBack);
   ShowTitle(machine);
+  WarnOfOpenSecretFiles(machine, program.config.files);
   if (program.config.configFilesCreated == 5) WelcomeScreen(machine);
   ReservedStart(program, reservation);
   TerminalLoop(program);

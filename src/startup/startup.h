@@ -1,6 +1,8 @@
 // The program's start-up and shutdown in their fixed order.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "core/program.h"
@@ -23,6 +25,12 @@ struct StartupInput {
   // From the command line: complete for a reserved start, else nothing reserved.
   Reservation reservation = {};
 };
+
+// Every file and folder the program creates from now on is owner-only
+// (umask 077): logs, downloads and the record files hold the user's mail,
+// messages and passwords. Returns the user's umask, for the programs the
+// program starts. The first thing the process does.
+mode_t MakeFilesOwnerOnly();
 
 // False when the program may not run: the two lines are printed and the
 // process is to end with exit code 0 before anything is touched.

@@ -265,7 +265,7 @@ TEST(Reception, ARunLeavesWhatByteAfterByteLeaves) {
       world->OpenAllLogs();
       ReceptionState& r = world->program.reception;
       r.route.service = r.route.profile = r.showHostText = true;
-      if (c.secret) ExpectSecretEcho(r, "secret", 0);
+      if (c.secret) ArmSecretEcho(world->program, "secret");
     }
     single.Receive(c.bytes);
     run.ReceiveAsRun(c.bytes);

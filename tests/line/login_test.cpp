@@ -10,6 +10,7 @@
 
 #include "core/route_trace.h"
 #include "dialogue/call_logs.h"
+#include "dialogue/hostile_echoes.h"
 #include "dialogue/line_capture.h"
 #include "line/dial_access_point.h"
 #include "line/vanhost_call.h"
@@ -174,14 +175,37 @@ TEST(ScriptedPassword, NoByteOfThePasswordIsKeptInAnyOrderOfBytesOrAtAnyDrop) {
   }
 }
 
-TEST_F(ScriptedLogin, AHostThatDoesNotEchoThePasswordLosesNoLaterText) {
+// Until the host's next prompt the password is hidden wherever it stands;
+// the rest of the host's text is kept.
+TEST_F(ScriptedLogin, AHostThatDoesNotEchoThePasswordLosesOnlyThePasswordFromItsText) {
   HostSays("PCVAN", "\r\n" + std::string(kBanner) + "\r\n\r\n USER_ID: ");
   HostSays("RUM00001", "PASSWORD: ");
   peer.Send(AfterLine(std::string(kPassword)),
             S("\r\nwelcome, wakaba club\r\n＊プロファイルを修正しますか（Ｙ／Ｎ）="));
-  HostSays("N", "\r\n" + std::string(kMainMenu));
+  HostSays("N", "\r\nwakaba again\r\n" + std::string(kMainMenu));
   EXPECT_EQ(Login(program), WaitEnd::kMatched);
-  EXPECT_NE(GlobalLog().find("welcome, wakaba club\r\n"), std::string::npos);
+  const std::string global = GlobalLog();
+  EXPECT_NE(global.find("\r\nwelcome,  club\r\n"), std::string::npos);
+  EXPECT_NE(FileText("LOG/NEWS").find("\r\nwakaba again\r\n"), std::string::npos)
+      << "not after the next prompt's answer";
+}
+
+// Whatever the host puts before, around or after its echo, the password
+// reaches no sink, and the log-in goes on.
+TEST(ScriptedPassword, EveryFormOfTheEchoStaysHidden) {
+  for (const EchoForm& form : HostileEchoes(kPassword)) {
+    SCOPED_TRACE(form.name);
+    LoginWorld world;
+    world.HostSays("PCVAN", "\r\n" + std::string(kBanner) + "\r\n\r\n USER_ID: ");
+    world.HostSays("RUM00001", "PASSWORD: ");
+    SendEcho(world.peer, std::string(kPassword), form, S("＊プロファイルを修正しますか（Ｙ／Ｎ）="));
+    world.HostSays("N", kMainMenu);
+    EXPECT_EQ(Login(world.program), WaitEnd::kMatched);
+    EXPECT_EQ(world.peer.Lines(),
+              (std::vector<std::string>{"PCVAN", "RUM00001", std::string(kPassword), "N"}));
+    EXPECT_NE(world.GlobalLog().find(S("＊プロファイルを修正しますか")), std::string::npos);
+    EXPECT_EQ(world.PlacesHolding(kPassword), std::vector<std::string>{});
+  }
 }
 
 TEST_F(ScriptedLogin, NoticesWithoutTheirQuestionRunUntilTheMainMenu) {

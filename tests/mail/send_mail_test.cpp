@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "line/call_fixture.h"
 #include "mail/mail_world.h"
 #include "programs/qv_on_path.h"
 #include "startup/recording_spawner.h"
@@ -118,6 +119,60 @@ TEST(SendMail, AStopOrALostLineEndsTheDialogue) {
     EXPECT_EQ(world.peer.Lines(), (std::vector<std::string>{"J SEND", "ABC"}));
     EXPECT_EQ(world.MailAfterHeader(), "To:ABC  ERROR\r\nline1\r\n");
     EXPECT_EQ(gAbortRequested, lineLost) << "a lost line's stop stays, STOP's is cleared";
+  }
+}
+
+struct BodyCase {
+  const char* name;
+  std::string file;
+  std::vector<std::string> body;  // as sent and logged; empty: refused
+  bool converted = false;
+};
+
+// A text in Shift-JIS goes as it stands; one in UTF-8 is converted, with a
+// word on the screen, even where its bytes happen to pair as Shift-JIS
+// ("こんにちは"); one with a character Shift-JIS lacks goes nowhere.
+TEST(SendMail, AUtf8BodyIsConvertedAndOneShiftJisCannotHoldIsRefused) {
+  const MailTexts t;
+  std::string longUtf8;
+  std::string longSjis;
+  for (int i = 0; i < 200; ++i) longUtf8 += "あ";
+  for (int i = 0; i < 127; ++i) longSjis += Sjis("あ");
+  const std::vector<BodyCase> cases = {
+      {"Shift-JIS", Sjis("こんにちは\r\n世界\r\n"), {Sjis("こんにちは"), Sjis("世界")}},
+      {"ASCII", "hello\r\nworld\n", {"hello", "world"}},
+      {"neither (EUC-JP): as it stands", "\xA4\xB3\xA4\xF3\r\n", {"\xA4\xB3\xA4\xF3"}},
+      {"UTF-8", "こんにちは\r\n世界\n", {Sjis("こんにちは"), Sjis("世界")}, true},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFｶﾅ ok\n", {Sjis("ｶﾅ ok")}, true},
+      {"a long UTF-8 line: 255 bytes at most, whole characters", longUtf8 + "\n", {longSjis}, true},
+      {"a character Shift-JIS lacks on line 2", "ok\r\n😀\r\n", {}},
+  };
+  for (const BodyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MailWorld world;
+    ScreenLog screens(world.clock);
+    world.machine.display = &screens;
+    world.WriteFile("BODY.TXT", c.file);
+    std::vector<Exchange> host;
+    if (!c.body.empty()) {
+      host = {{"J SEND", t.address}, {"ABC", t.extra}, {"", t.textInput}, {"Hello", ""}};
+      for (const std::string& line : c.body) host.push_back({line, ""});
+      host.push_back({"..", t.commandOnly});
+      host.push_back({"G", t.command});
+    }
+    world.Script(host);
+    SendMail(world.program, {.recipient = "ABC", .title = "Hello", .path = world.dir.File("BODY.TXT")});
+    EXPECT_EQ(world.peer.Lines(), PadWorld::LinesOf(host));
+    EXPECT_EQ(screens.ShowedMessage(Sjis(" 本文は UTF-8 です: Shift-JIS に変えて送ります ")), c.converted);
+    if (c.body.empty()) {
+      EXPECT_EQ(world.FileText("MAIL"), "");
+      const std::string refusal = Sjis(" 本文の 2 行目に Shift-JIS にない文字があります ");
+      EXPECT_GE(screens.FirstShown((kScreenColumns - static_cast<int>(refusal.size())) / 2, 12, refusal), 0);
+      continue;
+    }
+    std::string logged = "To:ABC\r\nSUB:Hello\r\n";
+    for (const std::string& line : c.body) logged += line + "\r\n";
+    EXPECT_EQ(world.MailAfterHeader(), logged);
   }
 }
 

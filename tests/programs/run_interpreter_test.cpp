@@ -9,8 +9,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "programs/text_editor.h"
 #include "startup/fork_exec_spawner.h"
 #include "startup/terminal_fixture.h"
 
@@ -42,6 +44,14 @@ TEST(RunInterpreter, CommandLinesBecomeTheInterpretersArgv) {
     SCOPED_TRACE(c.commandLine);
     EXPECT_EQ(InterpreterArgv(c.comspec, c.shell, c.commandLine), c.argv);
   }
+}
+
+TEST(TextEditor, VisualThenEditorThenVi) {
+  const std::vector<std::tuple<const char*, const char*, std::string>> cases = {
+      {"code -w", "nano", "code -w"}, {nullptr, "nano", "nano"}, {"", "nano", "nano"}, {"", "", "vi"},
+      {nullptr, nullptr, "vi"},
+  };
+  for (const auto& [visual, editor, command] : cases) EXPECT_EQ(TextEditorCommand(visual, editor), command);
 }
 
 std::string FileText(const std::string& path) {
@@ -96,6 +106,20 @@ TEST(RunInterpreter, TheChildHoldsNoDescriptorOfTheProgram) {
        "if [ -e /proc/$$/fd/" + std::to_string(fd) + " ]; then echo open; else echo closed; fi > " + out});
   close(fd);
   EXPECT_EQ(FileText(out), "closed\n");
+}
+
+// The program's files are owner-only; what the user runs from it makes
+// files as the user's own umask says.
+TEST(RunInterpreter, TheChildHasTheUsersUmask) {
+  test::TempDir dir;
+  const std::string out = dir.File("out");
+  const mode_t before = umask(077);
+  ForkExecSpawner spawner(022);
+  spawner.Run({"/bin/sh", "-c", "umask > " + QuoteForShell(out)});
+  ForkExecSpawner keeping;
+  keeping.Run({"/bin/sh", "-c", "umask >> " + QuoteForShell(out)});
+  umask(before);
+  EXPECT_EQ(FileText(out), "0022\n0077\n");
 }
 
 TEST(RunInterpreter, AProgramThatCannotStartIsNamed) {

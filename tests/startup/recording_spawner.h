@@ -18,7 +18,7 @@ class RecordingSpawner final : public Spawner {
     if (whileRunning) whileRunning();
     return exitStatus;
   }
-  void Print(std::string_view utf8Line) override { printed.emplace_back(utf8Line); }
+  void Print(std::string_view line) override { printed.emplace_back(line); }
 
   std::vector<std::vector<std::string>> runs;
   std::vector<std::string> printed;

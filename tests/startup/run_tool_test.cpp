@@ -1,6 +1,6 @@
 // The viewer's tools: the interpreter's command line with the log's path
 // quoted, the console handed over for the run, a tool this machine lacks
-// replaced by the pager on a UTF-8 copy of the log.
+// replaced by the pager on a copy of the log in the terminal's character set.
 #include "startup/run_tool.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/utilities/sjis_text.h"
+#include "programs/console_handover.h"
 #include "startup/pager_copy.h"
 #include "startup/terminal_fixture.h"
 
@@ -75,7 +76,7 @@ TEST_F(RunToolTest, AToolThisMachineHasRunsOnTheQuotedPath) {
   }
 }
 
-TEST_F(RunToolTest, AToolThisMachineLacksGivesThePagerAUtf8Copy) {
+TEST_F(RunToolTest, AToolThisMachineLacksGivesThePagerACopyInUtf8) {
   const std::string log = dir.File("VAN0304.LOG");
   const std::string text =
       Sjis("ログ：テスト") + "\r\nline 2\r\n\x81";  // a lead byte without its partner at the end
@@ -93,6 +94,19 @@ TEST_F(RunToolTest, AToolThisMachineLacksGivesThePagerAUtf8Copy) {
     const std::string copy = line.substr(6, line.size() - 7);
     EXPECT_FALSE(std::filesystem::exists(copy)) << "the copy is removed after the run";
   }
+}
+
+// What the user's terminal shows reaches the pager and the hand-over's hint.
+TEST_F(RunToolTest, ThePagerAndTheHintAreInTheTerminalsCharacterSet) {
+  const std::string log = dir.File("VAN0304.LOG");
+  const std::string text = Sjis("ログ") + "\r\n";
+  test::WriteBytes(log, {text.begin(), text.end()});
+  frames.charset = TerminalCharset::kEucJp;
+  RunTool(program, "VZ", log);
+  EXPECT_EQ(copied, "\xA5\xED\xA5\xB0\n");
+  frames.charset = TerminalCharset::kShiftJis;
+  RunInteractive(program, "/c true");
+  EXPECT_EQ(spawner.printed, std::vector<std::string>{Sjis("EXITで復帰")});
 }
 
 TEST_F(RunToolTest, ThePagerIsTheUsersAndAMissingLogRunsNothing) {
@@ -146,12 +160,30 @@ TEST(PagerCopy, ConvertsLongLinesAcrossItsBlocksWhole) {
   text += "\r\nend\r\n";
   const std::string log = dir.File("LONG");
   test::WriteBytes(log, {text.begin(), text.end()});
-  const std::optional<PagerCopy> copy = PagerCopy::Make(log);
-  ASSERT_TRUE(copy.has_value());
-  const std::vector<unsigned char> bytes = test::ReadBytes(copy->Path());
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), PagerText(text));
-  EXPECT_EQ(PagerText(text).find("\xEF\xBF\xBD"), std::string::npos);
-  EXPECT_EQ(PagerText("a\rb\r\n"), "a\rb\n") << "only CR LF pairs become LF";
+  for (const TerminalCharset charset : {TerminalCharset::kUtf8, TerminalCharset::kEucJp}) {
+    const std::optional<PrivateTempFile> copy = MakePagerCopy(log, charset);
+    ASSERT_TRUE(copy.has_value());
+    const std::vector<unsigned char> bytes = test::ReadBytes(copy->Path());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), PagerText(text, charset));
+  }
+  EXPECT_EQ(PagerText(text, TerminalCharset::kUtf8).find("\xEF\xBF\xBD"), std::string::npos);
+  EXPECT_EQ(PagerText(text, TerminalCharset::kEucJp).find("\xA2\xAE"), std::string::npos);
+}
+
+// One log line in each character set a terminal may have: the backslash
+// stays the byte 0x5C, a character the set lacks is its stand-in.
+TEST(PagerCopy, TheLogInEachCharacterSet) {
+  const std::string log = Sjis("ログ：Ａ①") + "\\x\r\n" + "a\rb\r\n";
+  const std::vector<std::pair<TerminalCharset, std::string>> cases = {
+      {TerminalCharset::kUtf8, "ログ：Ａ①\\x\na\rb\n"},
+      {TerminalCharset::kShiftJis, Sjis("ログ：Ａ①") + "\\x\na\rb\n"},
+      {TerminalCharset::kEucJp, "\xA5\xED\xA5\xB0\xA1\xA7\xA3\xC1\xA2\xAE\\x\na\rb\n"},
+      {TerminalCharset::kAscii, "??:A?\\x\na\rb\n"},
+  };
+  for (const auto& [charset, shown] : cases) {
+    SCOPED_TRACE(static_cast<int>(charset));
+    EXPECT_EQ(PagerText(log, charset), shown) << "only CR LF pairs become LF";
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/utilities/sjis_text.h"
+#include "programs/run_interpreter.h"
 #include "startup/command_keys.h"
 #include "startup/terminal_fixture.h"
 
@@ -80,7 +81,7 @@ TEST(SendMailMenu, KeysMakeTheRequest) {
       {"ESC in the list gives no recipient", {"\r", "\r", kKeyEsc}, true, {}},
       {"an empty title asks for nothing more", {"\r", "abc\r", "\r"}, true, {}},
       {"no file chosen", {"\r", "abc\r", "Hi\r", kKeyEsc}, true, {}},
-      {"OSL DownLoad does nothing", {kKeyUp, kKeyUp, "\r"}, true, {}},
+      {"OSL DownLoad does nothing", {kKeyUp, kKeyUp, kKeyUp, "\r"}, true, {}},
       {"a request while the line is down is dropped",
        {"\r", "abc\r", "Hi\r", kKeyDown, kKeyDown, "\r"},
        false,
@@ -109,6 +110,7 @@ TEST_F(SendMailMenuTest, TheMenuAndTheListAsDrawn) {
   SendMailMenu(program, host, dir.Dir());
   EXPECT_TRUE(frames.EverShown(61, 5, " Text   MAIL ", kWhite));
   EXPECT_TRUE(frames.EverShown(61, 8, "  Addin PAD  ", kWhite));
+  EXPECT_TRUE(frames.EverShown(61, 9, " Write  MAIL ", kWhite));
   EXPECT_TRUE(frames.EverShown(36, 13, "AAA00001", 6));
   EXPECT_TRUE(frames.EverShown(45, 13, "second                        ", kWhite));
   EXPECT_EQ(machine.screen.text, before.text);
@@ -119,6 +121,68 @@ TEST_F(SendMailMenuTest, WithoutTheListNothingIsOffered) {
   SendMailMenu(program, host, dir.Dir() + "nowhere/");
   EXPECT_TRUE(peer.Lines().empty());
   EXPECT_EQ(machine.screen.text, before.text);
+}
+
+struct WriteCase {
+  const char* name;
+  const char* visual;
+  const char* editor;
+  std::string editorWord;
+  std::string written;  // by the editor, in UTF-8
+  std::vector<std::string> sent;
+};
+
+// " Write  MAIL ": the body is written in the user's editor ($VISUAL, else
+// $EDITOR, else vi) into a private file, sent as a text file is (UTF-8
+// converted to Shift-JIS) and removed afterwards; an empty one is not sent.
+TEST(SendMailMenu, AWrittenBodyGoesOutConvertedAndItsFileGoes) {
+  const std::vector<std::string> mail = {"J SEND", "ZZZ", "", "Hi", Sjis("こんにちは"), "..", "G"};
+  const std::vector<WriteCase> cases = {
+      {"$VISUAL first", "ved -w", "eed", "ved -w", "こんにちは\n", mail},
+      {"then $EDITOR", nullptr, "eed", "eed", "こんにちは\n", mail},
+      {"else vi", "", nullptr, "vi", "こんにちは\n", mail},
+      {"an empty body is not sent", "ved", nullptr, "ved", "\n \n", {}},
+  };
+  for (const WriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuWorld w;
+    const ScopedEnv visual("VISUAL", c.visual);
+    const ScopedEnv editor("EDITOR", c.editor);
+    const std::string command = Sjis("コマンド=");
+    w.peer.Send(AfterLine("ZZZ"), "ZZZ\r\n" + Sjis("追加宛先コードまたはコマンド="));
+    w.peer.Send(AfterLine("", 0, 3),
+                "\r\n" + Sjis("行の先頭に「..」を入力すると、本文の入力を終わります。\r\nタイトル："));
+    for (const std::string& line : {std::string("Hi"), Sjis("こんにちは")})
+      w.peer.Send(AfterLine(line), line + "\r\n");
+    w.peer.Send(AfterLine(".."), "..\r\n" + command);
+    w.peer.Send(AfterLine("G"), "G\r\n" + Sjis("番号またはコマンド="));
+    std::string path;
+    w.spawner.whileRunning = [&] {
+      const std::string& run = w.spawner.runs.back().back();
+      path = run.substr(run.find('\'') + 1, run.rfind('\'') - run.find('\'') - 1);
+      std::ofstream(path, std::ios::binary) << c.written;
+    };
+    w.TypeAll({kKeyUp, "\r", "zzz\r", "Hi\r"});
+    SendMailMenu(w.program, w.host, w.dir.Dir());
+    ASSERT_EQ(w.spawner.runs.size(), 1U);
+    EXPECT_EQ(w.spawner.runs[0].back(), c.editorWord + " " + QuoteForShell(path));
+    EXPECT_EQ(w.peer.Lines(), c.sent);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the body's file is gone";
+    if (c.sent.empty()) continue;
+    std::ifstream log(w.dir.File("MAIL"), std::ios::binary);
+    const std::string logged{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    EXPECT_NE(logged.find(Sjis("こんにちは") + "\r\n"), std::string::npos);
+  }
+}
+
+TEST_F(SendMailMenuTest, NoBodyIsWrittenWhileTheLineIsDown) {
+  program.call.carrierPresent = false;
+  TypeAll({kKeyUp, "\r", "zzz\r", "Hi\r"});
+  SendMailMenu(program, host, dir.Dir());
+  EXPECT_TRUE(spawner.runs.empty());
+  const std::string box = Sjis(" 回線がつながっていないので、メールは送れません ");
+  EXPECT_TRUE(frames.EverShown((kScreenColumns - static_cast<int>(box.size())) / 2, 12, box, kWhite));
+  EXPECT_TRUE(peer.Lines().empty());
 }
 
 TEST_F(SendMailMenuTest, F9OpensTheMenu) {

@@ -1,6 +1,7 @@
 #include "startup/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,11 +11,15 @@
 
 #include "config/call_journal_record.h"
 #include "config/config_state.h"
+#include "config/load_configuration.h"
+#include "core/log_file.h"
 #include "dialogue/call_journal.h"
 #include "platform/machine/test_machine.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/sjis_text.h"
+#include "quickvan/transfer/received_file.h"
 #include "startup/init_reception.h"
+#include "startup/terminal_fixture.h"
 #include "temp_dir.h"
 
 namespace rumo {
@@ -33,6 +38,36 @@ TEST(Startup, WithoutRumoVariableTheTwoLinesAndNothingTouched) {
                                 Sjis(" rumo のあるフォルダを設定して下さい") + "\r\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir.Dir()));
   }
+}
+
+int ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return static_cast<int>(st.st_mode & 0777);
+}
+
+// With the umask the program sets first, every file of its home is its
+// user's alone; none is opened wider afterwards (a download's keeps the mask).
+TEST(Startup, WhatTheProgramCreatesIsOwnerOnly) {
+  test::TempDir dir;
+  const mode_t user = MakeFilesOwnerOnly();
+  ConfigState state;
+  CapturedConsole console;
+  LoadConfiguration(state, ProgramPath{dir.Dir(), "RUMO"}, MachineSettings{}, console);
+  LogFile log;
+  log.OpenAppend(dir.File("VAN0304.LOG"));
+  log.Write("line\r\n");
+  log.Close();
+  ReceivedFile download;
+  ASSERT_TRUE(download.Create(dir.Dir()));
+  download.Append("data");
+  ASSERT_TRUE(download.Keep(dir.Dir(), "DATA.BIN"));
+  std::filesystem::create_directory(dir.File("LOG"));
+  EXPECT_EQ(::umask(user), S_IRWXG | S_IRWXO);
+  for (const char* name :
+       {"RUMO.CFG", "RUMO.HOS", "RUMO.FRM", "RUMO.SEV", "RUMO.APT", "VAN0304.LOG", "DATA.BIN"})
+    EXPECT_EQ(ModeOf(dir.File(name)), 0600) << name;
+  EXPECT_EQ(ModeOf(dir.File("LOG")), 0700);
 }
 
 class StartupRunTest : public ::testing::Test {
@@ -164,6 +199,61 @@ class TimedFrames final : public Display {
   }
   Clock& clock_;
 };
+
+// Whatever the umask, the files that hold passwords are made owner-only;
+// opened to others later, each is named with its chmod at every start,
+// which waits for no key.
+TEST_F(StartupRunTest, PasswordFilesOthersCanReadAreNamedWithTheirChmod) {
+  const mode_t user = ::umask(022);
+  t.keys.TypeAt(30 * kSecond, kEsc);
+  t.keys.TypeAt(31 * kSecond, kF10);
+  t.keys.TypeAt(32 * kSecond, "y");
+  ASSERT_EQ(Run(), 0);
+  ::umask(user);
+  EXPECT_EQ(ModeOf(dir.File("RUMO.CFG")), 0600);
+  EXPECT_EQ(ModeOf(dir.File("RUMO.SEV")), 0600);
+  EXPECT_EQ(ModeOf(dir.File("RUMO.HOS")), 0644) << "no password there: the umask's mode";
+
+  struct Case {
+    int cfgMode;
+    int sevMode;
+    std::vector<std::string> named;
+  };
+  const std::vector<Case> cases = {
+      {0600, 0600, {}},
+      {0644, 0600, {"RUMO.CFG"}},
+      {0600, 0640, {"RUMO.SEV"}},
+      {0604, 0666, {"RUMO.CFG", "RUMO.SEV"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named.size());
+    ASSERT_EQ(::chmod(dir.File("RUMO.CFG").c_str(), static_cast<mode_t>(c.cfgMode)), 0);
+    ASSERT_EQ(::chmod(dir.File("RUMO.SEV").c_str(), static_cast<mode_t>(c.sevMode)), 0);
+    TestMachine again;
+    FramesDisplay frames;
+    again.machine.display = &frames;
+    Program program(again.machine);
+    again.keys.TypeAt(1 * kSecond, kF10);
+    again.keys.TypeAt(2 * kSecond, "y");
+    StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}, .machine = {}};
+    ASSERT_EQ(RunProgram(program, input), 0);
+    EXPECT_LT(again.clock.Now(), 3 * kSecond) << "no key awaited";
+    // The terminal's text, row after row, in every frame shown (one byte a
+    // cell: the ASCII of the lines).
+    std::string shown;
+    for (const Screen& frame : frames.frames) {
+      for (std::size_t i = 0; i < kScreenCells; ++i) shown += static_cast<char>(frame.text[i] & 0xFF);
+    }
+    std::vector<std::string> named;
+    for (const char* name : {"RUMO.CFG", "RUMO.SEV"}) {
+      const std::string path = dir.File(name);
+      const bool warned = shown.find("*** " + path + " ") != std::string::npos;
+      if (warned) named.emplace_back(name);
+      EXPECT_EQ(shown.find("chmod 600 '" + path + "'") != std::string::npos, warned);
+    }
+    EXPECT_EQ(named, c.named);
+  }
+}
 
 TEST_F(StartupRunTest, TheWholeFirstScreenIsShownAtOnce) {
   TimedFrames frames(t.clock);

@@ -65,6 +65,7 @@ class FramesDisplay final : public Display {
   void Bell() override {}
   void Suspend() override { ++suspends; }
   void Resume() override { ++resumes; }
+  [[nodiscard]] TerminalCharset Charset() const override { return charset; }
 
   // Some frame showed sjis from x, y in colour, as WriteText draws it.
   [[nodiscard]] bool EverShown(int x, int y, std::string_view sjis, int colour) const {
@@ -75,6 +76,7 @@ class FramesDisplay final : public Display {
   }
 
   std::vector<Screen> frames;
+  TerminalCharset charset = TerminalCharset::kUtf8;
   int suspends = 0;
   int resumes = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/scoped_route.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/prompt_tests.h"
+#include "dialogue/secret_echo.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "pad/run/pad_block.h"
@@ -63,6 +64,7 @@ bool EnterJumpTarget(Program& program, std::string_view code, const std::optiona
     return std::nullopt;
   };
   static_cast<void>(WaitHost(program, {.afterByte = eachByte, .afterBurst = atPrompt}));
+  EndSecretEcho(program);  // the service's prompt has come
   return !refused;
 }
 

@@ -4,6 +4,7 @@
 
 #include "dialogue/host_wait.h"
 #include "dialogue/prompt_tests.h"
+#include "dialogue/secret_echo.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "pad/run/pad_block.h"
@@ -69,6 +70,7 @@ bool EnterGroup(PadRun& run, const GroupDialogue& group) {
     return std::nullopt;
   };
   static_cast<void>(WaitHost(program, {.afterByte = eachByte, .afterBurst = atPrompt}));
+  EndSecretEcho(program);  // the group's prompt has come
   if (gAbortRequested) return EndAtOnce(run);
   if (group.extraMenuFirst) {
     if (extraMenu) Send(program, "?");

@@ -32,9 +32,12 @@ int PadLineReader::Peek() {
 bool PadLineReader::AtEnd() { return Peek() < 0; }
 
 String255 PadLineReader::ReadLine(std::size_t capacity) {
-  capacity = std::min<std::size_t>(capacity, String255::kCapacity);
+  return {ReadText(std::min<std::size_t>(capacity, String255::kCapacity))};
+}
+
+std::string PadLineReader::ReadText(std::size_t capacity) {
   if (linesRead_ < UINT32_MAX) ++linesRead_;
-  String255 line;
+  std::string line;
   for (int c = Peek(); c >= 0; c = Peek()) {
     ++position_;
     if (c == '\n') break;
@@ -42,7 +45,7 @@ String255 PadLineReader::ReadLine(std::size_t capacity) {
       if (Peek() == '\n') ++position_;
       break;
     }
-    if (line.Length() < capacity) line.Append(static_cast<char>(c));
+    if (line.size() < capacity) line += static_cast<char>(c);
   }
   return line;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/utilities/function_ref.h"
 #include "platform/utilities/short_string.h"
@@ -34,6 +35,8 @@ class PadLineReader {
   // The next line without its end, cut to capacity (at most 255); the
   // empty text at the end.
   String255 ReadLine(std::size_t capacity);
+  // The same for lines of any capacity.
+  std::string ReadText(std::size_t capacity);
   // How many times ReadLine was called: the number of the line read last.
   [[nodiscard]] std::uint32_t LinesRead() const { return linesRead_; }
 

@@ -2,6 +2,7 @@
 // by the structure capture when the file is missing, else by a prompt wait.
 #include "patrol/service/board_entry.h"
 
+#include "dialogue/secret_echo.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "patrol/service/prompt_lines.h"
@@ -56,6 +57,7 @@ bool GiveCode(Program& program, const CurrentService& current, const char* choic
     return std::nullopt;
   };
   static_cast<void>(WaitPromptLines(program, eachLine, eachByte));
+  EndSecretEcho(program);  // the board's prompt has come
   return ownerMenu;
 }
 

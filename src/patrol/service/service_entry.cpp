@@ -5,6 +5,7 @@
 
 #include "core/scoped_route.h"
 #include "dialogue/host_texts.h"
+#include "dialogue/secret_echo.h"
 #include "dialogue/send_command.h"
 #include "patrol/service/prompt_lines.h"
 #include "patrol/service/service_log.h"
@@ -64,6 +65,7 @@ bool EnterService(Program& program, const CurrentService& current, EntryLines& k
     return std::nullopt;
   };
   const WaitEnd end = WaitPromptLines(program, eachLine, eachByte);
+  EndSecretEcho(program);  // the service's prompt has come
   CloseServiceLog(program);
   return end == WaitEnd::kMatched && !gAbortRequested;
 }

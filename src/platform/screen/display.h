@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/screen/screen.h"
+#include "platform/utilities/terminal_charset.h"
 
 namespace rumo {
 
@@ -18,6 +19,9 @@ class Display {
   // The terminal changed under the display (a resize): the pump renders even
   // though the model has not changed.
   [[nodiscard]] virtual bool Stale() const { return false; }
+  // What the user's terminal shows, for the text other programs put on it
+  // (the pager's copy of a log, a line printed while it is handed over).
+  [[nodiscard]] virtual TerminalCharset Charset() const { return TerminalCharset::kUtf8; }
 };
 
 class NullDisplay final : public Display {

@@ -1,26 +1,28 @@
 // The ncursesw renderer. It keeps the frame it last sent and puts only the
 // cells that differ into curses, whose refresh then finds scrolled rows and
-// sends the least; the cursor follows the console cursor.
+// sends the least; the cursor follows the console cursor. curses writes
+// each glyph in the locale's character set; a glyph that set lacks, or
+// shows wider than its cells, is given as a stand-in.
 #include "platform/terminal/ncurses_display.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 #include <string_view>
 #include <thread>
 
 #include "platform/screen/cell_glyph.h"
 #include "platform/utilities/signal_table.h"
+#include "platform/utilities/terminal_charset.h"
 
 namespace rumo {
 namespace {
@@ -33,11 +35,36 @@ constexpr std::array<short, 8> kCursesColours = {COLOR_BLACK, COLOR_BLUE, COLOR_
                                                  COLOR_GREEN, COLOR_CYAN, COLOR_YELLOW, COLOR_WHITE};
 constexpr short ColourPair(int colour) { return static_cast<short>(colour == kWhite ? 0 : colour + 1); }
 
-// Glyphs need a UTF-8 character type; the rest of the locale stays "C" so
-// that number formatting does not change under the program.
-void UseUtf8Characters() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+constexpr wchar_t kGeta = L'\u3013';
+
+// The locale's character set has the character, in at most columns columns.
+bool Shows(wchar_t code, int columns) {
+  const int width = wcwidth(code);
+  if (width < 1 || width > columns) return false;
+  std::array<char, MB_LEN_MAX> bytes{};
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes.data(), code, &state) != static_cast<std::size_t>(-1);
+}
+
+// What the terminal is given for a cell's glyph: the glyph where it shows
+// in the cell's columns; else on a UTF-8 terminal a blank, on a Japanese
+// one the geta mark for a double-width character and ASCII for the rest
+// (the frames' box drawing is double-width there), and ASCII alone under
+// any other set.
+wchar_t TerminalGlyph(char32_t code, int columns, TerminalCharset charset) {
+  if (charset == TerminalCharset::kAscii) return static_cast<wchar_t>(AsciiStandIn(code));
+  auto glyph = static_cast<wchar_t>(code);
+  if (charset == TerminalCharset::kShiftJis && code < 0x80) {
+    // The byte as Shift-JIS reads it: 0x5C is the yen sign, 0x7E the overline.
+    const char byte = static_cast<char>(code);
+    std::mbstate_t state{};
+    wchar_t read = 0;
+    if (std::mbrtowc(&read, &byte, 1, &state) == 1) glyph = read;
+  }
+  if (Shows(glyph, columns)) return glyph;
+  if (charset == TerminalCharset::kUtf8) return L' ';
+  if (columns == 2 && Shows(kGeta, 2)) return kGeta;
+  return static_cast<wchar_t>(AsciiStandIn(code));
 }
 
 attr_t CursesAttributes(std::uint8_t attribute) {
@@ -109,6 +136,7 @@ struct NcursesDisplay::Terminal {
   ShownFrame next{};
   GlyphTable glyphs;
   int cursorVisible = -1;
+  TerminalCharset charset = TerminalCharset::kUtf8;
 };
 
 std::unique_ptr<NcursesDisplay> NcursesDisplay::Open(std::string& problem) {
@@ -121,11 +149,12 @@ std::unique_ptr<NcursesDisplay> NcursesDisplay::Open(std::FILE* out, std::FILE* 
     problem = "RUMO needs a terminal to show its screen on.";
     return nullptr;
   }
-  UseUtf8Characters();
+  const TerminalCharset charset = UseLocaleCharacters();
   std::fflush(out);
   AskForTheScreenSize(fileno(out));
   auto terminal = std::make_unique<Terminal>();
   terminal->outFd = fileno(out);
+  terminal->charset = charset;
   terminal->curses = newterm(terminalType, out, in);
   if (terminal->curses == nullptr) {
     const char* name = terminalType != nullptr ? terminalType : std::getenv("TERM");
@@ -170,6 +199,8 @@ void NcursesDisplay::Close() {
 
 bool NcursesDisplay::Stale() const { return terminal_->curses != nullptr && gTerminalResized.load(); }
 
+TerminalCharset NcursesDisplay::Charset() const { return terminal_->charset; }
+
 bool NcursesDisplay::FollowSize() {
   Terminal& t = *terminal_;
   gTerminalResized = false;
@@ -202,11 +233,10 @@ void NcursesDisplay::Render(const Screen& screen) {
     if ((t.framed && cell == t.shown[i]) || cell.columns == 0) continue;
     const int y = i / kScreenColumns;
     const int x = i % kScreenColumns;
-    const int width = wcwidth(static_cast<wchar_t>(cell.code));
+    const wchar_t glyph = TerminalGlyph(cell.code, cell.columns, t.charset);
+    PutGlyph(y, x, glyph, cell.attribute);
     // A glyph the terminal counts narrower than its cells is padded.
-    PutGlyph(y, x, width >= 1 && width <= cell.columns ? static_cast<wchar_t>(cell.code) : L' ',
-             cell.attribute);
-    if (cell.columns == 2 && width != 2) PutGlyph(y, x + 1, L' ', cell.attribute);
+    if (cell.columns == 2 && wcwidth(glyph) != 2) PutGlyph(y, x + 1, L' ', cell.attribute);
   }
   t.shown = t.next;
   t.framed = true;

@@ -1,5 +1,6 @@
-// The ncursesw renderer: shows the screen model on the user's terminal,
-// sending only the cells that changed.
+// The ncursesw renderer: shows the screen model on the user's terminal in
+// its locale's character set (UTF-8, Shift-JIS, EUC-JP; ASCII stand-ins
+// under any other), sending only the cells that changed.
 #pragma once
 
 #include <cstdio>
@@ -34,6 +35,7 @@ class NcursesDisplay final : public Display {
   // The terminal was resized: it is to be rendered even if the model has
   // not changed.
   [[nodiscard]] bool Stale() const override;
+  [[nodiscard]] TerminalCharset Charset() const override;
   // Gives the terminal back (curses' end and release); a second call does
   // nothing. Signal-time restoring belongs to the terminal's owner.
   void Close();

@@ -33,6 +33,7 @@ class Terminal final : public Display {
   void Render(const Screen& screen) override { display_->Render(screen); }
   void Bell() override { display_->Bell(); }
   [[nodiscard]] bool Stale() const override { return display_->Stale(); }
+  [[nodiscard]] TerminalCharset Charset() const override { return display_->Charset(); }
   // The terminal in the mode it had, the renderer released and no key read,
   // for a program the user runs; Resume takes it again and redraws.
   void Suspend() override;

@@ -2,12 +2,10 @@
 
 #include <cstdio>
 
-#include "platform/utilities/sjis_text.h"
-
 namespace rumo {
 
 void StdoutConsole::Write(std::string_view sjis) {
-  std::string text = SjisToUtf8(sjis);
+  const std::string text = TerminalText(sjis, charset_);
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/utilities/terminal_charset.h"
+
 namespace rumo {
 
 class ConsoleOutput {
@@ -14,10 +16,14 @@ class ConsoleOutput {
 };
 
 // Standard output before the screen is taken over: Shift-JIS becomes the
-// terminal's UTF-8 and CR LF a Linux line end.
+// terminal's character set and CR LF a Linux line end.
 class StdoutConsole final : public ConsoleOutput {
  public:
+  explicit StdoutConsole(TerminalCharset charset) : charset_(charset) {}
   void Write(std::string_view sjis) override;
+
+ private:
+  TerminalCharset charset_;
 };
 
 // Keeps everything written, for tests and for replay once a screen exists.

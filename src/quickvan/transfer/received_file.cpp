@@ -64,8 +64,8 @@ void ReceivedFile::Cut(std::uint64_t length) {
 }
 
 bool ReceivedFile::Keep(const std::string& dir, const std::string& name) {
-  // The file is the user's, as any file they make: the umask's mode, not the
-  // temporary's owner-only one.
+  // The file gets the mode of every file the program makes, the umask's
+  // (owner-only from start-up on), whatever the temporary's.
   const mode_t mask = umask(0);
   umask(mask);
   if (fchmod(fd_, 0666 & ~mask) != 0) FatalIoErrorFromErrno(IoOperation::kWrite, tempPath_);

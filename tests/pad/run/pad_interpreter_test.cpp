@@ -26,7 +26,7 @@ class RecordingSpawner final : public Spawner {
     rtsDuringRun = peer_.Rts();
     return 0;
   }
-  void Print(std::string_view /*utf8Line*/) override {}
+  void Print(std::string_view /*line*/) override {}
   std::vector<std::vector<std::string>> runs;
   bool rtsDuringRun = true;
 

@@ -8,23 +8,28 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/screen/console.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/sjis_text.h"
+#include "test_locales.h"
 
 namespace rumo {
 namespace {
 
-// The renderer on a pseudo-terminal of rows x columns; Output() reads what
-// reached its far side, up to a marker written behind it, so no read has to
-// guess how long to wait.
+// The renderer on a pseudo-terminal of rows x columns, under a UTF-8 locale
+// unless a test sets another; Output() reads what reached its far side, up
+// to a marker written behind it, so no read has to guess how long to wait.
 class PtyDisplay : public ::testing::Test {
  protected:
-  void Start(int rows, int columns) {
+  void Start(int rows, int columns, const char* locale = "C.UTF-8") {
+    locale_.emplace(locale);
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(columns);
@@ -35,6 +40,7 @@ class PtyDisplay : public ::testing::Test {
   }
   // A far side that grows to 80 x 25 when asked with CSI 8;25;80t, as xterm does.
   void StartGrowingOnRequest(int rows, int columns) {
+    locale_.emplace("C.UTF-8");
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(columns);
@@ -61,11 +67,13 @@ class PtyDisplay : public ::testing::Test {
     size.ws_col = static_cast<unsigned short>(columns);
     ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
   }
+  // Also between the runs of one test.
   void TearDown() override {
     display.reset();
-    if (out_ != nullptr) std::fclose(out_);
-    if (in_ != nullptr) std::fclose(in_);
-    if (master_ >= 0) close(master_);
+    if (out_ != nullptr) std::fclose(std::exchange(out_, nullptr));
+    if (in_ != nullptr) std::fclose(std::exchange(in_, nullptr));
+    if (master_ >= 0) close(std::exchange(master_, -1));
+    locale_.reset();
   }
   std::string Output() {
     static constexpr std::string_view kMarker = "<end of output>";
@@ -87,6 +95,7 @@ class PtyDisplay : public ::testing::Test {
   std::string problem;
 
  private:
+  std::optional<test::ScopedLocale> locale_;
   int master_ = -1;
   int slave_ = -1;
   std::FILE* out_ = nullptr;
@@ -186,6 +195,45 @@ TEST_F(PtyDisplay, SendsOnlyWhatChanged) {
 
   display->Close();
   display->Close();  // a second close does nothing
+}
+
+struct CharsetCase {
+  const char* locale;
+  TerminalCharset charset;
+  std::vector<std::string> sent;  // each among the bytes that reach the terminal
+};
+
+// The same cells in each character set the locale may name: kanji,
+// half-width katakana, "\" and "~" as the bytes 0x5C and 0x7E (the yen sign
+// and the overline of Shift-JIS), and the frames' box drawing, which the
+// Japanese sets have only double-width, as ASCII there; ASCII alone under C.
+TEST_F(PtyDisplay, WritesTheLocalesCharacterSet) {
+  const std::vector<CharsetCase> cases = {
+      {"C.UTF-8", TerminalCharset::kUtf8, {"漢", "字", "ｱ\\~", "┌──┐", "└──┘"}},
+      {"ja_JP.SJIS", TerminalCharset::kShiftJis, {Sjis("漢字ｱ") + "\\~", "+--+"}},
+      {"ja_JP.eucJP", TerminalCharset::kEucJp, {"\xB4\xC1\xBB\xFA\x8E\xB1\\~", "+--+"}},
+      {"C", TerminalCharset::kAscii, {"?", "\\~", "+--+"}},
+  };
+  for (const CharsetCase& c : cases) {
+    SCOPED_TRACE(c.locale);
+    if (c.charset != TerminalCharset::kUtf8 && c.charset != TerminalCharset::kAscii &&
+        test::JapaneseLocales().empty())
+      continue;
+    TearDown();
+    Start(25, 80, c.locale);
+    ASSERT_NE(display, nullptr) << problem;
+    EXPECT_EQ(display->Charset(), c.charset);
+    Screen screen;
+    WriteText(screen, 0, 0, Sjis("漢字ｱ") + "\\~", 7);
+    DrawFrame(screen, 10, 2, 2, 3, 5);
+    display->Render(screen);
+    const std::string sent = Output();
+    for (const std::string& bytes : c.sent) EXPECT_NE(sent.find(bytes), std::string::npos) << bytes;
+    if (c.charset == TerminalCharset::kAscii) {
+      for (const char b : sent) EXPECT_LT(static_cast<unsigned char>(b), 0x80);
+    }
+  }
+  if (test::JapaneseLocales().empty()) GTEST_SKIP() << "localedef cannot make the Japanese locales here";
 }
 
 }  // namespace
