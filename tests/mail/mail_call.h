@@ -1,7 +1,7 @@
 // A call to the demo host in process for the mail tests: the demo's world
-// (long pages, so the logs hold no paging lines), DOWN and UP folders in the
-// temp directory, the program's own Quick VAN, and what the host heard and
-// stored read back.
+// (long pages, so the logs hold no paging lines), DOWN and UP folders and the
+// mail journal in the temp directory, the program's own Quick VAN, and what
+// the host heard and stored read back.
 #pragma once
 
 #include <algorithm>
@@ -25,15 +25,21 @@ inline host::HostData DemoData() {
   return data;
 }
 
+// The folders, the journal and the Quick VAN of a mail test's call world.
+inline void SetUpMailHome(CallFixture& world) {
+  std::filesystem::create_directories(world.dir.File("DOWN"));
+  std::filesystem::create_directories(world.dir.File("UP"));
+  ConfigRecord& config = world.program.config.config;
+  config.downDir = world.dir.Dir() + "DOWN/";
+  config.upDir = world.dir.Dir() + "UP/";
+  config.internalQuickVan = 1;
+  world.program.config.files.mjl = world.dir.File("RUMO.MJL");
+}
+
 struct MailCall : VanhostCall {
   explicit MailCall(host::HostData data, std::string_view user = "RUM00002")
       : VanhostCall(user, std::move(data)) {
-    std::filesystem::create_directories(dir.File("DOWN"));
-    std::filesystem::create_directories(dir.File("UP"));
-    ConfigRecord& config = program.config.config;
-    config.downDir = dir.Dir() + "DOWN/";
-    config.upDir = dir.Dir() + "UP/";
-    config.internalQuickVan = 1;
+    SetUpMailHome(*this);
   }
 
   // Dials as the user; the host's next call is numbered one more.

@@ -44,8 +44,11 @@ TEST(ReadMail, TheDemoBoxIsLoggedFetchedAndDeletedAsChosen) {
     bool deleting;
     std::vector<std::string> commands;
   };
-  for (const Case& c : {Case{true, {"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2", "D1", "Y"}},
-                        Case{false, {"J READ", "RB3-1", "DL1", "2"}}}) {
+  // A fresh list ("F") comes before the first deletion or fetch and after
+  // each transfer.
+  for (const Case& c :
+       {Case{true, {"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2", "F", "D1", "Y"}},
+        Case{false, {"J READ", "RB3-1", "F", "DL1", "2"}}}) {
     SCOPED_TRACE(c.deleting);
     MailCall world(DemoData());
     world.program.config.config.deleteReceivedMail = c.deleting ? 1 : 0;
@@ -114,7 +117,7 @@ TEST(ReadMail, ABinaryMailIsDeletedOnlyWhenItsFileCame) {
     world.program.config.config.internalQuickVan = c.internal ? 1 : 0;
     world.Read();
     std::vector<std::string> commands = {"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2"};
-    if (c.fileCame) commands.insert(commands.end(), {"D1", "Y"});
+    if (c.fileCame) commands.insert(commands.end(), {"F", "D1", "Y"});
     EXPECT_EQ(world.MailCommands(), commands);
     EXPECT_EQ(std::filesystem::exists(world.dir.File("DOWN/GIJIROKU.TXT")), c.fileCame);
     EXPECT_EQ(world.BoxOf("RUM00002").size(), c.fileCame ? 2U : 3U) << "the binary mail stays";
