@@ -154,7 +154,7 @@ std::vector<PlannedMail> PlanMails(std::span<const ListedMail> listed, bool comp
 }
 
 void NoteMailLogged(MailJournal& journal, const MailIdentity& identity, std::string_view time,
-                    bool deleting) {
+                    bool newSinceList, bool deleting) {
   std::vector<JournalMail>& mails = journal.Mails();
   const auto find = [&](auto test) {
     return std::find_if(mails.begin(), mails.end(), [&](const JournalMail& m) {
@@ -166,6 +166,7 @@ void NoteMailLogged(MailJournal& journal, const MailIdentity& identity, std::str
     if (find([&](const JournalMail& m) { return m.logged && m.time == time; }) != mails.end()) return;
     if (!journal.Add(NewMail(identity))) return;
     mail = mails.end() - 1;
+    mail->seenUnread = newSinceList;
   }
   mail->logged = true;
   mail->time = time;

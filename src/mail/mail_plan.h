@@ -44,8 +44,12 @@ struct PlannedMail {
 // A mail whose text stands whole in the MAIL log, with its "#" line's time
 // (hh:mm:ss): the first journal mail not yet logged that it is becomes
 // logged; failing that, one logged at that time stays as it is (it was read
-// again), and otherwise the mail joins the journal, logged.
-void NoteMailLogged(MailJournal& journal, const MailIdentity& identity, std::string_view time, bool deleting);
+// again), and otherwise the mail joins the journal, logged. Such a mail is
+// one to delete only when it is `newSinceList`: the whole box was listed
+// before the "RB" and no mail of the list could be this one, so that it came
+// since, unread.
+void NoteMailLogged(MailJournal& journal, const MailIdentity& identity, std::string_view time,
+                    bool newSinceList, bool deleting);
 
 // The step is done with a logged mail whose file has come, unless it is to
 // be deleted: it leaves the journal (JournalMail::done).

@@ -74,8 +74,8 @@ std::string RunRange(std::uint16_t high, std::uint16_t low, std::size_t listed) 
 
 // The mails to read, a run of numbers at a time, the oldest run first. False
 // when an "RB" did not end at the host's prompt.
-bool ReadPlanned(Program& program, const std::vector<PlannedMail>& plan, MailJournal& journal,
-                 MailCounts& counts) {
+bool ReadPlanned(Program& program, const MailList& list, const std::vector<PlannedMail>& plan,
+                 MailJournal& journal, MailCounts& counts) {
   for (std::size_t i = plan.size(); i > 0;) {
     if (plan[i - 1].task != MailTask::kRead) {
       --i;
@@ -83,9 +83,8 @@ bool ReadPlanned(Program& program, const std::vector<PlannedMail>& plan, MailJou
     }
     const std::uint16_t high = plan[i - 1].number;
     while (i > 0 && plan[i - 1].task == MailTask::kRead) --i;
-    if (ReadTextMail(program, RunRange(high, plan[i].number, plan.size()), journal, counts) !=
-        WaitEnd::kMatched)
-      return false;
+    const std::string range = RunRange(high, plan[i].number, plan.size());
+    if (ReadTextMail(program, range, list, journal, counts) != WaitEnd::kMatched) return false;
   }
   return true;
 }
@@ -191,7 +190,7 @@ void WorkThroughBox(Program& program, MailList& list, MailJournal& journal, Mail
     if (HasTask(plan, MailTask::kRead) && readRounds < kReadRounds) {
       ++readRounds;
       // The reading failed: no mail is deleted, not even the ones logged.
-      if (!ReadPlanned(program, plan, journal, counts)) return;
+      if (!ReadPlanned(program, list, plan, journal, counts)) return;
     } else if (FetchAndDelete(program, plan, journal, counts) != PassEnd::kTransferred) {
       return;
     }

@@ -3,6 +3,7 @@
 // bytes, so that a journal that says logged never runs ahead of the log.
 #include "mail/text_mail.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -43,14 +44,17 @@ void WriteMailRecord(Program& program, const ShownMail& shown, std::string_view 
 }
 
 // The shown mail's text has ended: it is logged.
-void NoteWhole(Program& program, const ShownMail& shown, MailJournal& journal, MailCounts& counts) {
+void NoteWhole(Program& program, const ShownMail& shown, const MailList& list, MailJournal& journal,
+               MailCounts& counts) {
   if (!shown.begun) return;
   const bool deleting = program.config.config.deleteReceivedMail != 0;
   const MailHead head = ReadMailHead(shown.numberLine.View(), shown.senderLine.View());
-  NoteMailLogged(journal,
-                 ShownMailIdentity(shown.numberLine.View(), shown.senderLine.View(), shown.titleLine.View(),
-                                   shown.binary),
-                 head.time.View(), deleting);
+  const MailIdentity identity = ShownMailIdentity(shown.numberLine.View(), shown.senderLine.View(),
+                                                  shown.titleLine.View(), shown.binary);
+  const bool newSinceList =
+      list.Complete() && std::none_of(list.mails.begin(), list.mails.end(),
+                                      [&](const ListedMail& m) { return SameMail(m.identity, identity); });
+  NoteMailLogged(journal, identity, head.time.View(), newSinceList, deleting);
   {
     const RtsHold hold(program.machine.line);
     program.logs.mail.Flush();
@@ -61,7 +65,8 @@ void NoteWhole(Program& program, const ShownMail& shown, MailJournal& journal, M
 
 }  // namespace
 
-WaitEnd ReadTextMail(Program& program, std::string_view range, MailJournal& journal, MailCounts& counts) {
+WaitEnd ReadTextMail(Program& program, std::string_view range, const MailList& list, MailJournal& journal,
+                     MailCounts& counts) {
   ReceptionState& r = program.reception;
   StatusLeft(program.machine, Sjis("テキストメール読みだし"));
   // Each mail's text goes in from its recipient line on, under its header.
@@ -78,7 +83,7 @@ WaitEnd ReadTextMail(Program& program, std::string_view range, MailJournal& jour
     if (CarriesMailNumber(last)) numberLine = last;
     if (StartsWith(last, HostText().senderLine)) senderLine = last;
     if (StartsWith(last, HostText().recipientLine)) {
-      NoteWhole(p, shown, journal, counts);
+      NoteWhole(p, shown, list, journal, counts);
       shown = ShownMail();
       shown.numberLine = numberLine;
       shown.senderLine = senderLine;
@@ -91,7 +96,7 @@ WaitEnd ReadTextMail(Program& program, std::string_view range, MailJournal& jour
       shown.binary = true;
     }
     if (AtCommandPrompt(p.reception.currentLine.View())) {
-      NoteWhole(p, shown, journal, counts);
+      NoteWhole(p, shown, list, journal, counts);
       return WaitEnd::kMatched;
     }
     return std::nullopt;

@@ -5,6 +5,7 @@
 // "Y" take from the box is noted.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,7 +35,10 @@ class WatchedLine final : public ModemConnection {
     const std::string_view part = cr == std::string_view::npos ? bytes : bytes.substr(0, cr + 1);
     if (cr != std::string_view::npos && !heard_) {
       heard_ = true;
-      Heard(line_ + std::string(part.substr(0, cr)));
+      std::string line = line_ + std::string(part.substr(0, cr));
+      // A transfer's control bytes are no part of the line after it.
+      const auto control = std::find_if(line.rbegin(), line.rend(), [](char c) { return c >= 0 && c < ' '; });
+      Heard(line.substr(static_cast<std::size_t>(line.rend() - control)));
     }
     const std::size_t n = host_.Send(part, now);
     if (n == 0) return 0;
