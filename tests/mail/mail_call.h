@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/host_data_file.h"
+#include "host/transcript.h"
 #include "line/dial_access_point.h"
 #include "line/login.h"
 #include "line/vanhost_call.h"
@@ -93,5 +94,19 @@ struct MailCall : VanhostCall {
     std::ofstream(dir.File(name), std::ios::binary) << bytes;
   }
 };
+
+// The host's lines (echoes too) of a clean reading of the demo box up to
+// and including the first that begins with `text`: where a cut falls.
+inline int HostLinesOfACleanReadingUpTo(std::string_view text) {
+  MailCall clean(DemoData());
+  clean.Read();
+  int lines = 0;
+  for (const host::TranscriptEntry& entry : clean.host.host.FindTranscript(1)->Entries()) {
+    if (entry.party != host::Party::kHost || !entry.lineEnd) continue;
+    ++lines;
+    if (entry.text.starts_with(text)) break;
+  }
+  return lines;
+}
 
 }  // namespace rumo

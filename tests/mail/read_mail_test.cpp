@@ -140,26 +140,35 @@ TEST(ReadMail, AnEmptyBoxIsListedAndNothingIsRead) {
   EXPECT_EQ(world.program.reception.route, kStartupRoute);
 }
 
-TEST(ReadMail, ALineLostWhileTheMailsAreShownDeletesNothing) {
-  // The host's lines of a clean reading up to the second mail's "#" line.
-  std::size_t upToSecondMail = 0;
-  {
-    MailCall clean(DemoData());
-    clean.Read();
-    for (const host::TranscriptEntry& entry : clean.host.host.FindTranscript(1)->Entries()) {
-      if (entry.party != host::Party::kHost || !entry.lineEnd) continue;
-      ++upToSecondMail;
-      if (entry.text.starts_with("#       2")) break;
-    }
-  }
+// The host marks the mails read as it shows them: the next reading finds
+// them by the journal.
+TEST(ReadMail, ALineLostWhileTheMailsAreShownDeletesNothingAndTheNextReadingFinishes) {
   host::HostData data = DemoData();
-  data.users[1].faults.dropAfterLines = static_cast<int>(upToSecondMail);
+  data.users[1].faults.dropAfterLines = HostLinesOfACleanReadingUpTo("#       2");
   MailCall world(std::move(data));
+  world.program.config.config.deleteReceivedMail = 1;
   world.Read();
   EXPECT_EQ(world.MailCommands(), (std::vector<std::string>{"J READ", "RB3-1"}));
-  EXPECT_TRUE(world.FileText("LOG/MAIL").starts_with("---/ RUM00001 ")) << "the first mail was logged";
+  EXPECT_TRUE(world.FileText("LOG/MAIL").starts_with("---/ RUM00001 ")) << "the first mail's copy, cut";
   EXPECT_FALSE(std::filesystem::exists(world.dir.File("DOWN/GIJIROKU.TXT")));
   EXPECT_EQ(world.program.reception.route, kStartupRoute);
+  EXPECT_EQ(world.BoxOf("RUM00002").size(), 5U);
+  ASSERT_TRUE(world.TerminalUntilLineLoss());
+
+  const std::string cut = world.FileText("LOG/MAIL");
+  world.host.host.Data().users[1].faults = {};
+  world.LogIn();
+  EXPECT_FALSE(world.program.call.mailArrived) << "the host shows no mail as arrived";
+  const MailCounts counts = ReadMail(world.program);
+  EXPECT_EQ(
+      world.CallerLinesFrom("J READ", 2),
+      (std::vector<std::string>{"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2", "F", "D1", "Y"}));
+  EXPECT_EQ(world.FileText("LOG/MAIL"), cut + ThreeUnreadMails());
+  EXPECT_EQ(counts.logged, 3);
+  EXPECT_EQ(counts.files, 1);
+  EXPECT_EQ(counts.deleted, 3);
+  EXPECT_EQ(world.BoxOf("RUM00002").size(), 2U) << "the two read before";
+  EXPECT_FALSE(std::filesystem::exists(world.dir.File("RUMO.MJL"))) << "nothing left undone";
 }
 
 }  // namespace
