@@ -114,15 +114,15 @@ std::vector<std::uint8_t> EncodeMailJournal(std::span<const JournalMail> mails) 
 
 MailJournal::MailJournal(Line& line, std::string path, std::string_view owner)
     : line_(line), path_(std::move(path)), onDisk_(ReadBytes(path_)), owner_(UpperCase(owner)) {
-  for (JournalMail& mail : MailsIn(onDisk_)) {
-    (OwnedBy(mail, owner_.View()) ? mine_ : others_).push_back(std::move(mail));
+  for (const JournalMail& mail : MailsIn(onDisk_)) {
+    (OwnedBy(mail, owner_.View()) ? mine_ : others_).push_back(mail);
   }
 }
 
 bool MailJournal::Add(JournalMail mail) {
   if (others_.size() + mine_.size() >= kMaxJournalMails) return false;
   mail.owner = owner_;
-  mine_.push_back(std::move(mail));
+  mine_.push_back(mail);
   return true;
 }
 

@@ -56,10 +56,6 @@ std::string_view CallOwner(Program& program) {
   return program.config.config.userId[UserSlot(ap)].View();
 }
 
-MailJournal OpenJournal(Program& program) {
-  return MailJournal(program.machine.line, program.config.files.mjl, CallOwner(program));
-}
-
 bool HasTask(const std::vector<PlannedMail>& plan, MailTask task) {
   return std::any_of(plan.begin(), plan.end(), [task](const PlannedMail& m) { return m.task == task; });
 }
@@ -210,7 +206,7 @@ void EndReading(Program& program) {
 
 MailCounts ReadMail(Program& program) {
   MailCounts counts;
-  MailJournal journal = OpenJournal(program);
+  MailJournal journal(program.machine.line, program.config.files.mjl, CallOwner(program));
   MailList list;
   const WaitEnd sent = SendCommand(program, "J READ");
   StatusRight(program.machine, "MAIL");

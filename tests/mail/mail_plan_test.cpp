@@ -12,10 +12,10 @@
 namespace rumo {
 namespace {
 
-constexpr MailTask R = MailTask::kRead;
-constexpr MailTask F = MailTask::kFetch;
-constexpr MailTask D = MailTask::kDelete;
-constexpr MailTask L = MailTask::kLeave;
+constexpr MailTask kR = MailTask::kRead;
+constexpr MailTask kF = MailTask::kFetch;
+constexpr MailTask kD = MailTask::kDelete;
+constexpr MailTask kL = MailTask::kLeave;
 
 MailIdentity Id(std::string_view title, bool binary = false, std::string_view date = "95/03/04") {
   return {.sender = "RUM00001", .date = date, .title = title, .binary = binary};
@@ -47,6 +47,7 @@ JournalMail Journal(std::string_view title, State state, bool binary = false) {
 
 std::vector<MailTask> Tasks(const std::vector<PlannedMail>& plan) {
   std::vector<MailTask> tasks;
+  tasks.reserve(plan.size());
   for (const PlannedMail& m : plan) tasks.push_back(m.task);
   return tasks;
 }
@@ -67,86 +68,86 @@ TEST(PlanMails, EachListedMailGetsItsTaskByTheJournal) {
     std::size_t kept;  // journal mails the reading still has to do with
   };
   const std::vector<Case> cases = {
-      {"new unread mails are read and journaled", {"uA", "uB*", "rC"}, {}, true, true, {R, R, L}, 2},
+      {"new unread mails are read and journaled", {"uA", "uB*", "rC"}, {}, true, true, {kR, kR, kL}, 2},
       {"a mail shown before a cut is listed read",
        {"rA", "rB"},
        {Journal("A", State::kUnlogged)},
        true,
        true,
-       {R, L},
+       {kR, kL},
        1},
-      {"a logged mail is deleted", {"rA"}, {Journal("A", State::kLogged)}, true, true, {D}, 1},
-      {"... and, deleting off, let go of", {"rA"}, {Journal("A", State::kLogged)}, true, false, {L}, 0},
+      {"a logged mail is deleted", {"rA"}, {Journal("A", State::kLogged)}, true, true, {kD}, 1},
+      {"... and, deleting off, let go of", {"rA"}, {Journal("A", State::kLogged)}, true, false, {kL}, 0},
       {"a binary mail's file is fetched first",
        {"rA*"},
        {Journal("A", State::kNeedsFile)},
        true,
        true,
-       {F},
+       {kF},
        1},
-      {"... once a call", {"rA*"}, {Journal("A", State::kFileTried)}, true, true, {L}, 1},
+      {"... once a call", {"rA*"}, {Journal("A", State::kFileTried)}, true, true, {kL}, 1},
       {"a mail shown but never listed unread stays",
        {"rA"},
        {Journal("A", State::kLoggedNotSeen)},
        true,
        true,
-       {L},
+       {kL},
        0},
       {"a mail the whole list no longer shows is gone",
        {"rB"},
        {Journal("A", State::kUnlogged)},
        true,
        true,
-       {L},
+       {kL},
        0},
       {"... which a list read in part cannot say",
        {"rB"},
        {Journal("A", State::kUnlogged)},
        false,
        true,
-       {L},
+       {kL},
        1},
       {"a text mail and a binary one of one title are two",
        {"rA", "rA*"},
        {Journal("A", State::kLogged), Journal("A", State::kNeedsFile)},
        true,
        true,
-       {D, F},
+       {kD, kF},
        2},
       {"look-alikes in one state are each others'",
        {"rA", "rA"},
        {Journal("A", State::kLogged), Journal("A", State::kLogged)},
        true,
        true,
-       {D, D},
+       {kD, kD},
        2},
       {"more look-alikes listed than journaled: none is deleted",
        {"rA", "rA"},
        {Journal("A", State::kLogged)},
        true,
        true,
-       {L, L},
+       {kL, kL},
        1},
       {"look-alikes in two states: none is fetched or deleted",
        {"rA*", "rA*"},
        {Journal("A", State::kNeedsFile), Journal("A", State::kFileTried)},
        true,
        true,
-       {L, L},
+       {kL, kL},
        2},
       {"a cut look-alike beside a new one: both are read",
        {"uA", "rA"},
        {Journal("A", State::kUnlogged)},
        true,
        true,
-       {R, R},
+       {kR, kR},
        1},
       {"a list's title cut short is the same mail",
        {"rAB"},
        {Journal("ABCDEF", State::kLogged)},
        true,
        true,
-       {D},
+       {kD},
        1},
   };
   Line line;
@@ -159,7 +160,7 @@ TEST(PlanMails, EachListedMailGetsItsTaskByTheJournal) {
     EXPECT_EQ(Tasks(plan), c.tasks);
     EXPECT_EQ(Kept(journal), c.kept);
     for (const PlannedMail& m : plan) {
-      if (m.task == F || m.task == D) {
+      if (m.task == kF || m.task == kD) {
         ASSERT_GE(m.journalIndex, 0);
         EXPECT_TRUE(SameMail(journal.Mails()[static_cast<std::size_t>(m.journalIndex)].identity,
                              list[m.number - 1].identity));

@@ -56,7 +56,7 @@ struct Sweep {
 
   // The first call's last line from the caller was a "Y" that the host did
   // not answer.
-  bool CutAtYes() const {
+  [[nodiscard]] bool CutAtYes() const {
     bool yes = false;
     for (const host::TranscriptEntry& entry : host.FindTranscript(1)->Entries()) {
       if (entry.party == host::Party::kCaller) yes = entry.text == "Y";
@@ -112,7 +112,7 @@ TEST(MailSweep, EveryUnreadMailIsLoggedWholeBeforeItIsDeletedAcrossCutsAndFailed
     for (const Row& row : Rows(deleting)) {
       Sweep sweep(deleting);
       MailTally tally = sweep.Run(row.fault);
-      for (std::string& note : tally.notes) note = row.name + ": " + note;
+      for (std::string& note : tally.notes) note.insert(0, row.name + ": ");
       total += tally;
       leftAtYes += sweep.leftAtYes;
       ++rows;
