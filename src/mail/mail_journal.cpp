@@ -113,7 +113,10 @@ std::vector<std::uint8_t> EncodeMailJournal(std::span<const JournalMail> mails) 
 }
 
 MailJournal::MailJournal(Line& line, std::string path, std::string_view owner)
-    : line_(line), path_(std::move(path)), onDisk_(ReadBytes(path_)), owner_(UpperCase(owner)) {
+    : line_(line),
+      path_(owner.empty() ? std::string() : std::move(path)),
+      onDisk_(ReadBytes(path_)),
+      owner_(UpperCase(owner)) {
   for (const JournalMail& mail : MailsIn(onDisk_)) {
     (OwnedBy(mail, owner_.View()) ? mine_ : others_).push_back(mail);
   }

@@ -98,8 +98,8 @@ class MailJournal {
  public:
   // The journal at path for the box of `owner` (any case): what the file
   // holds, or nothing when there is none or it is damaged (it is then
-  // replaced at the first write). An empty path keeps no file: the journal
-  // then lasts for the call.
+  // replaced at the first write). An empty path, or no owner, keeps no file:
+  // the journal then lasts for the call.
   MailJournal(Line& line, std::string path, std::string_view owner);
 
   // The owner's mails in the order they were met; the step changes them and

@@ -31,6 +31,7 @@ struct ShownMail {
   String255 titleLine;
   bool begun = false;  // its record header is in the MAIL log
   bool binary = false;
+  int linesAfterHeader = 0;  // the title line is the first, a binary mail's file line the second
 };
 
 void WriteMailRecord(Program& program, const ShownMail& shown, std::string_view recipientLine) {
@@ -90,10 +91,10 @@ WaitEnd ReadTextMail(Program& program, std::string_view range, const MailList& l
       shown.begun = true;
       WriteMailRecord(p, shown, last);
       p.reception.route.mail = true;
-    } else if (shown.begun && shown.titleLine.Empty() && IsTitleLine(last)) {
-      shown.titleLine = last;
-    } else if (shown.begun && IsAttachmentLine(last)) {
-      shown.binary = true;
+    } else if (shown.begun && !last.empty()) {
+      ++shown.linesAfterHeader;
+      if (shown.linesAfterHeader == 1 && IsTitleLine(last)) shown.titleLine = last;
+      if (shown.linesAfterHeader == 2 && IsAttachmentLine(last)) shown.binary = true;
     }
     if (AtCommandPrompt(p.reception.currentLine.View())) {
       NoteWhole(p, shown, list, journal, counts);

@@ -136,6 +136,13 @@ TEST_F(MailJournalTest, ADamagedJournalIsNotFollowedAndIsReplaced) {
   EXPECT_FALSE(Exists()) << "nothing to keep: the damaged file goes";
 }
 
+TEST_F(MailJournalTest, ABoxWithoutAnIdKeepsNoFile) {
+  MailJournal journal(line, path, "");
+  EXPECT_TRUE(journal.Add(Mail("", "A")));
+  journal.Write();
+  EXPECT_FALSE(Exists()) << "a record without its owner would make the whole file unreadable";
+}
+
 TEST_F(MailJournalTest, AFullJournalTakesNoMore) {
   MailJournal journal(line, "", "RUM00002");
   for (std::size_t i = 0; i < kMaxJournalMails; ++i) ASSERT_TRUE(journal.Add(Mail("", "m")));
