@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -127,6 +128,30 @@ TEST(ReadMail, ABinaryMailIsDeletedOnlyWhenItsFileCame) {
       EXPECT_TRUE(world.screens.ShowedMessage(S(c.box)));
     }
     EXPECT_FALSE(gAbortRequested);
+  }
+}
+
+// Unread mails below a read one are read too, each run of them with an "RB"
+// of its own, before any is deleted; the read ones stay.
+TEST(ReadMail, UnreadMailsAroundReadOnesAreAllReadBeforeTheyAreDeleted) {
+  struct Case {
+    std::size_t readMail;  // the demo mail (from 0, the newest) marked read as well
+    std::vector<std::string> commands;
+    std::size_t left;
+  };
+  for (const Case& c : {Case{1, {"J READ", "RB3", "RB1-1", "F", "D3", "Y", "DL1", "2", "F", "D1", "Y"}, 3},
+                        Case{0, {"J READ", "RB3-2", "F", "D3", "Y", "D2", "Y"}, 3}}) {
+    SCOPED_TRACE(c.readMail);
+    host::HostData data = DemoData();
+    data.users[1].mailbox[c.readMail].mark = host::MailMark::kRead;
+    MailCall world(std::move(data));
+    world.program.config.config.deleteReceivedMail = 1;
+    world.Read();
+    EXPECT_EQ(world.MailCommands(), c.commands);
+    const std::vector<host::Mail>& box = world.BoxOf("RUM00002");
+    EXPECT_EQ(box.size(), c.left);
+    EXPECT_TRUE(std::all_of(box.begin(), box.end(),
+                            [](const host::Mail& m) { return m.mark == host::MailMark::kRead; }));
   }
 }
 
