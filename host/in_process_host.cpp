@@ -8,7 +8,10 @@
 namespace rumo::host {
 
 InProcessHost::InProcessHost(HostData data, std::string_view number)
-    : data_(std::move(data)), number_(DialedNumber(number)) {}
+    : ownData_(std::move(data)), data_(ownData_), stores_(ownStores_), number_(DialedNumber(number)) {}
+
+InProcessHost::InProcessHost(InProcessHost& host, std::string_view number)
+    : data_(host.data_), stores_(host.stores_), number_(DialedNumber(number)) {}
 
 InProcessHost::~InProcessHost() = default;
 

@@ -23,6 +23,10 @@ class InProcessHost final : public ModemConnection {
   // Answers the telephone number (compared by its digits); any other
   // number, and every HOST:PORT, is unreachable.
   InProcessHost(HostData data, std::string_view number);
+  // Another line into the same host: its calls find the data and the stores
+  // of `host`'s, as two callers at once do; its calls and transcripts are its
+  // own. host must outlive it.
+  InProcessHost(InProcessHost& host, std::string_view number);
   ~InProcessHost() override;
   InProcessHost(const InProcessHost&) = delete;
   InProcessHost& operator=(const InProcessHost&) = delete;
@@ -53,12 +57,16 @@ class InProcessHost final : public ModemConnection {
   [[nodiscard]] HostData& Data() { return data_; }
   // What the calls so far posted, sent and stored.
   [[nodiscard]] const HostStores& Stores() const { return stores_; }
+  // For a test to deliver a mail between two commands, as another caller would.
+  [[nodiscard]] HostStores& Stores() { return stores_; }
 
  private:
   void EndCall();
 
-  HostData data_;
-  HostStores stores_;  // what callers posted, sent and stored, found by the calls after
+  HostData ownData_;
+  HostStores ownStores_;
+  HostData& data_;      // ownData_, or those of the line this one shares a host with
+  HostStores& stores_;  // what callers posted, sent and stored, found by the calls after
   std::string number_;
   std::unique_ptr<Session> session_;
   EndedTranscripts ended_;

@@ -12,7 +12,8 @@ ConfigFileNames MakeConfigFileNames(const ProgramPath& program) {
                          .frm = stem + ".FRM",
                          .sev = stem + ".SEV",
                          .apt = stem + ".APT",
-                         .cal = stem + ".CAL"};
+                         .cal = stem + ".CAL",
+                         .mjl = stem + ".MJL"};
 }
 
 HostRecord& AccessPoint(ConfigState& state, int n) { return state.hosts.at(static_cast<std::size_t>(n - 1)); }

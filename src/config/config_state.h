@@ -15,10 +15,11 @@ struct ConfigFileNames {
   std::string programDir;  // ends in "/"
   std::string cfg, hos, frm, sev, apt;
   std::string cal;  // the call journal; empty: none kept
+  std::string mjl;  // the mail journal; empty: none kept
 };
 
-// The five names, and the call journal's: program directory + base name +
-// ".CFG" and so on.
+// The five names, and the journals': program directory + base name + ".CFG"
+// and so on.
 ConfigFileNames MakeConfigFileNames(const ProgramPath& program);
 
 struct ConfigState {

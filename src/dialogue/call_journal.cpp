@@ -2,8 +2,6 @@
 // start-up, where a damaged one is given up on.
 #include "dialogue/call_journal.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,9 +15,9 @@
 #include "dialogue/call_logs.h"
 #include "dialogue/telfee_line.h"
 #include "platform/utilities/fatal_error.h"
+#include "platform/utilities/read_small_file.h"
 #include "platform/utilities/replace_file.h"
 #include "platform/utilities/sjis_text.h"
-#include "platform/utilities/unique_fd.h"
 
 namespace rumo {
 namespace {
@@ -69,30 +67,6 @@ void RemoveJournal(const std::string& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) FatalIoErrorFromErrno(IoOperation::kErase, path);
 }
 
-// Up to one byte more than a journal holds: a longer file is none either,
-// and so is anything but a plain file (a FIFO there must not hold the start).
-std::optional<std::vector<std::uint8_t>> ReadJournal(const std::string& path) {
-  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.Valid()) {
-    if (errno == ENOENT) return std::nullopt;
-    FatalIoErrorFromErrno(IoOperation::kOpen, path);
-  }
-  struct stat st {};
-  if (::fstat(fd.Get(), &st) != 0) FatalIoErrorFromErrno(IoOperation::kRead, path);
-  if (!S_ISREG(st.st_mode)) return std::vector<std::uint8_t>();
-  std::vector<std::uint8_t> bytes(CallJournalRecord::kSize + 1);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) FatalIoErrorFromErrno(IoOperation::kRead, path);
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  bytes.resize(done);
-  return bytes;
-}
-
 }  // namespace
 
 void StartCallJournal(Program& program) {
@@ -122,7 +96,9 @@ std::string_view LeftCallMarker() {
 bool FinishLeftCall(ConfigState& state) {
   const std::string& path = state.files.cal;
   if (path.empty()) return false;
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadJournal(path);
+  // Up to one byte more than a journal holds: a longer file is none either,
+  // and so is anything but a plain file (a FIFO there must not hold the start).
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadSmallFile(path, CallJournalRecord::kSize + 1);
   if (!bytes) return false;
   if (const std::optional<CallJournalRecord> record = DecodeCallJournal(*bytes)) {
     const TelfeeCall call = CallOf(*record);

@@ -24,6 +24,23 @@ std::string_view Columns(std::string_view line, std::size_t from, std::size_t to
   return line.substr(from - 1, to + 1 - from);
 }
 
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+// Bytes from..to without the blanks around them, as far as the line has them.
+std::string_view Field(std::string_view line, std::size_t from, std::size_t to) {
+  const std::string_view bytes = WithoutTrailingBlanks(Columns(line, from, to));
+  const std::size_t start = bytes.find_first_not_of(' ');
+  return start == std::string_view::npos ? std::string_view() : bytes.substr(start);
+}
+
+const std::string& TitlePrefix() {
+  static const std::string prefix = Sjis("件名　：");
+  return prefix;
+}
+
 ListMark ReadMark(std::string_view bytes) {
   static const std::string unread = Sjis("未");
   static const std::string forwarded = Sjis("転");
@@ -51,8 +68,12 @@ std::optional<std::uint16_t> ColumnNumber(std::string_view line, std::size_t fro
 }
 
 ArrivalEntry ReadArrivalEntry(std::string_view line) {
-  return ArrivalEntry{ColumnNumber(line, 1, 4), Columns(line, 6, 8) == "***",
-                      ReadMark(Columns(line, 16, 17))};
+  const bool binary = Columns(line, 6, 8) == "***";
+  const MailIdentity identity{.sender = Field(line, 28, 35),
+                              .date = Field(line, 19, 26),
+                              .title = WithoutTrailingBlanks(Columns(line, 37, String255::kCapacity)),
+                              .binary = binary};
+  return ArrivalEntry{ColumnNumber(line, 1, 4), binary, ReadMark(Columns(line, 16, 17)), identity};
 }
 
 std::optional<std::uint16_t> ArrivalCount(std::string_view line) {
@@ -70,6 +91,24 @@ MailHead ReadMailHead(std::string_view numberLine, std::string_view senderLine) 
   head.day = ColumnNumber(numberLine, 25, 26).value_or(0);
   head.time = Columns(numberLine, 31, 38);
   return head;
+}
+
+MailIdentity ShownMailIdentity(std::string_view numberLine, std::string_view senderLine,
+                               std::string_view titleLine, bool binary) {
+  const std::string_view title = IsTitleLine(titleLine)
+                                     ? Columns(titleLine, TitlePrefix().size() + 1, String255::kCapacity)
+                                     : std::string_view();
+  return {.sender = Field(senderLine, 9, 16),
+          .date = Field(numberLine, 19, 26),
+          .title = WithoutTrailingBlanks(title),
+          .binary = binary};
+}
+
+bool IsTitleLine(std::string_view line) { return StartsWith(line, TitlePrefix()); }
+
+bool IsAttachmentLine(std::string_view line) {
+  static const std::string prefix = Sjis("添付　：");
+  return StartsWith(line, prefix);
 }
 
 std::string ReceivedMailHeader(const MailHead& head) {

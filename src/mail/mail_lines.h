@@ -1,7 +1,7 @@
 // The host's mail lines as the reader takes them apart, by byte columns
-// counted from 1: the arrival list's header and entries, a mail's "#" line
-// and its sender line; and the MAIL log's header for a received mail. A
-// line shorter than a column reads as blanks there.
+// counted from 1: the arrival list's header and entries, a mail's "#" line,
+// its sender, title and attachment lines; and the MAIL log's header for a
+// received mail. A line shorter than a column reads as blanks there.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "mail/mail_identity.h"
 #include "platform/utilities/short_string.h"
 
 namespace rumo {
@@ -24,6 +25,9 @@ struct ArrivalEntry {
   std::optional<std::uint16_t> number;  // bytes 1-4; only a non-zero one makes an entry
   bool binary = false;                  // "***" in bytes 6-8
   ListMark mark = ListMark::kOther;     // bytes 16-17
+  // The date in bytes 19-26, the sender's ID in 28-35, the title from 37;
+  // binary as above.
+  MailIdentity identity;
 };
 [[nodiscard]] ArrivalEntry ReadArrivalEntry(std::string_view line);
 
@@ -40,6 +44,16 @@ struct MailHead {
   String255 time;  // bytes 31-38
 };
 [[nodiscard]] MailHead ReadMailHead(std::string_view numberLine, std::string_view senderLine);
+
+// The mail a shown "#" line (date in bytes 19-26), sender line (ID in bytes
+// 9-16) and title line ("件名　：" and the title) stand for; binary when it
+// showed an attachment line.
+[[nodiscard]] MailIdentity ShownMailIdentity(std::string_view numberLine, std::string_view senderLine,
+                                             std::string_view titleLine, bool binary);
+// A shown mail's title line: "件名　：".
+[[nodiscard]] bool IsTitleLine(std::string_view line);
+// A binary mail's line naming its file: "添付　：".
+[[nodiscard]] bool IsAttachmentLine(std::string_view line);
 
 // "---/ " ID " " name (16 wide, longer whole) " /-----/ 19" year " 年 " mm
 // " 月 " dd " 日 (" weekday ")  " time, CR LF.

@@ -1,22 +1,28 @@
-// The list is read until the host's header count is reached; a host that
-// shows no header, or prompts without listing anything more, ends the
-// reading (nothing is read then) instead of being asked for more forever.
+// The reading goes in rounds, each on a list of the box that nothing has
+// changed since it was read (the first "J READ", then an "F" after each
+// "RB" or transfer): the mails to read are read, or else, from the highest
+// number down, files fetched and mails deleted. A deletion moves only the
+// numbers above it, so the deletions of one round need no list between
+// them; a transfer takes long enough for mail to arrive, so a round ends
+// with it.
 #include "mail/read_mail.h"
 
-#include <array>
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "core/rts_hold.h"
 #include "core/scoped_route.h"
-#include "dialogue/call_logs.h"
 #include "dialogue/host_texts.h"
 #include "dialogue/host_wait.h"
-#include "dialogue/line_capture.h"
 #include "dialogue/prompt_tests.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
-#include "mail/mail_lines.h"
+#include "line/access_point_slots.h"
+#include "mail/mail_journal.h"
+#include "mail/mail_list.h"
+#include "mail/mail_plan.h"
+#include "mail/text_mail.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
 #include "programs/quick_van_choice.h"
@@ -25,20 +31,9 @@
 namespace rumo {
 namespace {
 
-// The list's marks are kept for this many entries; later ones are neither
-// read nor deleted.
-constexpr std::uint16_t kMaxListed = 300;
-// The whole list, however slow the line, comes well within this.
-constexpr Micros kListLimit = 10LL * 60 * 1'000'000;
-
-struct MailList {
-  std::uint16_t total = 9;  // until the header has been read
-  std::uint16_t lastListed = 0;
-  std::array<bool, kMaxListed + 1> unread{};
-  std::array<bool, kMaxListed + 1> binary{};
-  bool stopped = false;  // a read entry was met while deleting is off
-  bool error = false;    // the host refused a command
-};
+// A mail that no reading can tell for one of the journal's is read at most
+// this many times in a call.
+constexpr int kReadRounds = 2;
 
 struct MailTexts {
   std::string quickVanChoice = Sjis("　２．Ｑｕｉｃｋ－ＶＡＮ（＊）");
@@ -52,115 +47,42 @@ const MailTexts& Texts() {
 }
 
 std::string_view Current(const Program& program) { return program.reception.currentLine.View(); }
-std::string_view Last(const Program& program) { return program.reception.lastLine.View(); }
 
-// One completed list line into the list's state.
-void NoteListLine(MailList& list, std::string_view last, bool deleting) {
-  if (const std::optional<std::uint16_t> count = ArrivalCount(last)) list.total = *count;
-  if (StartsWith(last, HostText().commandError)) list.error = true;
-  const ArrivalEntry entry = ReadArrivalEntry(last);
-  if (entry.number && *entry.number != 0) {
-    list.lastListed = *entry.number;
-    if (list.lastListed <= kMaxListed) {
-      list.unread[list.lastListed] = entry.mark == ListMark::kUnread || entry.mark == ListMark::kForwarded;
-      if (!deleting && entry.mark == ListMark::kRead) list.stopped = true;
+bool Deleting(const Program& program) { return program.config.config.deleteReceivedMail != 0; }
+
+// The user ID of the box the call reads.
+std::string_view CallOwner(Program& program) {
+  const HostRecord& ap = AccessPoint(program.config, program.call.accessPointIndex);
+  return program.config.config.userId[UserSlot(ap)].View();
+}
+
+bool HasTask(const std::vector<PlannedMail>& plan, MailTask task) {
+  return std::any_of(plan.begin(), plan.end(), [task](const PlannedMail& m) { return m.task == task; });
+}
+
+// The "RB" range of the run of mails from `high` down to `low`. A run that
+// begins the list is "high-1", and "1" only when the list holds that one
+// mail alone.
+std::string RunRange(std::uint16_t high, std::uint16_t low, std::size_t listed) {
+  if (high == low && (low != 1 || listed == 1)) return std::to_string(low);
+  return std::to_string(high) + "-" + std::to_string(low);
+}
+
+// The mails to read, a run of numbers at a time, the oldest run first. False
+// when an "RB" did not end at the host's prompt.
+bool ReadPlanned(Program& program, const MailList& list, const std::vector<PlannedMail>& plan,
+                 MailJournal& journal, MailCounts& counts) {
+  for (std::size_t i = plan.size(); i > 0;) {
+    if (plan[i - 1].task != MailTask::kRead) {
+      --i;
+      continue;
     }
+    const std::uint16_t high = plan[i - 1].number;
+    while (i > 0 && plan[i - 1].task == MailTask::kRead) --i;
+    const std::string range = RunRange(high, plan[i].number, plan.size());
+    if (ReadTextMail(program, range, list, journal, counts) != WaitEnd::kMatched) return false;
   }
-  if (entry.binary && list.lastListed <= kMaxListed) list.binary[list.lastListed] = true;
-}
-
-// The list loop: an empty line at each page's prompt while entries are due.
-// kMatched when the list was read as far as it is to be read; the wait's
-// own end otherwise (a stall is kDeadline).
-WaitEnd ReadList(Program& program, MailList& list) {
-  const bool deleting = program.config.config.deleteReceivedMail != 0;
-  const Micros deadline = program.machine.clock->Now() + kListLimit;
-  bool progress = true;  // something was listed since the last empty line
-  for (;;) {
-    bool morePlease = false;
-    const auto atListLine = [&](Program& p) -> std::optional<WaitEnd> {
-      if (AtCommandPrompt(Current(p)) && list.lastListed != list.total && !list.stopped) {
-        morePlease = true;
-        return WaitEnd::kMatched;
-      }
-      if (Last(p).empty()) return std::nullopt;
-      const std::uint16_t before = list.lastListed;
-      const std::uint16_t totalBefore = list.total;
-      NoteListLine(list, Last(p), deleting);
-      if (list.lastListed != before || list.total != totalBefore) progress = true;
-      if (list.lastListed == list.total || list.error || list.stopped) return WaitEnd::kMatched;
-      return std::nullopt;
-    };
-    const WaitEnd end = WaitHost(
-        program,
-        {.capture = CaptureRule::kMail, .afterByte = atListLine, .answerPaging = true, .deadline = deadline});
-    if (end != WaitEnd::kMatched || !morePlease) return end;
-    if (!progress) return WaitEnd::kDeadline;
-    progress = false;
-    const WaitEnd sent = SendCommand(program, "");
-    if (sent != WaitEnd::kMatched) return sent;
-  }
-}
-
-// The "RB" range: the run of unread mails at the top of the list, oldest
-// first; empty when none is unread.
-String255 ReadRange(const MailList& list) {
-  const std::uint16_t last = std::min(list.lastListed, kMaxListed);
-  std::uint16_t firstRead = 0;
-  std::uint16_t count = 0;
-  for (std::uint16_t i = 1; i <= last; ++i) {
-    if (list.unread[i]) {
-      ++count;
-    } else if (firstRead == 0) {
-      firstRead = i;
-    }
-  }
-  if (count == 0) return {};
-  if (firstRead != 0) return {std::to_string(firstRead - 1) + "-1"};
-  if (count == 1) return "1";
-  return {std::to_string(count) + "-1"};
-}
-
-void WriteMailRecord(Program& program, const String255& numberLine, const String255& senderLine,
-                     std::string_view recipientLine) {
-  std::string record = ReceivedMailHeader(ReadMailHead(numberLine.View(), senderLine.View()));
-  record += numberLine.View();
-  record += "\r\n";
-  record += senderLine.View();
-  record += recipientLine;
-  const RtsHold hold(program.machine.line);
-  program.logs.mail.Write(record);
-}
-
-// "RB" + range into the MAIL log, each mail under its own record header.
-// kMatched when the host's prompt came after the last mail.
-WaitEnd ReadTextMail(Program& program, const String255& range) {
-  ReceptionState& r = program.reception;
-  StatusLeft(program.machine, Sjis("テキストメール読みだし"));
-  // Each mail's text goes in from its recipient line on, under its header.
-  const ScopedRoute mailLog(r.route);
-  r.route.mail = false;
-  OpenMailLog(program.config.config, program.logs.mail);
-  String255 numberLine;
-  String255 senderLine;
-  const auto atMailLine = [&](Program& p) -> std::optional<WaitEnd> {
-    const std::string_view last = Last(p);
-    if (CarriesMailNumber(last)) numberLine = last;
-    if (StartsWith(last, HostText().senderLine)) senderLine = last;
-    if (StartsWith(last, HostText().recipientLine)) {
-      WriteMailRecord(p, numberLine, senderLine, last);
-      p.reception.route.mail = true;
-    }
-    if (AtCommandPrompt(Current(p))) return WaitEnd::kMatched;
-    return std::nullopt;
-  };
-  WaitEnd end = SendCommand(program, String255("RB" + std::string(range.View())));
-  if (end == WaitEnd::kMatched) {
-    end = WaitHost(program, {.capture = CaptureRule::kMail, .afterByte = atMailLine, .answerPaging = true});
-  }
-  const RtsHold hold(program.machine.line);
-  program.logs.mail.Close();
-  return end;
+  return true;
 }
 
 // Processes received text until currentLine passes test (kMatched), or a
@@ -193,15 +115,18 @@ bool FetchBinaryMail(Program& program, std::uint16_t number) {
   return WaitPrompt(program) == WaitEnd::kMatched && came;
 }
 
-// "D" + number, "Y" and the host's answer. False when a wait did not end on
-// what it waited for.
-bool DeleteMail(Program& program, std::uint16_t number) {
+// "D" + number, "Y" and the host's answer. The journal lets go of the mail
+// before the "Y": a mail the host may have deleted is never looked for
+// again. False when a wait did not end on what it waited for.
+bool DeleteMail(Program& program, std::uint16_t number, JournalMail& mail, MailJournal& journal) {
   StatusLeft(program.machine, Sjis("メール削除"));
   String255 command = "D";
   command += std::to_string(number);
   if (SendCommand(program, command) != WaitEnd::kMatched) return false;
   const auto asks = [](std::string_view line) { return !line.empty() && line.back() == '='; };
   if (WaitCurrent(program, asks) != WaitEnd::kMatched) return false;
+  mail.done = true;
+  journal.Write();
   if (SendCommand(program, "Y") != WaitEnd::kMatched) return false;
   const auto deleted = [](std::string_view line) {
     return StartsWith(line, Texts().deleted) || AtCommandPrompt(line);
@@ -214,18 +139,61 @@ bool DeleteMail(Program& program, std::uint16_t number) {
   return WaitCurrent(program, answered) == WaitEnd::kMatched;
 }
 
-// The unread mails, newest last: binary ones fetched, then each deleted
-// when deleting is on.
-void FetchAndDelete(Program& program, const MailList& list) {
-  const bool deleting = program.config.config.deleteReceivedMail != 0;
-  for (std::uint16_t d = std::min(list.total, kMaxListed); d >= 1; --d) {
-    if (!list.unread[d]) continue;
-    if (LineGoneOrStopped(program)) return;
-    if (list.binary[d] && !FetchBinaryMail(program, d)) {
-      if (LineGoneOrStopped(program)) return;
-      continue;  // its file did not come: the mail stays in the box
+enum class PassEnd : std::uint8_t { kDone, kTransferred, kFailed };
+
+// From the highest number down: the planned deletions, up to and including
+// the first fetch.
+PassEnd FetchAndDelete(Program& program, const std::vector<PlannedMail>& plan, MailJournal& journal,
+                       MailCounts& counts) {
+  for (std::size_t i = plan.size(); i > 0; --i) {
+    const PlannedMail& planned = plan[i - 1];
+    if (planned.task != MailTask::kFetch && planned.task != MailTask::kDelete) continue;
+    if (LineGoneOrStopped(program)) return PassEnd::kFailed;
+    JournalMail& mail = journal.Mails()[static_cast<std::size_t>(planned.journalIndex)];
+    if (planned.task == MailTask::kDelete) {
+      if (!DeleteMail(program, planned.number, mail, journal)) return PassEnd::kFailed;
+      ++counts.deleted;
+      continue;
     }
-    if (deleting && !DeleteMail(program, d)) return;
+    mail.fetchTried = true;
+    if (FetchBinaryMail(program, planned.number)) {
+      mail.fileCame = true;
+      SettleMail(mail, Deleting(program));
+      journal.Write();
+      ++counts.files;
+    }
+    return LineGoneOrStopped(program) ? PassEnd::kFailed : PassEnd::kTransferred;
+  }
+  return PassEnd::kDone;
+}
+
+// Whether a list could still give the reading something to do.
+bool StillDue(MailJournal& journal, bool deleting, int readRounds) {
+  return std::any_of(journal.Mails().begin(), journal.Mails().end(), [&](const JournalMail& m) {
+    if (m.done) return false;
+    if (!m.logged) return readRounds < kReadRounds;
+    if (m.NeedsFile()) return !m.fetchTried;
+    return deleting && m.seenUnread;
+  });
+}
+
+// The rounds on the first list until nothing is left to do or a round fails.
+void WorkThroughBox(Program& program, MailList& list, MailJournal& journal, MailCounts& counts) {
+  int readRounds = 0;
+  for (;;) {
+    const std::vector<PlannedMail> plan = PlanMails(list.mails, list.Complete(), Deleting(program), journal);
+    journal.Write();
+    if (HasTask(plan, MailTask::kRead) && readRounds < kReadRounds) {
+      ++readRounds;
+      // The reading failed: no mail is deleted, not even the ones logged.
+      if (!ReadPlanned(program, list, plan, journal, counts)) return;
+    } else if (FetchAndDelete(program, plan, journal, counts) != PassEnd::kTransferred) {
+      return;
+    }
+    if (!StillDue(journal, Deleting(program), readRounds)) return;
+    StatusLeft(program.machine, Sjis("メール確認"));
+    if (SendCommand(program, "F") != WaitEnd::kMatched) return;
+    if (ReadMailList(program, false, list) != WaitEnd::kMatched) return;
   }
 }
 
@@ -236,37 +204,34 @@ void EndReading(Program& program) {
 
 }  // namespace
 
-void ReadMail(Program& program) {
+MailCounts ReadMail(Program& program) {
+  MailCounts counts;
+  MailJournal journal(program.machine.line, program.config.files.mjl, CallOwner(program));
   MailList list;
   const WaitEnd sent = SendCommand(program, "J READ");
   StatusRight(program.machine, "MAIL");
   StatusLeft(program.machine, Sjis("メール確認"));
-  const WaitEnd listed = sent == WaitEnd::kMatched ? ReadList(program, list) : sent;
-  if (listed != WaitEnd::kMatched) {
+  // With deleting off the read mails stay in the box: the list is read up to
+  // the first of them, unless the journal holds mail to look for.
+  const bool stopAtRead = !Deleting(program) && journal.Mails().empty();
+  const WaitEnd listed = sent == WaitEnd::kMatched ? ReadMailList(program, stopAtRead, list) : sent;
+  if (listed != WaitEnd::kMatched || (list.error && list.lastListed != list.total)) {
     // A stop, a lost line or a list that never came whole: nothing is read.
     ClearStop(program);
-    return EndReading(program);
+    EndReading(program);
+    return counts;
   }
-  if (WaitPrompt(program) != WaitEnd::kMatched) {
-    ClearStop(program);
-    return EndReading(program);
-  }
-  const String255 range = ReadRange(list);
-  if (range.Empty() || (list.error && list.lastListed != list.total)) return EndReading(program);
   // The mail goes to the MAIL log, not to the global log, until the reading ends.
   const ScopedRoute reading(program.reception.route);
   program.reception.route.global = false;
-  if (list.total != 0) {
-    if (ReadTextMail(program, range) != WaitEnd::kMatched) {
-      // The reading failed: no mail is deleted, not even the ones logged.
-      ClearStop(program);
-      return EndReading(program);
-    }
-    if (program.config.config.deleteReceivedMail != 0) static_cast<void>(SendAndWaitPrompt(program, "F"));
-    FetchAndDelete(program, list);
-    ClearStop(program);
-  }
+  WorkThroughBox(program, list, journal, counts);
+  ClearStop(program);
   EndReading(program);
+  return counts;
+}
+
+bool MailWaiting(Program& program) {
+  return program.call.mailArrived || MailJournalHolds(program.config.files.mjl, CallOwner(program));
 }
 
 }  // namespace rumo

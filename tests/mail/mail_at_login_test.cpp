@@ -1,8 +1,10 @@
 // The mail read right after the log-in of a run (RunOverAccessPoint), on the
-// virtual clock against the demo host: only when the host announces mail and
-// automatic reception is on.
+// virtual clock against the demo host: only when automatic reception is on,
+// and the host announces mail or a reading cut short left mail in the
+// journal.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,29 @@ TEST(MailAtLogin, ReadWhenAnnouncedAndAutomaticReceptionIsOn) {
       EXPECT_TRUE(world.MailCommands().empty());
     }
   }
+}
+
+// The line lost while the mails are shown: the host has marked them read
+// and announces nothing, but the journal holds them.
+TEST(MailAtLogin, MailAReadingLeftUndoneIsReadThoughNoneIsAnnounced) {
+  host::HostData data = DemoData();
+  data.users[1].faults.dropAfterLines = HostLinesOfACleanReadingUpTo("#       2");
+  MailCall world(std::move(data));
+  world.program.config.config.autoMailReceive = 1;
+  EXPECT_FALSE(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged));
+  ASSERT_TRUE(world.TerminalUntilLineLoss());
+  world.host.host.Data().users[1].faults = {};
+  EXPECT_FALSE(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged));
+  EXPECT_FALSE(world.program.call.mailArrived);
+  EXPECT_EQ(world.CallerLinesFrom("J READ", 2).front(), "J READ");
+  const std::string log = world.FileText("LOG/MAIL");
+  const std::string second = "#       2         95/03/03    19:02:44";
+  EXPECT_NE(log.find(second), std::string::npos) << "the mails are read again";
+
+  // A home without the journal reads nothing.
+  std::filesystem::remove(world.dir.File("RUMO.MJL"));
+  EXPECT_FALSE(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged));
+  EXPECT_TRUE(world.CallerLinesFrom("J READ", 3).empty());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A call to the demo host in process for the mail tests: the demo's world
-// (long pages, so the logs hold no paging lines), DOWN and UP folders in the
-// temp directory, the program's own Quick VAN, and what the host heard and
-// stored read back.
+// (long pages, so the logs hold no paging lines), DOWN and UP folders and the
+// mail journal in the temp directory, the program's own Quick VAN, and what
+// the host heard and stored read back.
 #pragma once
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/host_data_file.h"
+#include "host/transcript.h"
 #include "line/dial_access_point.h"
 #include "line/login.h"
 #include "line/vanhost_call.h"
@@ -25,15 +26,21 @@ inline host::HostData DemoData() {
   return data;
 }
 
+// The folders, the journal and the Quick VAN of a mail test's call world.
+inline void SetUpMailHome(CallFixture& world) {
+  std::filesystem::create_directories(world.dir.File("DOWN"));
+  std::filesystem::create_directories(world.dir.File("UP"));
+  ConfigRecord& config = world.program.config.config;
+  config.downDir = world.dir.Dir() + "DOWN/";
+  config.upDir = world.dir.Dir() + "UP/";
+  config.internalQuickVan = 1;
+  world.program.config.files.mjl = world.dir.File("RUMO.MJL");
+}
+
 struct MailCall : VanhostCall {
   explicit MailCall(host::HostData data, std::string_view user = "RUM00002")
       : VanhostCall(user, std::move(data)) {
-    std::filesystem::create_directories(dir.File("DOWN"));
-    std::filesystem::create_directories(dir.File("UP"));
-    ConfigRecord& config = program.config.config;
-    config.downDir = dir.Dir() + "DOWN/";
-    config.upDir = dir.Dir() + "UP/";
-    config.internalQuickVan = 1;
+    SetUpMailHome(*this);
   }
 
   // Dials as the user; the host's next call is numbered one more.
@@ -87,5 +94,19 @@ struct MailCall : VanhostCall {
     std::ofstream(dir.File(name), std::ios::binary) << bytes;
   }
 };
+
+// The host's lines (echoes too) of a clean reading of the demo box up to
+// and including the first that begins with `text`: where a cut falls.
+inline int HostLinesOfACleanReadingUpTo(std::string_view text) {
+  MailCall clean(DemoData());
+  clean.Read();
+  int lines = 0;
+  for (const host::TranscriptEntry& entry : clean.host.host.FindTranscript(1)->Entries()) {
+    if (entry.party != host::Party::kHost || !entry.lineEnd) continue;
+    ++lines;
+    if (entry.text.starts_with(text)) break;
+  }
+  return lines;
+}
 
 }  // namespace rumo

@@ -38,6 +38,37 @@ TEST(MailLines, ArrivalEntriesAndHeaders) {
   EXPECT_EQ(ArrivalCount(Sjis("メール")), std::nullopt);
 }
 
+// The list and the mail as shown tell the same mail by the same fields; a
+// list line cut short has an empty title, as trailing blanks are none.
+TEST(MailLines, WhatAMailIsByItsListLineAndByItsHeader) {
+  const ArrivalEntry listed =
+      ReadArrivalEntry("   1 ***       " + Sjis("未 95/03/04 RUM00001 議事録のファイル  ") + "\r\n");
+  EXPECT_EQ(listed.identity.date.View(), "95/03/04");
+  EXPECT_EQ(listed.identity.sender.View(), "RUM00001");
+  EXPECT_EQ(listed.identity.title.View(), Sjis("議事録のファイル"));
+  EXPECT_TRUE(listed.identity.binary);
+  const ArrivalEntry shortId = ReadArrivalEntry("  12           " + Sjis("済 95/03/01 ABC      題"));
+  EXPECT_EQ(shortId.identity.sender.View(), "ABC");
+  EXPECT_EQ(shortId.identity.title.View(), Sjis("題"));
+  const ArrivalEntry cut = ReadArrivalEntry("   3           " + Sjis("済 95/03"));
+  EXPECT_EQ(cut.identity.date.View(), "95/03");
+  EXPECT_TRUE(cut.identity.sender.Empty());
+  EXPECT_TRUE(cut.identity.title.Empty());
+
+  const MailIdentity shown =
+      ShownMailIdentity("#       1         95/03/04    08:30:15\r\n",
+                        Sjis("発信者：") + "RUM00001      " + Sjis("山田　一郎") + "\r\n",
+                        Sjis("件名　：議事録のファイル") + "\r\n", true);
+  EXPECT_TRUE(SameMail(shown, listed.identity));
+  EXPECT_FALSE(SameMail(ShownMailIdentity("#       1         95/03/04", "", Sjis("件名　：議事録"), false),
+                        listed.identity))
+      << "no sender, and a text mail";
+  EXPECT_TRUE(ShownMailIdentity("#", "", "not a title line", false).title.Empty());
+  EXPECT_TRUE(IsTitleLine(Sjis("件名　：")));
+  EXPECT_TRUE(IsAttachmentLine(Sjis("添付　：A.TXT  3バイト")));
+  EXPECT_FALSE(IsAttachmentLine(Sjis("添付")));
+}
+
 TEST(MailLines, TheRecordHeaderOfAReceivedMail) {
   const std::string number = "#       3         95/03/04    08:30:15\r\n";
   const std::string sender = Sjis("発信者：") + "RUM00001      " + Sjis("山田　一郎") + "\r\n";

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,8 +45,11 @@ TEST(ReadMail, TheDemoBoxIsLoggedFetchedAndDeletedAsChosen) {
     bool deleting;
     std::vector<std::string> commands;
   };
-  for (const Case& c : {Case{true, {"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2", "D1", "Y"}},
-                        Case{false, {"J READ", "RB3-1", "DL1", "2"}}}) {
+  // A fresh list ("F") comes before the first deletion or fetch and after
+  // each transfer.
+  for (const Case& c :
+       {Case{true, {"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2", "F", "D1", "Y"}},
+        Case{false, {"J READ", "RB3-1", "F", "DL1", "2"}}}) {
     SCOPED_TRACE(c.deleting);
     MailCall world(DemoData());
     world.program.config.config.deleteReceivedMail = c.deleting ? 1 : 0;
@@ -114,7 +118,7 @@ TEST(ReadMail, ABinaryMailIsDeletedOnlyWhenItsFileCame) {
     world.program.config.config.internalQuickVan = c.internal ? 1 : 0;
     world.Read();
     std::vector<std::string> commands = {"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2"};
-    if (c.fileCame) commands.insert(commands.end(), {"D1", "Y"});
+    if (c.fileCame) commands.insert(commands.end(), {"F", "D1", "Y"});
     EXPECT_EQ(world.MailCommands(), commands);
     EXPECT_EQ(std::filesystem::exists(world.dir.File("DOWN/GIJIROKU.TXT")), c.fileCame);
     EXPECT_EQ(world.BoxOf("RUM00002").size(), c.fileCame ? 2U : 3U) << "the binary mail stays";
@@ -124,6 +128,30 @@ TEST(ReadMail, ABinaryMailIsDeletedOnlyWhenItsFileCame) {
       EXPECT_TRUE(world.screens.ShowedMessage(S(c.box)));
     }
     EXPECT_FALSE(gAbortRequested);
+  }
+}
+
+// Unread mails below a read one are read too, each run of them with an "RB"
+// of its own, before any is deleted; the read ones stay.
+TEST(ReadMail, UnreadMailsAroundReadOnesAreAllReadBeforeTheyAreDeleted) {
+  struct Case {
+    std::size_t readMail;  // the demo mail (from 0, the newest) marked read as well
+    std::vector<std::string> commands;
+    std::size_t left;
+  };
+  for (const Case& c : {Case{1, {"J READ", "RB3", "RB1-1", "F", "D3", "Y", "DL1", "2", "F", "D1", "Y"}, 3},
+                        Case{0, {"J READ", "RB3-2", "F", "D3", "Y", "D2", "Y"}, 3}}) {
+    SCOPED_TRACE(c.readMail);
+    host::HostData data = DemoData();
+    data.users[1].mailbox[c.readMail].mark = host::MailMark::kRead;
+    MailCall world(std::move(data));
+    world.program.config.config.deleteReceivedMail = 1;
+    world.Read();
+    EXPECT_EQ(world.MailCommands(), c.commands);
+    const std::vector<host::Mail>& box = world.BoxOf("RUM00002");
+    EXPECT_EQ(box.size(), c.left);
+    EXPECT_TRUE(std::all_of(box.begin(), box.end(),
+                            [](const host::Mail& m) { return m.mark == host::MailMark::kRead; }));
   }
 }
 
@@ -137,26 +165,35 @@ TEST(ReadMail, AnEmptyBoxIsListedAndNothingIsRead) {
   EXPECT_EQ(world.program.reception.route, kStartupRoute);
 }
 
-TEST(ReadMail, ALineLostWhileTheMailsAreShownDeletesNothing) {
-  // The host's lines of a clean reading up to the second mail's "#" line.
-  std::size_t upToSecondMail = 0;
-  {
-    MailCall clean(DemoData());
-    clean.Read();
-    for (const host::TranscriptEntry& entry : clean.host.host.FindTranscript(1)->Entries()) {
-      if (entry.party != host::Party::kHost || !entry.lineEnd) continue;
-      ++upToSecondMail;
-      if (entry.text.starts_with("#       2")) break;
-    }
-  }
+// The host marks the mails read as it shows them: the next reading finds
+// them by the journal.
+TEST(ReadMail, ALineLostWhileTheMailsAreShownDeletesNothingAndTheNextReadingFinishes) {
   host::HostData data = DemoData();
-  data.users[1].faults.dropAfterLines = static_cast<int>(upToSecondMail);
+  data.users[1].faults.dropAfterLines = HostLinesOfACleanReadingUpTo("#       2");
   MailCall world(std::move(data));
+  world.program.config.config.deleteReceivedMail = 1;
   world.Read();
   EXPECT_EQ(world.MailCommands(), (std::vector<std::string>{"J READ", "RB3-1"}));
-  EXPECT_TRUE(world.FileText("LOG/MAIL").starts_with("---/ RUM00001 ")) << "the first mail was logged";
+  EXPECT_TRUE(world.FileText("LOG/MAIL").starts_with("---/ RUM00001 ")) << "the first mail's copy, cut";
   EXPECT_FALSE(std::filesystem::exists(world.dir.File("DOWN/GIJIROKU.TXT")));
   EXPECT_EQ(world.program.reception.route, kStartupRoute);
+  EXPECT_EQ(world.BoxOf("RUM00002").size(), 5U);
+  ASSERT_TRUE(world.TerminalUntilLineLoss());
+
+  const std::string cut = world.FileText("LOG/MAIL");
+  world.host.host.Data().users[1].faults = {};
+  world.LogIn();
+  EXPECT_FALSE(world.program.call.mailArrived) << "the host shows no mail as arrived";
+  const MailCounts counts = ReadMail(world.program);
+  EXPECT_EQ(
+      world.CallerLinesFrom("J READ", 2),
+      (std::vector<std::string>{"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2", "F", "D1", "Y"}));
+  EXPECT_EQ(world.FileText("LOG/MAIL"), cut + ThreeUnreadMails());
+  EXPECT_EQ(counts.logged, 3);
+  EXPECT_EQ(counts.files, 1);
+  EXPECT_EQ(counts.deleted, 3);
+  EXPECT_EQ(world.BoxOf("RUM00002").size(), 2U) << "the two read before";
+  EXPECT_FALSE(std::filesystem::exists(world.dir.File("RUMO.MJL"))) << "nothing left undone";
 }
 
 }  // namespace

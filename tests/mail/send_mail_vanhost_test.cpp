@@ -175,8 +175,9 @@ TEST(MailBetweenUsers, SentInOneCallAndReadByTheRecipientInTheNext) {
 
   world.LogIn("RUM00001");
   ReadMail(world.program);
-  EXPECT_EQ(world.CallerLinesFrom("J READ", 2),
-            (std::vector<std::string>{"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2", "D1", "Y"}));
+  EXPECT_EQ(
+      world.CallerLinesFrom("J READ", 2),
+      (std::vector<std::string>{"J READ", "RB3-1", "F", "D3", "Y", "D2", "Y", "DL1", "2", "F", "D1", "Y"}));
   // The demo's own unread mail (number 3) first, then the two sent above.
   const std::string read = WithoutWeekdays(world.FileText("LOG/MAIL").substr(sentPart));
   const std::size_t second = read.find("\r\n---/ ");

@@ -4,6 +4,10 @@
 
 namespace rumo {
 
-void ReadMailStep(Program& program) { ReadMail(program); }
+void ReadMailStep(Program& program) { static_cast<void>(ReadMail(program)); }
+
+void ReceiveMailAtLogin(Program& program) {
+  if (program.config.config.autoMailReceive != 0 && MailWaiting(program)) ReadMailStep(program);
+}
 
 }  // namespace rumo

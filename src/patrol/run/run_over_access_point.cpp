@@ -49,7 +49,7 @@ bool RunOverAccessPoint(Program& program, int n, PatrolPlan* plan, RunLabel labe
   StatusRight(program.machine, "TOP");
   // A log-in stopped or cut off reached no menu to run from.
   if (program.call.loginFailed || !Arrived(login)) return false;
-  if (program.call.mailArrived && program.config.config.autoMailReceive != 0) ReadMailStep(program);
+  ReceiveMailAtLogin(program);
   if (plan == nullptr) return false;
   RunPatrol(program, *plan);
   digest->Write();
