@@ -2,44 +2,17 @@
 // whole (ReplaceFile) at each change, unlinked when the file is done.
 #include "pad/script/pad_journal.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "core/rts_hold.h"
 #include "platform/utilities/fatal_error.h"
+#include "platform/utilities/read_small_file.h"
 #include "platform/utilities/replace_file.h"
-#include "platform/utilities/unique_fd.h"
 
 namespace rumo {
-namespace {
-
-// Room for one byte more than a record, so that a longer file shows.
-struct JournalBytes {
-  std::array<std::uint8_t, PadJournalRecord::kSize + 1> bytes{};
-  std::size_t length = 0;
-};
-
-// The journal's first bytes; nothing when there is none.
-std::optional<JournalBytes> ReadJournalBytes(const std::string& path) {
-  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.Valid()) {
-    if (errno == ENOENT) return std::nullopt;
-    FatalIoErrorFromErrno(IoOperation::kOpen, path);
-  }
-  JournalBytes read;
-  while (read.length < read.bytes.size()) {
-    const ssize_t n = ::read(fd.Get(), read.bytes.data() + read.length, read.bytes.size() - read.length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) FatalIoErrorFromErrno(IoOperation::kRead, path);
-    if (n == 0) break;
-    read.length += static_cast<std::size_t>(n);
-  }
-  return read;
-}
-
-}  // namespace
 
 std::string PadJournalPath(std::string_view padPath) {
   const std::size_t slash = padPath.rfind('/');
@@ -59,9 +32,10 @@ PadJournal::PadJournal(Line& line, std::string_view padPath, const PadFileIdenti
     : line_(line), fileName_(padPath.substr(padPath.rfind('/') + 1)), path_(PadJournalPath(padPath)) {
   record_.fileSize = identity.size;
   record_.fileHash = identity.hash;
-  const std::optional<JournalBytes> read = ReadJournalBytes(path_);
+  // One byte more than a record may come, so that a longer file shows.
+  const std::optional<std::vector<std::uint8_t>> read = ReadSmallFile(path_, PadJournalRecord::kSize + 1);
   if (!read) return;
-  const std::optional<PadJournalRecord> stored = DecodePadJournal(std::span(read->bytes).first(read->length));
+  const std::optional<PadJournalRecord> stored = DecodePadJournal(*read);
   if (stored && stored->fileSize == identity.size && stored->fileHash == identity.hash) record_ = *stored;
 }
 
