@@ -24,35 +24,19 @@ bool BeginsWithPrompt(std::string_view line, bool pagingIsPrompt) {
          (pagingIsPrompt && StartsWith(line, host.pagingPrompt));
 }
 
-// Every write holds the host: RTS is off while the disk works, and the bytes
-// that still come wait in the ring.
-void WriteHeld(Program& program, LogFile& log, std::span<const String255> lines) {
-  if (!log.IsOpen()) return;
-  RtsOff(program.machine.line);
-  log.WriteLines(lines);
-  RtsOn(program.machine.line);
-}
-
-void WriteLastLine(Program& program, LogFile& log) {
-  WriteHeld(program, log, std::span(&program.reception.lastLine, 1));
-}
-
-// The deferred lines in one write, with RTS off as for every write.
-void FlushDeferred(Program& program, LogFile& log) {
-  if (!log.HasDeferred()) return;
-  RtsOff(program.machine.line);
-  log.Flush();
-  RtsOn(program.machine.line);
-}
-
-// The global and service logs take most lines of a call: they are deferred
-// and go out together when the ring has drained or the log's room is full.
+// Lines wait in their log's room and go out a roomful at a time, or when
+// the pump writes what the logs hold.
 void DeferLines(Program& program, LogFile& log, std::span<const String255> lines) {
   if (!log.IsOpen()) return;
   for (const String255& line : lines) {
-    if (!log.Fits(line.Length())) FlushDeferred(program, log);
+    if (!log.Fits(line.Length())) FlushLog(program, log);
     log.Defer(line.View());
   }
+  WriteDeferredLinesSoon(program);
+}
+
+void WriteLastLine(Program& program, LogFile& log) {
+  DeferLines(program, log, std::span(&program.reception.lastLine, 1));
 }
 
 // Into the block for the global log, written out when it is full.
@@ -137,11 +121,6 @@ void CapturePendingLine(Program& program, CaptureRule rule) {
   r.lastLine.Clear();
 }
 
-void WriteDeferredLines(Program& program) {
-  FlushDeferred(program, program.logs.global);
-  FlushDeferred(program, program.logs.service);
-}
-
 void CaptureProgramLine(Program& program, std::string_view line) {
   if (program.config.config.globalRecording != 0 && program.logs.global.IsOpen())
     HoldForGlobalLog(program, line);
@@ -151,7 +130,7 @@ void EndGlobalCapture(Program& program) {
   ReceptionState& r = program.reception;
   LogFile& global = program.logs.global;
   DeferLines(program, global, std::span(r.captureLines).first(static_cast<std::size_t>(r.captureCount)));
-  FlushDeferred(program, global);
+  FlushLog(program, global);
   if (global.IsOpen()) global.Close();
   // Left standing, the held lines would go out again with the next call's first block.
   r.captureCount = 0;

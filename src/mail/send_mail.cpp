@@ -1,5 +1,6 @@
 #include "mail/send_mail.h"
 
+#include "core/held_log_lines.h"
 #include "core/rts_hold.h"
 #include "core/scoped_route.h"
 #include "dialogue/call_logs.h"
@@ -167,7 +168,7 @@ void SendMail(Program& program, const MailRequest& request) {
     PrintLine(machine.console, "");
     if (accepted) static_cast<void>(UploadMailFile(program, request.path));
   }
-  program.logs.mail.Close();
+  CloseLog(program, program.logs.mail);
   StatusRight(machine, "");
   ClearStop(program);
 }
