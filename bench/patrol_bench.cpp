@@ -29,7 +29,6 @@
 #include "big_world.h"
 #include "config/load_configuration.h"
 #include "host/host_data_file.h"
-#include "host/host_server.h"
 #include "host/in_process_host.h"
 #include "line/call_fixture.h"
 #include "line_recorder.h"
@@ -39,6 +38,7 @@
 #include "platform/line/virtual_modem.h"
 #include "platform/machine/real_clock.h"
 #include "platform/utilities/console_output.h"
+#include "tcp_host.h"
 
 namespace rumo {
 namespace {
@@ -160,24 +160,6 @@ void PacedDemoPatrol(benchmark::State& state) {
   }
 }
 
-// vanhost's server on loopback with the world given, its own thread, until destroyed.
-struct TcpHost {
-  explicit TcpHost(host::HostData data) : server(std::move(data), clock), port(server.Listen(0)) {
-    thread = std::thread([this] { server.Run(); });
-  }
-  ~TcpHost() {
-    server.RequestStop();
-    thread.join();
-  }
-  TcpHost(const TcpHost&) = delete;
-  TcpHost& operator=(const TcpHost&) = delete;
-
-  host::SteadyClock clock;
-  host::HostServer server;
-  std::uint16_t port;
-  std::thread thread;
-};
-
 // The program on the real clock, as start-up leaves it, with a home whose
 // access point 1 dials the host.
 struct UnpacedStation {
@@ -236,7 +218,9 @@ void UnpacedBigPatrol(benchmark::State& state) {
       answers = line.answers;
     }
     TcpHost host(BigWorldData(std::string(kUser), std::string(kUserPassword)));
-    const Replayed replayed = ReplayAnswers(host.port, answers, kReplayLimit);
+    // In a thread of its own, so that the main thread's system calls are RUMO's.
+    Replayed replayed;
+    std::thread([&] { replayed = ReplayAnswers(host.port, answers, kReplayLimit); }).join();
     if (!replayed.hungUp) {
       state.SkipWithError("the host did not hang up on the replayed call");
       return;

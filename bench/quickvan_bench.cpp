@@ -44,6 +44,7 @@
 #include "platform/utilities/string_match.h"
 #include "quickvan/transfer/quickvan_receive.h"
 #include "quickvan/transfer/quickvan_send.h"
+#include "tcp_host.h"
 #include "temp_dir.h"
 
 namespace rumo {
@@ -128,22 +129,6 @@ host::HostData LibraryHost() {
   return data;
 }
 
-// vanhost's server on loopback, its own thread, until destroyed.
-struct TcpHost {
-  TcpHost() : port(server.Listen(0)), thread([this] { server.Run(); }) {}
-  ~TcpHost() {
-    server.RequestStop();
-    thread.join();
-  }
-  TcpHost(const TcpHost&) = delete;
-  TcpHost& operator=(const TcpHost&) = delete;
-
-  host::SteadyClock clock;
-  host::HostServer server{LibraryHost(), clock};
-  std::uint16_t port;
-  std::thread thread;
-};
-
 UniqueFd ConnectLoopback(int port) {
   UniqueFd fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
   sockaddr_in address{};
@@ -171,7 +156,7 @@ struct CountedHost {
   [[nodiscard]] std::uint64_t ToHost() const { return relay.Moved(PacedRelay::kAToB); }
   [[nodiscard]] std::uint64_t FromHost() const { return relay.Moved(PacedRelay::kBToA); }
 
-  TcpHost host;
+  TcpHost host{LibraryHost()};
   int port = 0;
   UniqueFd listener;
   PacedRelay relay;
