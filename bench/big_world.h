@@ -71,7 +71,8 @@ inline void RegisterBigWorld(const Program& program) {
     ForumRecord forum;
     forum.boardPointer = 1;
     WriteRecordAt(state.files.frm, static_cast<std::size_t>(s), forum);
-    pattern.position[static_cast<std::size_t>(kFirstServiceSlot - 1 + s)] = static_cast<std::uint8_t>(s + 1);
+    pattern.position[static_cast<std::size_t>(kFirstServiceSlot - 1) + static_cast<std::size_t>(s)] =
+        static_cast<std::uint8_t>(s + 1);
     std::ofstream(state.config.wallDir.Str() + service.code.Str() + ".---", std::ios::binary)
         << "[@NAME=x]\r\n[@SERVICE=1,0,0,0,0]\r\n";
   }

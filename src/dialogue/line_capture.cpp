@@ -35,7 +35,7 @@ void DeferLines(Program& program, LogFile& log, std::span<const String255> lines
   WriteDeferredLinesSoon(program);
 }
 
-void WriteLastLine(Program& program, LogFile& log) {
+void HoldLastLine(Program& program, LogFile& log) {
   DeferLines(program, log, std::span(&program.reception.lastLine, 1));
 }
 
@@ -54,7 +54,7 @@ void CaptureForGlobalLog(Program& program) {
   ReceptionState& r = program.reception;
   if (!r.route.global || program.config.config.globalRecording == 0) return;
   LogFile& pad = program.logs.pad;
-  if (pad.IsOpen() && !BeginsWithPrompt(r.lastLine.View(), true)) WriteLastLine(program, pad);
+  if (pad.IsOpen() && !BeginsWithPrompt(r.lastLine.View(), true)) HoldLastLine(program, pad);
   HoldForGlobalLog(program, r.lastLine.View());
 }
 
@@ -64,13 +64,13 @@ void CaptureGeneral(Program& program) {
     DeferLines(program, program.logs.service, std::span(&r.lastLine, 1));
   }
   if (r.route.profile && !StartsWith(r.lastLine.View(), HostText().idPromptWithEquals)) {
-    WriteLastLine(program, program.logs.prof);
+    HoldLastLine(program, program.logs.prof);
   }
 }
 
 void CaptureLogin(Program& program) {
   const ReceptionState& r = program.reception;
-  if (r.route.news && r.lastLine[0] != kCr) WriteLastLine(program, program.logs.news);
+  if (r.route.news && r.lastLine[0] != kCr) HoldLastLine(program, program.logs.news);
 }
 
 void CaptureMail(Program& program) {
@@ -79,7 +79,7 @@ void CaptureMail(Program& program) {
   // The sender, recipient and "#" lines go into the mail's own header instead.
   if (r.route.mail && !StartsWith(line, HostText().senderLine) &&
       !StartsWith(line, HostText().recipientLine) && !CarriesMailNumber(line)) {
-    WriteLastLine(program, program.logs.mail);
+    HoldLastLine(program, program.logs.mail);
   }
 }
 

@@ -479,7 +479,9 @@ TEST(HeldLinesOnTheWayOut, EveryReceivedLineIsInItsLogBeforeTheProcessEnds) {
         break;
     }
     const LogSinks& logs = f.program.logs;
-    const std::string all = general + news + mail;
+    std::string all = general;
+    all += news;
+    all += mail;
     EXPECT_EQ(DialogueFixture::LogText(logs.global).substr(0, all.size()), all);
     EXPECT_EQ(DialogueFixture::LogText(logs.pad), all);
     EXPECT_EQ(DialogueFixture::LogText(logs.service), general);
