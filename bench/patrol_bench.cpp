@@ -251,9 +251,8 @@ int main(int argc, char** argv) {
   if (gPaced) {
     const PacedFigures& f = *gPaced;
     std::printf(
-        "paced: %llu bytes in, %llu out, %llu of them crossing, %llu let through at once after a silence; "
-        "%llu "
-        "at the line's rate outside the prescribed pauses of %.2f s\n",
+        "paced: %llu bytes in, %llu out, %llu of them crossing, %llu let through at once after a "
+        "silence; %llu at the line's rate outside the prescribed pauses of %.2f s\n",
         static_cast<unsigned long long>(f.received), static_cast<unsigned long long>(f.sent),
         static_cast<unsigned long long>(f.crossing), static_cast<unsigned long long>(f.ahead),
         static_cast<unsigned long long>(f.outsidePauses), f.pauses);
