@@ -1,189 +1,274 @@
-// A whole patrol of the demo world through the built-in modem paced at
-// 9600 bps to the host in process, on the virtual clock: its time beside the
-// line-rate floor (the bytes both ways at 960 bytes/s plus the fixed delays
-// of dial and log-in), that floor with the two message boxes the line waits
-// on, and the line's idle gaps that make up the rest.
+// Whole patrols, from the dial to the log-out and the hang-up, through the
+// built-in modem.
+//
+// Paced: the demo home's stored pattern (its PAD, the billing, five
+// services, the mail of the log-in) against the demo host in process at
+// 9600 bps on the virtual clock, beside the line's floor: the bytes each way
+// at 960 a second, those that crossed others on the full-duplex line counted
+// once, plus the program's prescribed pauses (the modem's settling, the
+// pauses before dialling and the greeting, the message boxes). Goal: within
+// 3 %.
+//
+// Unpaced: a generated world (big_world.h) served by vanhost's TCP server
+// in a thread of its own, over loopback on the real clock, beside the host
+// floor: the host's own time for the same call to a reader that answers at
+// once and drops what it reads (answer_replay.h), plus the same prescribed
+// pauses. Goal: within 1.5 times. RUMO's CPU time is its own thread's.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
-#include <array>
-#include <cstdint>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <span>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
+#include <thread>
 
+#include "answer_replay.h"
+#include "big_world.h"
+#include "config/load_configuration.h"
 #include "host/host_data_file.h"
 #include "host/in_process_host.h"
 #include "line/call_fixture.h"
-#include "patrol/run/patrol_files.h"
-#include "patrol/run/run_menu.h"
-#include "platform/line/line_backend.h"
+#include "line_recorder.h"
+#include "pad/run/pad_step.h"
+#include "patrol/run/patrol.h"
+#include "patrol/run/run_over_access_point.h"
 #include "platform/line/virtual_modem.h"
+#include "platform/machine/real_clock.h"
+#include "platform/utilities/console_output.h"
+#include "tcp_host.h"
 
 namespace rumo {
 namespace {
 
+namespace fs = std::filesystem;
+using Steady = std::chrono::steady_clock;
+
 constexpr double kBytesPerSecond = 960.0;
-// The Delay ticks of a dial and log-in: the modem's settling after its
-// initialisation, before dialling, before the dial command, before the
-// greeting.
-constexpr Micros kPrescribedDelays = Micros{20 + 20 + 50 + 200} * kMicrosPerTick;
-// The two message boxes (150 ticks each) the line waits on: the carrier
-// message when the call begins and the patrol's closing one.
-constexpr Micros kMessageBoxes = Micros{300} * kMicrosPerTick;
-// A pause on the line longer than this (a few byte times) counts as idle.
-constexpr Micros kIdleGap = 5'000;
+constexpr std::string_view kUser = "RUM00002";
+constexpr std::string_view kUserPassword = "wakaba";
+constexpr std::string_view kDemoNumber = "0399990000";
+constexpr std::uint8_t kSpeedIndex9600 = 6;
+// A pause on the paced line longer than a few byte times counts as idle; a
+// longer one on the unpaced line is worth naming.
+constexpr Micros kPacedIdleGap = 5'000;
+constexpr Micros kUnpacedIdleGap = 100'000;
+// Received bytes closer than one and a half byte times kept the host's half
+// of the paced line busy; the modem's bucket holds a tick's worth of bytes.
+constexpr LinePacing kPacing9600 = {.busyGap = 1'562, .bucketBytes = 9, .bucketFill = 9'375};
+constexpr auto kReplayLimit = std::chrono::minutes(10);
 
-// The modem seen from the DTE, counting the bytes each way and the line's
-// idle gaps.
-class CountingBackend final : public LineBackend {
- public:
-  explicit CountingBackend(LineBackend& inner) : inner_(inner) {}
+double Seconds(Micros micros) { return static_cast<double>(micros) / 1e6; }
+double Seconds(Steady::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
 
-  void SetSpeed(std::uint32_t bitsPerSecond) override { inner_.SetSpeed(bitsPerSecond); }
-  void SetDtr(bool on) override { inner_.SetDtr(on); }
-  void SetRts(bool on) override { inner_.SetRts(on); }
-  [[nodiscard]] bool ClearToSend() override { return inner_.ClearToSend(); }
-  [[nodiscard]] bool CarrierDetect() override { return inner_.CarrierDetect(); }
-  [[nodiscard]] bool TxReady(Micros now) override { return inner_.TxReady(now); }
-  void Transmit(std::uint8_t byte, Micros now) override {
-    inner_.Transmit(byte, now);
-    ++sent;
-    Moved(now);
-    Remember(std::string_view(reinterpret_cast<const char*>(&byte), 1));
-  }
-  std::size_t Receive(std::span<std::uint8_t> room, Micros now) override {
-    const std::size_t n = inner_.Receive(room, now);
-    received += n;
-    if (n > 0) Moved(now);
-    Remember(std::string_view(reinterpret_cast<const char*>(room.data()), n));
-    return n;
-  }
-  Micros PrepareWait(std::vector<pollfd>& fds, bool receive, Micros now) override {
-    return inner_.PrepareWait(fds, receive, now);
-  }
-  void Service(std::span<const pollfd> fds, Micros now) override { inner_.Service(fds, now); }
+// A home as vanhost_demo_home prepares it, its access point 1 dialling
+// number, loaded into program.
+void PrepareHome(Program& program, const std::string& home, std::string_view number) {
+  fs::create_directories(home);
+  const std::string command = "env -u RUMO_PASSWORD_KEY " + std::string(RUMO_DEMO_HOME) + " " + home + " " +
+                              std::string(number) + " " + std::string(kUser) + " " +
+                              std::string(kUserPassword) + " >/dev/null";
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "vanhost_demo_home failed\n");
+  CapturedConsole quiet;
+  LoadConfiguration(program.config, ProgramPath{home, "RUMO"}, MachineSettings{}, quiet);
+  program.config.config.minFreeKb = 0;
+}
 
+// Stored pattern 1 over access point 1, logging out at its end, as the run
+// menu starts it.
+void RunPatternOne(Program& program) {
+  PatrolPlan plan;
+  plan.pattern = ReadRecordAt<AptRecord>(program.config.files.apt, 0);
+  program.run.logoutAfterPatrol = true;
+  CheckPadBeforeRun(program, plan, false);
+  RunOverAccessPoint(program, 1, &plan, RunLabel::kLogoutChoice);
+}
+
+// The figures printed after the benchmarks.
+struct PacedFigures {
+  double seconds = 0;
+  double floor = 0;
   std::uint64_t sent = 0;
   std::uint64_t received = 0;
-  Micros firstByte = -1;
-  Micros lastByte = 0;
-  Micros idle = 0;  // the sum of the gaps longer than kIdleGap
-  struct Gap {
-    Micros at;  // the last byte before it
-    Micros length;
-    std::string before;  // the last bytes either way before it
-  };
-  std::vector<Gap> gaps;
-
- private:
-  static constexpr std::size_t kRemembered = 24;
-  void Remember(std::string_view bytes) {
-    last_ += bytes;
-    if (last_.size() > kRemembered) last_.erase(0, last_.size() - kRemembered);
-  }
-  void Moved(Micros now) {
-    if (firstByte < 0) firstByte = now;
-    const Micros gap = now - lastByte;
-    if (lastByte > 0 && gap > kIdleGap) {
-      idle += gap;
-      gaps.push_back({lastByte, gap, last_});
-    }
-    lastByte = now;
-  }
-  LineBackend& inner_;
-  std::string last_;
+  std::uint64_t crossing = 0;
+  std::uint64_t outsidePauses = 0;  // the bytes that take the line's time
+  std::uint64_t ahead = 0;          // those the modem's bucket let through at once
+  double pauses = 0;
 };
+struct UnpacedFigures {
+  double seconds = 0;
+  double hostSeconds = 0;
+  double pauses = 0;
+  std::uint64_t received = 0;
+  std::uint64_t hostBytes = 0;
+  std::uint64_t replayedBytes = 0;
+  double user = 0;
+  double system = 0;
+};
+std::optional<PacedFigures> gPaced;
+std::optional<UnpacedFigures> gUnpaced;
 
-// The gap's bytes printable: control bytes as <XX>.
-std::string Printable(std::string_view bytes) {
-  std::string out;
-  for (const char c : bytes) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x20 && u < 0x7F) {
-      out += c;
-    } else {
-      std::array<char, 8> hex{};
-      std::snprintf(hex.data(), hex.size(), "<%02X>", u);
-      out += hex.data();
-    }
-  }
-  return out;
-}
-
-struct PatrolRun : CallFixture {
-  PatrolRun() {
-    machine.line.backend = &counting;
+struct PacedDemo : CallFixture {
+  PacedDemo() {
+    PrepareHome(program, home, kDemoNumber);
+    program.config.config.speedIndex[0] = kSpeedIndex9600;
+    program.padStep = &RunPadStep;
+    machine.line.backend = &recorder;
     OpenLine(machine.line);
-    ConfigRecord& config = program.config.config;
-    config.telfeeSpeed = 1;
-    config.wallDir = dir.Dir() + "WALL/";
-    std::filesystem::create_directories(dir.File("WALL"));
-    CreatePatrolFiles(program, dir);
-    // Billing, then a SIG, a VAP and a BBS read from its first message.
-    StoreDemoPatrol(program);
-    auto dengon = ReadRecordAt<ServiceRecord>(program.config.files.sev, 3);
-    dengon.boardInterval = 1;
-    WriteRecordAt(program.config.files.sev, 3, dengon);
-  }
-  // "巡回パターン実行", the first access point, the first pattern and
-  // "回線 切断", typed at once so that no key waits on the user.
-  void Run() {
-    Micros at = clock.Now();
-    for (const std::string_view key :
-         {std::string_view("\x1b[A"), std::string_view("\r"), std::string_view("\r"), std::string_view("\r"),
-          std::string_view("\x1b[B"), std::string_view("\r")}) {
-      keys.TypeAt(at += 1, key);
-    }
-    RunMenu(program);
+    program.call.carrierPresent = false;
   }
 
-  host::InProcessHost host{host::LoadHostData(RUMO_DEMO_DATA), Ap().phone.View()};
+  std::string home = dir.Dir() + "HOME/";
+  host::InProcessHost host{host::LoadHostData(RUMO_DEMO_DATA), kDemoNumber};
   VirtualModem modem{host, true};
-  CountingBackend counting{modem};
+  LineRecorder recorder{modem, machine.timer, kPacedIdleGap, kPacing9600};
 };
 
-void PatrolAt9600(benchmark::State& state) {
-  double virtualSeconds = 0;
-  double floorSeconds = 0;
-  std::vector<CountingBackend::Gap> lastGaps;
+void PacedDemoPatrol(benchmark::State& state) {
   for (auto _ : state) {
-    PatrolRun run;
-    const Micros start = run.clock.Now();
-    run.Run();
-    const Micros end = run.counting.lastByte;
-    const CountingBackend& c = run.counting;
-    // From the run's start to the line's last byte: the menu's own screens
-    // before the first byte count as the program's time too.
-    virtualSeconds = static_cast<double>(end - start) / 1e6;
-    floorSeconds = static_cast<double>(c.sent + c.received) / kBytesPerSecond +
-                   static_cast<double>(kPrescribedDelays) / 1e6;
-    state.counters["bytes_sent"] = static_cast<double>(c.sent);
-    state.counters["bytes_received"] = static_cast<double>(c.received);
-    state.counters["virtual_s"] = virtualSeconds;
-    state.counters["floor_s"] = floorSeconds;
-    state.counters["over_floor_pct"] = (virtualSeconds / floorSeconds - 1) * 100;
-    const double withBoxes = floorSeconds + static_cast<double>(kMessageBoxes) / 1e6;
-    state.counters["floor_with_boxes_s"] = withBoxes;
-    state.counters["over_floor_with_boxes_pct"] = (virtualSeconds / withBoxes - 1) * 100;
-    state.counters["before_first_byte_s"] = static_cast<double>(c.firstByte - start) / 1e6;
-    state.counters["idle_gaps"] = static_cast<double>(c.gaps.size());
-    state.counters["idle_s"] = static_cast<double>(c.idle) / 1e6;
-    lastGaps = c.gaps;
-    state.counters["after_last_byte_s"] = static_cast<double>(run.clock.Now() - end) / 1e6;
+    PacedDemo run;
+    RunPatternOne(run.program);
+    const LineRecorder& line = run.recorder;
+    if (run.program.call.carrierPresent || line.hostBytes == 0) {
+      state.SkipWithError("the demo patrol did not end with its hang-up");
+      return;
+    }
+    PacedFigures f;
+    f.seconds = Seconds(line.lastByte - line.firstByte);
+    f.sent = line.sent;
+    f.received = line.received;
+    f.crossing = line.Crossing();
+    f.pauses = Seconds(line.pausedByLastByte - line.pausedByFirstByte);
+    // The pauses and the bytes that moved outside them at the line's rate,
+    // those that crossed others counted once.
+    f.outsidePauses = f.sent - line.sentInPauses - f.crossing + f.received - line.receivedInPauses;
+    f.ahead = line.receivedAhead;
+    f.outsidePauses -= f.ahead;
+    f.floor = static_cast<double>(f.outsidePauses) / kBytesPerSecond + f.pauses;
+    state.SetIterationTime(f.seconds);
+    state.counters["bytes_sent"] = static_cast<double>(f.sent);
+    state.counters["bytes_received"] = static_cast<double>(f.received);
+    state.counters["over_floor_pct"] = (f.seconds / f.floor - 1) * 100;
+    std::printf("paced demo patrol: the line's idle gaps\n");
+    line.PrintGaps(kPacedIdleGap);
+    gPaced = f;
   }
-  for (const CountingBackend::Gap& gap : lastGaps) {
-    std::printf("idle %.3f s at %.3f s after \"%s\"\n", static_cast<double>(gap.length) / 1e6,
-                static_cast<double>(gap.at) / 1e6, Printable(gap.before).c_str());
-  }
-  std::printf("patrol at 9600 bps: %.2f s virtual beside a floor of %.2f s (%+.1f %%)\n", virtualSeconds,
-              floorSeconds, (virtualSeconds / floorSeconds - 1) * 100);
 }
-BENCHMARK(PatrolAt9600)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The program on the real clock, as start-up leaves it, with a home whose
+// access point 1 dials the host.
+struct UnpacedStation {
+  UnpacedStation(const std::string& home, int port) {
+    machine.display = &display;
+    machine.line.backend = &recorder;
+    machine.keyboard.functionKeysDefined = true;
+    machine.keyboard.editKeysDefined = true;
+    StartTimer(machine.timer, clock.Now());
+    OpenLine(machine.line);
+    SetScrollRegion(machine.screen, 2, ScrollBottom(machine.screen) + 1);
+    PrepareHome(program, home, "127.0.0.1:" + std::to_string(port));
+    program.config.config.readAllUnread = 1;
+    RegisterBigWorld(program);
+  }
+
+  RealClock clock;
+  Machine machine{clock};
+  NullDisplay display;
+  VirtualModem modem{"", false};
+  LineRecorder recorder{modem, machine.timer, kUnpacedIdleGap};
+  Program program{machine};
+};
+
+void UnpacedBigPatrol(benchmark::State& state) {
+  for (auto _ : state) {
+    test::TempDir dir;
+    UnpacedFigures f;
+    std::vector<CallerAnswer> answers;
+    {
+      TcpHost host(BigWorldData(std::string(kUser), std::string(kUserPassword)));
+      UnpacedStation station(dir.Dir() + "HOME/", host.port);
+      Program& program = station.program;
+      // The digest reads the logs back after the line's last byte.
+      program.run.writeDigest = false;
+      rusage before{};
+      getrusage(RUSAGE_THREAD, &before);
+      RunPatternOne(program);
+      rusage after{};
+      getrusage(RUSAGE_THREAD, &after);
+      const LineRecorder& line = station.recorder;
+      if (program.call.carrierPresent || line.hostBytes == 0) {
+        state.SkipWithError("the patrol did not end with its hang-up");
+        return;
+      }
+      f.seconds = Seconds(line.lastByte - line.firstByte);
+      f.pauses = Seconds(line.pausedByLastByte - line.pausedByFirstByte);
+      f.received = line.received;
+      f.hostBytes = line.hostBytes;
+      timersub(&after.ru_utime, &before.ru_utime, &after.ru_utime);
+      timersub(&after.ru_stime, &before.ru_stime, &after.ru_stime);
+      f.user = Seconds(after.ru_utime);
+      f.system = Seconds(after.ru_stime);
+      std::printf("unpaced patrol: the line's idle gaps\n");
+      line.PrintGaps(kUnpacedIdleGap);
+      answers = line.answers;
+    }
+    TcpHost host(BigWorldData(std::string(kUser), std::string(kUserPassword)));
+    // In a thread of its own, so that the main thread's system calls are RUMO's.
+    Replayed replayed;
+    std::thread([&] { replayed = ReplayAnswers(host.port, answers, kReplayLimit); }).join();
+    if (!replayed.hungUp) {
+      state.SkipWithError("the host did not hang up on the replayed call");
+      return;
+    }
+    f.hostSeconds = Seconds(replayed.took);
+    f.replayedBytes = replayed.hostBytes;
+    state.SetIterationTime(f.seconds);
+    state.counters["bytes_received"] = static_cast<double>(f.received);
+    state.counters["over_floor_x"] = f.seconds / (f.hostSeconds + f.pauses);
+    gUnpaced = f;
+  }
+}
 
 }  // namespace
 }  // namespace rumo
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  using namespace rumo;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const auto once = [](benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+  };
+  once(benchmark::RegisterBenchmark("PacedDemoPatrol", PacedDemoPatrol));
+  once(benchmark::RegisterBenchmark("UnpacedBigPatrol", UnpacedBigPatrol));
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (gPaced) {
+    const PacedFigures& f = *gPaced;
+    std::printf(
+        "paced: %llu bytes in, %llu out, %llu of them crossing, %llu let through at once after a "
+        "silence; %llu at the line's rate outside the prescribed pauses of %.2f s\n",
+        static_cast<unsigned long long>(f.received), static_cast<unsigned long long>(f.sent),
+        static_cast<unsigned long long>(f.crossing), static_cast<unsigned long long>(f.ahead),
+        static_cast<unsigned long long>(f.outsidePauses), f.pauses);
+    std::printf("patrol paced: %.2f s, floor %.2f s (%+.1f %%, goal within 3 %%)\n", f.seconds, f.floor,
+                (f.seconds / f.floor - 1) * 100);
+  }
+  if (gUnpaced) {
+    const UnpacedFigures& f = *gUnpaced;
+    const double floor = f.hostSeconds + f.pauses;
+    std::printf(
+        "unpaced: %d services x %d rooms x %d messages, %llu host bytes (%llu replayed); the host's own "
+        "%.2f s + prescribed pauses %.2f s; RUMO's CPU %.2f s user, %.2f s system\n",
+        kBigServices, kBigRooms, kBigMessages, static_cast<unsigned long long>(f.hostBytes),
+        static_cast<unsigned long long>(f.replayedBytes), f.hostSeconds, f.pauses, f.user, f.system);
+    std::printf("patrol unpaced: %.2f s, host floor %.2f s (%.2fx, goal within 1.5x)\n", f.seconds, floor,
+                f.seconds / floor);
+  }
+  return 0;
+}

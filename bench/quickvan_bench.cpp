@@ -50,6 +50,7 @@
 #include "platform/utilities/string_match.h"
 #include "quickvan/transfer/quickvan_receive.h"
 #include "quickvan/transfer/quickvan_send.h"
+#include "tcp_host.h"
 #include "temp_dir.h"
 
 namespace rumo {
@@ -156,23 +157,6 @@ host::HostData LibraryHost(Pace pace) {
   return data;
 }
 
-// vanhost's server on loopback, its own thread, until destroyed.
-struct TcpHost {
-  explicit TcpHost(Pace pace)
-      : server(LibraryHost(pace), clock), port(server.Listen(0)), thread([this] { server.Run(); }) {}
-  ~TcpHost() {
-    server.RequestStop();
-    thread.join();
-  }
-  TcpHost(const TcpHost&) = delete;
-  TcpHost& operator=(const TcpHost&) = delete;
-
-  host::SteadyClock clock;
-  host::HostServer server;
-  std::uint16_t port;
-  std::thread thread;
-};
-
 // The relay passes every byte on as it comes, as the modems at each end do.
 UniqueFd NoDelay(UniqueFd fd) {
   const int on = 1;
@@ -194,7 +178,7 @@ UniqueFd ConnectLoopback(int port) {
 // counts the bytes each way and calls the host; unpaced, the modem's own TCP
 // connection is the line, as with a host on the Internet.
 struct HostLine {
-  explicit HostLine(Pace pace) : host(pace), port(host.port) {
+  explicit HostLine(Pace pace) : host(LibraryHost(pace)), port(host.port) {
     if (pace == Pace::kUnpaced) return;
     listener = ListenOnLoopback(port);
     relay.emplace(

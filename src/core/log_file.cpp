@@ -18,7 +18,6 @@ namespace {
 
 // The run time's "file not open": a write to a closed log is its caller's fault.
 constexpr int kFileNotOpen = 103;
-constexpr std::size_t kBatch = 32;
 
 }  // namespace
 
@@ -44,23 +43,10 @@ void LogFile::Close() {
 }
 
 void LogFile::Write(std::string_view bytes) {
-  Flush();
-  iovec one{const_cast<char*>(bytes.data()), bytes.size()};
-  WriteAll(std::span(&one, 1));
-}
-
-void LogFile::WriteLines(std::span<const String255> lines) {
-  Flush();
-  std::array<iovec, kBatch> parts{};
-  while (!lines.empty()) {
-    const std::size_t n = std::min(lines.size(), kBatch);
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::string_view line = lines[i].View();
-      parts[i] = iovec{const_cast<char*>(line.data()), line.size()};
-    }
-    WriteAll(std::span(parts).first(n));
-    lines = lines.subspan(n);
-  }
+  std::array<iovec, 2> parts{iovec{deferred_.data(), deferred_.size()},
+                             iovec{const_cast<char*>(bytes.data()), bytes.size()}};
+  WriteAll(parts);
+  deferred_.clear();
 }
 
 void LogFile::Defer(std::string_view bytes) {

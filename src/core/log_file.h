@@ -48,14 +48,12 @@ class LogFile {
   // the full disk; unlimited unless set.
   void SetDiskRoom(std::size_t bytes) { diskRoom_ = bytes; }
 
-  // Both write the deferred bytes first, so that the file keeps the order of
-  // the calls.
+  // Writes the deferred bytes and then these, in one write, so that the file
+  // keeps the order of the calls.
   void Write(std::string_view bytes);
-  // The lines in order, in one write.
-  void WriteLines(std::span<const String255> lines);
 
   // Deferred bytes wait in memory for Flush, the next write or Close, so
-  // that many short lines cost one write. Bytes that do not fit beside the
+  // that many lines cost one write. Bytes that do not fit beside the
   // deferred ones make Defer write those first; a caller that must hold the
   // line while the disk works checks Fits and flushes itself.
   void Defer(std::string_view bytes);
@@ -64,7 +62,7 @@ class LogFile {
   void Flush();
 
  private:
-  static constexpr std::size_t kDeferCapacity = 8192;
+  static constexpr std::size_t kDeferCapacity = std::size_t{64} << 10;
 
   void WriteAll(std::span<iovec> parts);
   [[noreturn]] void FailWrite(int runTimeError, const char* reason);

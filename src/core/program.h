@@ -45,6 +45,10 @@ using PadStepHook = void (*)(Program&);
 
 struct Program {
   explicit Program(Machine& m) : machine(m) {}
+  // The pump forgets the logs' held lines, which go out as the logs close.
+  ~Program() {
+    if (machine.pump.dueWork.owner == this) machine.pump.dueWork = DueWork{};
+  }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

@@ -25,35 +25,19 @@ bool BeginsWithPrompt(std::string_view line, bool pagingIsPrompt) {
          (pagingIsPrompt && StartsWith(line, host.pagingPrompt));
 }
 
-// Every write holds the host: RTS is off while the disk works, and the bytes
-// that still come wait in the ring.
-void WriteHeld(Program& program, LogFile& log, std::span<const String255> lines) {
-  if (!log.IsOpen()) return;
-  RtsOff(program.machine.line);
-  log.WriteLines(lines);
-  RtsOn(program.machine.line);
-}
-
-void WriteLastLine(Program& program, LogFile& log) {
-  WriteHeld(program, log, std::span(&program.reception.lastLine, 1));
-}
-
-// The deferred lines in one write, with RTS off as for every write.
-void FlushDeferred(Program& program, LogFile& log) {
-  if (!log.HasDeferred()) return;
-  RtsOff(program.machine.line);
-  log.Flush();
-  RtsOn(program.machine.line);
-}
-
-// The global and service logs take most lines of a call: they are deferred
-// and go out together when the ring has drained or the log's room is full.
+// Lines wait in their log's room and go out a roomful at a time, or when
+// the pump writes what the logs hold.
 void DeferLines(Program& program, LogFile& log, std::span<const String255> lines) {
   if (!log.IsOpen()) return;
   for (const String255& line : lines) {
-    if (!log.Fits(line.Length())) FlushDeferred(program, log);
+    if (!log.Fits(line.Length())) FlushLog(program, log);
     log.Defer(line.View());
   }
+  WriteDeferredLinesSoon(program);
+}
+
+void HoldLastLine(Program& program, LogFile& log) {
+  DeferLines(program, log, std::span(&program.reception.lastLine, 1));
 }
 
 // Into the block for the global log, written out when it is full.
@@ -71,7 +55,7 @@ void CaptureForGlobalLog(Program& program) {
   ReceptionState& r = program.reception;
   if (!r.route.global || program.config.config.globalRecording == 0) return;
   LogFile& pad = program.logs.pad;
-  if (pad.IsOpen() && !BeginsWithPrompt(r.lastLine.View(), true)) WriteLastLine(program, pad);
+  if (pad.IsOpen() && !BeginsWithPrompt(r.lastLine.View(), true)) HoldLastLine(program, pad);
   HoldForGlobalLog(program, r.lastLine.View());
 }
 
@@ -82,13 +66,13 @@ void CaptureGeneral(Program& program) {
     if (program.logs.service.IsOpen()) r.textLogs.serviceAnswerOpen = true;
   }
   if (r.route.profile && !StartsWith(r.lastLine.View(), HostText().idPromptWithEquals)) {
-    WriteLastLine(program, program.logs.prof);
+    HoldLastLine(program, program.logs.prof);
   }
 }
 
 void CaptureLogin(Program& program) {
   const ReceptionState& r = program.reception;
-  if (r.route.news && r.lastLine[0] != kCr) WriteLastLine(program, program.logs.news);
+  if (r.route.news && r.lastLine[0] != kCr) HoldLastLine(program, program.logs.news);
 }
 
 void CaptureMail(Program& program) {
@@ -97,7 +81,7 @@ void CaptureMail(Program& program) {
   // The sender, recipient and "#" lines go into the mail's own header instead.
   if (r.route.mail && !StartsWith(line, HostText().senderLine) &&
       !StartsWith(line, HostText().recipientLine) && !CarriesMailNumber(line)) {
-    WriteLastLine(program, program.logs.mail);
+    HoldLastLine(program, program.logs.mail);
     if (program.logs.mail.IsOpen()) r.textLogs.mailAnswerOpen = true;
   }
 }
@@ -147,11 +131,6 @@ void CapturePendingLine(Program& program, CaptureRule rule) {
   r.lastLine.Clear();
 }
 
-void WriteDeferredLines(Program& program) {
-  FlushDeferred(program, program.logs.global);
-  FlushDeferred(program, program.logs.service);
-}
-
 void CaptureProgramLine(Program& program, std::string_view line) {
   if (program.config.config.globalRecording != 0 && program.logs.global.IsOpen())
     HoldForGlobalLog(program, line);
@@ -161,7 +140,7 @@ void EndGlobalCapture(Program& program) {
   ReceptionState& r = program.reception;
   LogFile& global = program.logs.global;
   DeferLines(program, global, std::span(r.captureLines).first(static_cast<std::size_t>(r.captureCount)));
-  FlushDeferred(program, global);
+  FlushLog(program, global);
   if (global.IsOpen()) global.Close();
   // Left standing, the held lines would go out again with the next call's first block.
   r.captureCount = 0;

@@ -1,10 +1,12 @@
 // Completed lines into the logs: the pending lastLine goes to every open log
-// the route asks for, the global log in blocks of 21 lines, each write
-// with RTS off so that the modem holds the host while the disk works.
+// the route asks for, the global log in blocks of 21 lines. The logs hold
+// them and write them in blocks, each write with RTS off so that the modem
+// holds the host while the disk works.
 #pragma once
 
 #include <string_view>
 
+#include "core/held_log_lines.h"
 #include "core/program.h"
 
 namespace rumo {
@@ -17,11 +19,9 @@ enum class CaptureRule {
   kMail,     // the MAIL log
 };
 
-// Writes lastLine where the route says and empties it. Lines for the global
-// and service logs may be deferred: WriteDeferredLines sends them, RTS off
-// around each write.
+// Writes lastLine where the route says and empties it; the logs may hold it
+// for a while (held_log_lines.h).
 void CapturePendingLine(Program& program, CaptureRule rule);
-void WriteDeferredLines(Program& program);
 
 // A line of the program's own (Shift-JIS, ending CR LF) into the global log
 // after the lines received before it, when the call's global log is kept.

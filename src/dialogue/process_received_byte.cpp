@@ -49,14 +49,6 @@ void CompleteLine(Program& program) {
   r.currentLine.Clear();
 }
 
-// After a byte or a run of them: a drained ring is the host's pause, so the
-// deferred log lines go out now and the files are complete for whoever
-// reads them next; then the flow control.
-void EndStep(Program& program) {
-  if (program.machine.line.ring.Empty()) WriteDeferredLines(program);
-  KeepFlowControl(program);
-}
-
 }  // namespace
 
 void ProcessReceivedByte(Program& program, CaptureRule rule) {
@@ -77,7 +69,7 @@ void ProcessReceivedByte(Program& program, CaptureRule rule) {
     r.currentLine += static_cast<char>(b);
   }
   r.previousByte = b;
-  EndStep(program);
+  KeepFlowControl(program);
 }
 
 namespace {
@@ -133,7 +125,7 @@ bool TakePlainText(Program& program) {
   r.currentLine += text;
   r.previousByte = unread[n - 1];
   ring.Consume(n);
-  EndStep(program);
+  KeepFlowControl(program);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/held_log_lines.h"
 #include "core/rts_hold.h"
 #include "digest/digest_builder.h"
 #include "digest/digest_index.h"
@@ -72,6 +73,8 @@ void RunDigest::Write() {
   ledger.End();
   noting_ = false;
   const ConfigRecord& config = program_.config.config;
+  // What the logs still hold belongs on the page.
+  WriteDeferredLines(program_);
   const RtsHold hold(program_.machine.line);
 
   // A log that can no longer be read has nothing to give the page.

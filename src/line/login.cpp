@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/held_log_lines.h"
 #include "core/scoped_route.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/host_wait.h"
@@ -135,7 +136,7 @@ void FollowHost(Program& program, LoginProgress& progress) {
   if (StartsWith(current(), t.noticesPrompt)) {
     r.route.news = false;
     static_cast<void>(SendCommand(program, "N"));
-    program.logs.news.Close();
+    CloseLog(program, program.logs.news);
     r.route.global = true;
     progress.newsHeaderDue = false;
   }
@@ -200,7 +201,7 @@ WaitEnd Login(Program& program) {
   if (end == WaitEnd::kMatched && progress.mainMenuSeen) end = WaitPrompt(program);
   EndSecretEcho(program);
   // Notices without their closing question leave the NEWS log open.
-  program.logs.news.Close();
+  CloseLog(program, program.logs.news);
   StatusLeft(machine, "");
   ClearStop(program);
   return end;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/held_log_lines.h"
 #include "core/rts_hold.h"
 #include "core/scoped_route.h"
 #include "dialogue/call_logs.h"
@@ -198,7 +199,7 @@ void SendMail(Program& program, const MailRequest& request) {
     PrintLine(machine.console, "");
     if (accepted) static_cast<void>(UploadMailFile(program, request.path));
   }
-  program.logs.mail.Close();
+  CloseLog(program, program.logs.mail);
   StatusRight(machine, "");
   ClearStop(program);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/held_log_lines.h"
 #include "core/spawner.h"
 #include "core/stop_key_handed_back.h"
 
@@ -51,6 +52,8 @@ int RunInterpreter(Program& program, std::string_view commandLine) {
   if (program.spawner == nullptr) return kNotStarted;
   const std::vector<std::string> argv =
       InterpreterArgv(std::getenv("COMSPEC"), std::getenv("SHELL"), commandLine);
+  // The program may read the logs: it finds what they still held in them.
+  WriteDeferredLines(program);
   const StopKeyHandedBack handedBack(program.machine.stopKey);
   return program.spawner->Run(argv);
 }

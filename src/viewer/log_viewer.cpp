@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/held_log_lines.h"
 #include "platform/machine/key_wait.h"
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/control_bytes.h"
@@ -117,6 +118,8 @@ void LogViewer(Program& program, LogToolRunner runTool) {
   const int cursorX = CursorX(screen);
   const int cursorY = CursorY(screen);
   const bool cursorShown = screen.cursorVisible;
+  // The logs as they stand, the lines they still hold among them.
+  WriteDeferredLines(program);
   HideCursor(screen);
   {
     const SavedScreenGuard saved(screen);

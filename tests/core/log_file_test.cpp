@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
 #include "platform/utilities/fatal_error.h"
@@ -28,24 +27,10 @@ TEST(LogFile, AppendsToWhatIsThereAndCreatesWhatIsNot) {
   EXPECT_FALSE(log.IsOpen());
 
   log.OpenAppend(path);
-  const std::array<String255, 3> lines = {String255("a\r\n"), String255(""), String255("b\r\n")};
-  log.WriteLines(lines);
+  log.Write("a\r\n");
+  log.Write("");
   log.Close();
-  EXPECT_EQ(FileText(path), "first\r\na\r\nb\r\n");
-}
-
-TEST(LogFile, LinesBeyondOneBatchAllGoOut) {
-  test::TempDir dir;
-  std::vector<String255> lines;
-  std::string expected;
-  for (int i = 0; i < 70; ++i) {
-    lines.emplace_back(std::to_string(i) + "\r\n");
-    expected += std::to_string(i) + "\r\n";
-  }
-  LogFile log;
-  log.OpenAppend(dir.File("GLOBAL.LOG"));
-  log.WriteLines(lines);
-  EXPECT_EQ(FileText(dir.File("GLOBAL.LOG")), expected);
+  EXPECT_EQ(FileText(path), "first\r\na\r\n");
 }
 
 // Deferred bytes keep their place among the writes, and none are lost: not
@@ -74,7 +59,8 @@ TEST(LogFile, DeferredBytesGoOutInOrderAndNoneAreLost) {
   LogFile log;
   log.OpenAppend(dir.File("GLOBAL.LOG"));
   std::string expected;
-  for (int i = 0; i < 100; ++i) {
+  // More than the 64 KiB a log holds.
+  for (int i = 0; i < 400; ++i) {
     const std::string line = std::to_string(i) + std::string(200, 'x') + "\r\n";
     log.Defer(line);
     expected += line;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/held_log_lines.h"
 #include "core/program.h"
 #include "dialogue/process_received_byte.h"
 #include "platform/keys/stop_key.h"
@@ -54,13 +55,20 @@ struct DialogueFixture : TestMachine {
   }
 
   // Puts the bytes into the ring and has them processed byte by byte under
-  // the rule, a ringful at a time, as a wait loop would.
+  // the rule, a ringful at a time, as a wait loop would; then the lines the
+  // logs hold are written, as the pump writes them once they are due.
   void Receive(std::string_view bytes, CaptureRule rule = CaptureRule::kGeneral) {
+    Take(bytes, rule);
+    WriteDeferredLines(program);
+  }
+  // The same, the lines left where the logs hold them.
+  void Take(std::string_view bytes, CaptureRule rule = CaptureRule::kGeneral) {
     Feed(bytes, [&] { ProcessReceivedByte(program, rule); });
   }
   // The same, taken the terminal's way (ProcessReceivedRun).
   void ReceiveAsRun(std::string_view bytes) {
     Feed(bytes, [&] { ProcessReceivedRun(program); });
+    WriteDeferredLines(program);
   }
 
   // The host answers a command line (the nth that starts with `command`)

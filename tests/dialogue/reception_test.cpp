@@ -302,10 +302,11 @@ TEST(Reception, ARunLeavesWhatByteAfterByteLeaves) {
   }
 }
 
-// The global and service logs get their lines once the ring has drained,
-// in order with what else is written to them; a log closed before then
-// still gets every line.
-TEST_F(ReceptionTest, DeferredLinesReachTheLogsInOrderOnceTheRingHasDrained) {
+// The logs hold their lines while the host talks, in order with what else
+// is written to them: the pump writes them once the first has waited
+// kLinesHeldFor, RTS off around each write and as it was afterwards; a
+// full room and a log's close write them sooner.
+TEST_F(ReceptionTest, HeldLinesReachTheLogsInOrderWhenDueFullOrClosed) {
   CaptureToServiceLog();
   ReceiveRing& ring = machine.line.ring;
   std::string lines;
@@ -313,15 +314,38 @@ TEST_F(ReceptionTest, DeferredLinesReachTheLogsInOrderOnceTheRingHasDrained) {
   for (const char c : lines + "more") ring.Put(static_cast<std::uint8_t>(c));
   while (ring.Fill() > 4) ProcessReceivedByte(program);  // every line captured, "more" still waiting
   program.logs.service.Write("header\r\n");              // as a reader writes a record header
-  while (!ring.Empty()) ProcessReceivedByte(program);
   EXPECT_EQ(LogText(program.logs.service), lines + "header\r\n");
+  while (!ring.Empty()) ProcessReceivedByte(program);
+  Pump(machine, 0);
+  EXPECT_EQ(LogText(program.logs.global), "") << "the ring has drained, but the lines are not due";
+  clock.Advance(kLinesHeldFor);
+  const int signalWrites = peer.SignalWrites();
+  Pump(machine, 0);
   EXPECT_EQ(LogText(program.logs.global), lines);
+  EXPECT_EQ(peer.SignalWrites(), signalWrites + 4) << "RTS off and on around each log's write";
   EXPECT_TRUE(peer.Rts());
 
-  for (const char c : std::string("\r\nlast\r\nx")) ring.Put(static_cast<std::uint8_t>(c));
+  // A menu holds the host: the pump's write leaves RTS off.
+  for (const char c : std::string("\r\nheld\r\n")) ring.Put(static_cast<std::uint8_t>(c));
+  while (!ring.Empty()) ProcessReceivedByte(program);
+  RtsOff(machine.line);
+  Pump(machine, kLinesHeldFor);
+  EXPECT_EQ(LogText(program.logs.service), lines + "header\r\nmore\r\nheld\r\n");
+  EXPECT_FALSE(peer.Rts());
+  RtsOn(machine.line);
+
+  for (const char c : std::string("last\r\nx")) ring.Put(static_cast<std::uint8_t>(c));
   while (ring.Fill() > 1) ProcessReceivedByte(program);
-  program.logs.service.Close();  // the service ends before the ring has drained
-  EXPECT_EQ(LogText(program.logs.service), lines + "header\r\nmore\r\nlast\r\n");
+  program.logs.service.Close();  // the service ends before the lines are due
+  EXPECT_EQ(LogText(program.logs.service), lines + "header\r\nmore\r\nheld\r\nlast\r\n");
+
+  // More than a log's room: the first roomful goes out at once.
+  const std::string longLine = std::string(200, 'y') + "\r\n";
+  for (int i = 0; i < 400; ++i) {
+    for (const char c : longLine) ring.Put(static_cast<std::uint8_t>(c));
+    while (!ring.Empty()) ProcessReceivedByte(program);
+  }
+  EXPECT_GT(LogText(program.logs.global).size(), lines.size() + 60000);
 }
 
 struct RouteCase {
@@ -401,38 +425,71 @@ TEST(Reception, EachRoutineSendsLinesToItsLogsAndKeepsPromptsOutOfTheTextLogs) {
 namespace rumo {
 namespace {
 
-// SIGTERM, SIGHUP and a fatal error during a call: the held block of the
-// global log and the service log's deferred lines are written before the
-// process ends.
-TEST(HeldLinesOnTheWayOut, ReachTheLogsBeforeTheProcessEnds) {
+// SIGTERM, SIGHUP and a fatal error during a call, elsewhere or in a log's
+// own write: every line received is in each log it was for before the
+// process ends (the one that could not be written aside).
+TEST(HeldLinesOnTheWayOut, EveryReceivedLineIsInItsLogBeforeTheProcessEnds) {
+  enum class End { kSignal, kFatalError, kLogFails };
   struct Case {
     const char* name;
-    int signal;  // 0: a fatal file error
+    End end;
+    int signal;
   };
-  for (const Case c : {Case{"SIGTERM", SIGTERM}, Case{"SIGHUP", SIGHUP}, Case{"fatal error", 0}}) {
+  const auto numbered = [](const std::string& name, int n) {
+    std::string lines;
+    for (int i = 1; i <= n; ++i) lines += name + " " + std::to_string(i) + "\r\n";
+    return lines;
+  };
+  // A block and a bit for the global log, a few lines for each other log.
+  const std::string general = numbered("general", 25);
+  const std::string news = numbered("news", 3);
+  const std::string mail = numbered("mail", 3);
+  for (const Case c :
+       {Case{"SIGTERM", End::kSignal, SIGTERM}, Case{"SIGHUP", End::kSignal, SIGHUP},
+        Case{"a fatal error", End::kFatalError, 0}, Case{"the PROF log fails", End::kLogFails, 0}}) {
     SCOPED_TRACE(c.name);
     DialogueFixture f;
     f.StartCall();
     f.OpenAllLogs();
-    f.program.reception.route.service = true;
-    std::string lines;
-    for (int i = 1; i <= 25; ++i) lines += "line " + std::to_string(i) + "\r\n";
+    if (c.end == End::kLogFails) f.program.logs.prof.OpenAppend("/dev/full");
+    CaptureRoute& route = f.program.reception.route;
+    route.service = route.profile = route.news = route.mail = true;
     const auto endTheRun = [&] {
       const WayOutGuard logs(WayOut::kLogs, &WriteHeldLines, &f.program);
       TakeTimerAndLine(f.machine, 4);
-      f.Receive(lines + "\r\n");
-      if (c.signal == 0) FatalIoError(IoOperation::kRead, "RUMO.CFG", kDiskReadError, "test");
-      raise(c.signal);
+      f.Take(general, CaptureRule::kGeneral);
+      f.Take(news, CaptureRule::kLogin);
+      f.Take(mail, CaptureRule::kMail);
+      switch (c.end) {
+        case End::kSignal: raise(c.signal); break;
+        case End::kFatalError: FatalIoError(IoOperation::kRead, "RUMO.CFG", kDiskReadError, "test");
+        case End::kLogFails: Pump(f.machine, kLinesHeldFor); break;
+      }
       Pump(f.machine, 0);
       std::exit(0);
     };
-    if (c.signal == 0) {
-      EXPECT_EXIT(endTheRun(), testing::ExitedWithCode(kDiskReadError), "Runtime error 100");
-    } else {
-      EXPECT_EXIT(endTheRun(), testing::KilledBySignal(c.signal), "");
+    switch (c.end) {
+      case End::kSignal: EXPECT_EXIT(endTheRun(), testing::KilledBySignal(c.signal), ""); break;
+      case End::kFatalError:
+        EXPECT_EXIT(endTheRun(), testing::ExitedWithCode(kDiskReadError), "Runtime error 100");
+        break;
+      case End::kLogFails:
+        EXPECT_EXIT(endTheRun(), testing::ExitedWithCode(kDiskWriteError),
+                    "Runtime error 101: writing /dev/full");
+        break;
     }
-    EXPECT_EQ(DialogueFixture::LogText(f.program.logs.global).substr(0, lines.size()), lines);
-    EXPECT_EQ(DialogueFixture::LogText(f.program.logs.service).substr(0, lines.size()), lines);
+    const LogSinks& logs = f.program.logs;
+    std::string all = general;
+    all += news;
+    all += mail;
+    EXPECT_EQ(DialogueFixture::LogText(logs.global).substr(0, all.size()), all);
+    EXPECT_EQ(DialogueFixture::LogText(logs.pad), all);
+    EXPECT_EQ(DialogueFixture::LogText(logs.service), general);
+    if (c.end != End::kLogFails) {
+      EXPECT_EQ(DialogueFixture::LogText(logs.prof), general);
+    }
+    EXPECT_EQ(DialogueFixture::LogText(logs.news), news);
+    EXPECT_EQ(DialogueFixture::LogText(logs.mail), mail);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/held_log_lines.h"
 #include "core/rts_hold.h"
 #include "core/spawner.h"
 #include "core/stop_key_handed_back.h"
@@ -27,6 +28,8 @@ void ExecCommand(PadRun& run, std::string_view line) {
   Program& program = run.program;
   Machine& machine = program.machine;
   Screen& screen = machine.screen;
+  // The command may read the logs: it finds what they still held in them.
+  WriteDeferredLines(program);
   const RtsHold held(machine.line);
   FlushKeys(machine);
   const int x = CursorX(screen);

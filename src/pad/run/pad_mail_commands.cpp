@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/held_log_lines.h"
 #include "dialogue/drain.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
@@ -59,7 +60,7 @@ void TmailCommand(PadRun& run, std::string_view /*line*/) {
   if (!sent) {
     WriteMailLogLine(program, subject);
     SendMailBody(program, next, {.log = true});
-    program.logs.mail.Close();
+    CloseLog(program, program.logs.mail);
     return;
   }
   static_cast<void>(SendAndWaitPrompt(program, ""));
@@ -69,7 +70,7 @@ void TmailCommand(PadRun& run, std::string_view /*line*/) {
   Drain(program);  // after the body's closing line too
   const auto storing = [&run] { run.BeforeStore(); };
   run.Stored(EndTextMail(program, storing) == WaitEnd::kMatched);
-  program.logs.mail.Close();
+  CloseLog(program, program.logs.mail);
 }
 
 void BmailCommand(PadRun& run, std::string_view /*line*/) {
@@ -93,7 +94,7 @@ void BmailCommand(PadRun& run, std::string_view /*line*/) {
     WriteMailLogLine(program, "File:" + path);
     WriteMailLogLine(program, "");
   }
-  program.logs.mail.Close();
+  CloseLog(program, program.logs.mail);
   if (!sent) return;
   StartBinaryMail(program);
   static_cast<void>(SendCommand(program, state.title));

@@ -1,6 +1,7 @@
 #include "platform/machine/pump.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/machine/machine.h"
 #include "platform/utilities/signal_table.h"
@@ -38,12 +39,22 @@ bool DoPendingWork(Machine& machine) {
   return lineBytes || machine.keyboard.queue.count > keysBefore;
 }
 
+// The put-off work, once its time has come; taken off first, so that it may
+// put off more.
+void DoDueWork(Machine& machine, Micros now) {
+  DueWork& work = machine.pump.dueWork;
+  if (work.run == nullptr || now < work.due) return;
+  const DueWork taken = std::exchange(work, DueWork{});
+  taken.run(taken.owner);
+}
+
 }  // namespace
 
 void Pump(Machine& machine, Micros maxWait) {
   EndOnExitSignal();
   const bool arrived = DoPendingWork(machine);
   const Micros now = machine.clock->Now();
+  DoDueWork(machine, now);
 
   // The nearest deadline: the caller's, the call clock's next second, the
   // keyboard's and the line backend's own.
@@ -52,6 +63,7 @@ void Pump(Machine& machine, Micros maxWait) {
     deadline = maxWait >= kForever - now ? kForever : now + maxWait;
     if (machine.timer.clockShown) deadline = std::min(deadline, NextSecondDue(machine.timer));
     deadline = std::min(deadline, KeyboardDue(machine));
+    if (machine.pump.dueWork.run != nullptr) deadline = std::min(deadline, machine.pump.dueWork.due);
   }
   std::vector<pollfd>& fds = machine.pump.fds;
   fds.clear();
@@ -68,6 +80,7 @@ void Pump(Machine& machine, Micros maxWait) {
   ServiceLine(machine.line, std::span(fds).first(lineFds), machine.clock->Now());
 
   DoPendingWork(machine);
+  DoDueWork(machine, machine.clock->Now());
   FlushScreen(machine, machine.clock->Now());
 }
 

@@ -92,7 +92,10 @@ void Delay(Machine& machine, std::uint16_t ticks) {
   timer.delayTicks = 0;
   // Nothing counts while the timer is stopped; waiting on the clock instead
   // keeps such a Delay from hanging for ever.
-  const Micros end = machine.clock->Now() + static_cast<Micros>(ticks) * kMicrosPerTick;
+  const Micros length = static_cast<Micros>(ticks) * kMicrosPerTick;
+  const Micros end = machine.clock->Now() + length;
+  timer.pauses += length;
+  timer.pauseEnds = end;
   while (timer.delayTicks < ticks) {
     const Micros now = machine.clock->Now();
     if (!timer.running && now >= end) return;

@@ -2,6 +2,7 @@
 // from the Clock by the pump instead of by an interrupt, and Delay.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/utilities/clock.h"
@@ -32,6 +33,10 @@ struct TimerState {
   bool clockShown = false;
   bool running = false;  // between StartTimer and StopTimer
   Micros lastTick = 0;   // the clock's time of the last tick counted
+  // The program's own pauses (every Delay), for measurements: their time,
+  // each counted in full as it begins, and when the last one ends.
+  Micros pauses = 0;
+  Micros pauseEnds = 0;
 };
 
 // All counters 0, the call clock hidden; the timer stays stopped.
@@ -51,6 +56,11 @@ void AdvanceTicks(TimerState& timer, Screen& screen, Micros now);
 // hh, mm and ss of the call clock as two digits each into row 0; only the
 // character bytes change.
 void DrawOnlineClock(const OnlineClock& clock, Screen& screen);
+
+// The time the program had spent in its pauses by now.
+[[nodiscard]] inline Micros PausedBy(const TimerState& timer, Micros now) {
+  return timer.pauses - std::max<Micros>(timer.pauseEnds - now, 0);
+}
 
 // Waits `ticks` ticks through the pump; 0 returns at once. With the timer
 // stopped the same time is waited on the clock.

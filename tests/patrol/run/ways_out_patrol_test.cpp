@@ -153,6 +153,9 @@ TEST(WaysOutOfAPatrol, AFullDiskEndsTheCallAsCleanlyAndReportsItself) {
               c.log == &LogSinks::service);
 
     (world.program.logs.*c.log).SetDiskRoom(SIZE_MAX);
+    // The next start takes the line afresh: the exit may have come in the
+    // middle of a hang-up's DTR pulse.
+    OpenLine(world.machine.line);
     world.Patrol();
     if (c.roomInProgress != nullptr) {
       ExpectOnlyTheRoomInProgressTwice(world, c.roomInProgress);

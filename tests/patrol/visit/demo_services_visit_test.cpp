@@ -113,7 +113,8 @@ TEST_F(DemoWorld, EveryKindIsEnteredCapturesItsStructureOnceAndWritesItsRecords)
 }
 
 // The global log as far as it is written, and the lines still held for it.
-std::string GlobalLogSoFar(const DemoWorld& world) {
+std::string GlobalLogSoFar(DemoWorld& world) {
+  world.program.logs.global.Flush();  // what the log holds in memory
   std::string text = world.FileText("LOG/VAN0304.LOG");
   const ReceptionState& r = world.program.reception;
   for (int i = 0; i < r.captureCount; ++i) text += r.captureLines[static_cast<std::size_t>(i)].View();

@@ -43,6 +43,35 @@ TEST_F(PumpTest, WaitEndsWhenBytesOrKeysArrive) {
   EXPECT_EQ(TakeRing(), "RING");
 }
 
+// Work that counts its runs and puts itself off once more, to 5 s.
+struct CountedWork {
+  int runs = 0;
+  Machine* machine = nullptr;
+
+  static void Run(void* owner) {
+    auto& work = *static_cast<CountedWork*>(owner);
+    if (++work.runs == 1) work.machine->pump.dueWork = {&Run, &work, 5 * kSecond};
+  }
+};
+
+// Put-off work is done once, when its time has come: a long wait wakes for
+// it, a pump before then leaves it, and it may put off more.
+TEST_F(PumpTest, PutOffWorkIsDoneOnceItsTimeHasCome) {
+  CountedWork work{.runs = 0, .machine = &machine};
+  machine.pump.dueWork = {&CountedWork::Run, &work, 2 * kSecond};
+  Pump(machine, 0);
+  EXPECT_EQ(work.runs, 0);
+  Pump(machine, 20 * kSecond);
+  EXPECT_EQ(clock.Now(), 2 * kSecond) << "the wait ends for the work";
+  EXPECT_EQ(work.runs, 1);
+  Pump(machine, 20 * kSecond);
+  EXPECT_EQ(clock.Now(), 5 * kSecond);
+  EXPECT_EQ(work.runs, 2);
+  Pump(machine, 20 * kSecond);
+  EXPECT_EQ(clock.Now(), 25 * kSecond) << "nothing left to do";
+  EXPECT_EQ(work.runs, 2);
+}
+
 TEST_F(PumpTest, RingNeverTakesMoreThanItsFreeSpace) {
   for (std::size_t i = 0; i < kRingCapacity - 10; ++i) machine.line.ring.Put('x');
   peer.Send(At(0), std::string(100, 'y'));
