@@ -11,10 +11,15 @@ ConfigFileNames MakeConfigFileNames(const ProgramPath& program) {
                          .hos = stem + ".HOS",
                          .frm = stem + ".FRM",
                          .sev = stem + ".SEV",
-                         .apt = stem + ".APT"};
+                         .apt = stem + ".APT",
+                         .hox = stem + ".HOX"};
 }
 
 HostRecord& AccessPoint(ConfigState& state, int n) { return state.hosts.at(static_cast<std::size_t>(n - 1)); }
+
+const HostExtraRecord& AccessPointExtra(const ConfigState& state, int n) {
+  return state.hostExtras.at(static_cast<std::size_t>(n - 1));
+}
 
 void WriteConfigRecord(const ConfigState& state) { WriteRecordAt(state.files.cfg, 0, state.config); }
 

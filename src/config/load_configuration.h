@@ -1,7 +1,7 @@
 // Start-up loading of the configuration: the file names from the program's
 // path, every missing record file created, the line speed limited to what
 // the machine can do, unusable directories replaced, RUMO.CFG and RUMO.HOS
-// read into memory.
+// (and RUMO.HOX, when it is there) read into memory.
 #pragma once
 
 #include "config/config_state.h"

@@ -1,16 +1,18 @@
-// One 10-yen unit is charged at the start of the call and one more for every
-// full 10 yen of charge; the charge counts each begun minute.
+// The fee is the call clock's (CallFee); the TELFEE line's fields stand in
+// fixed columns, and a call the fee cap ended has the cap's marker behind them.
 #include "line/end_of_call.h"
 
 #include <algorithm>
 #include <string>
 
 #include "config/config_state.h"
+#include "core/log_markers.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/hang_up_call.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/line_capture.h"
 #include "dialogue/secret_echo.h"
+#include "platform/machine/call_fee.h"
 #include "platform/utilities/number_text.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/string_match.h"
@@ -33,11 +35,6 @@ String255 CallStartText(const CallState& call) {
          ZeroPad2(t.hour).Str() + ":" + ZeroPad2(t.minute).Str() + ":" + ZeroPad2(t.second).Str();
 }
 
-std::int64_t CallFee(const OnlineClock& clock, std::uint16_t feePer3Min) {
-  const std::int64_t minutes = std::int64_t{clock.hours} * 60 + clock.minutes + (clock.seconds > 0 ? 1 : 0);
-  return 10 * (minutes * feePer3Min / 30 + 1);
-}
-
 std::string TelfeeLine(const Program& program, const String255& start, const HostRecord& ap) {
   const OnlineClock& clock = program.machine.timer.onlineClock;
   // The call clock counts the minute when its seconds show 59 and reads -1
@@ -50,7 +47,14 @@ std::string TelfeeLine(const Program& program, const String255& start, const Hos
   line += program.config.config.telfeeSpeed != 0
               ? PadRight(program.call.carrierSpeed.View(), kSpeedWidth).Str()
               : std::string(kSpeedWidth, ' ');
+  if (program.call.capReached) line += Sjis(kFeeCapMarker);
   return line + "\r\n";
+}
+
+CallEnd HowTheCallEnded(const CallState& call) {
+  if (call.hostSilent) return CallEnd::kHostSilent;
+  if (call.hungUp == HangUpWay::kNone) return CallEnd::kLineLost;
+  return call.capReached ? CallEnd::kFeeCap : CallEnd::kHungUp;
 }
 
 }  // namespace
@@ -68,8 +72,10 @@ void EndOfCall(Program& program) {
   ap.lastAccess = start;
   WriteHostRecords(program.config);
 
+  call.lastEnd = HowTheCallEnded(call);
   call.carrierPresent = false;
   call.hostSilent = false;
+  call.capReached = false;
   EndSecretEcho(program.reception);
   machine.timer.clockShown = false;
   // A line completed by the call's last byte has had no byte behind it to capture it.

@@ -225,7 +225,9 @@ void FetchAndDelete(Program& program, const MailList& list) {
       if (LineGoneOrStopped(program)) return;
       continue;  // its file did not come: the mail stays in the box
     }
-    if (deleting && !DeleteMail(program, d)) return;
+    if (!deleting) continue;
+    if (!DeleteMail(program, d)) return;
+    ++program.report.mailsDeleted;
   }
 }
 

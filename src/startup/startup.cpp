@@ -1,5 +1,6 @@
 #include "startup/startup.h"
 
+#include <optional>
 #include <string_view>
 
 #include "config/config_record.h"
@@ -10,6 +11,7 @@
 #include "platform/screen/screen_draw.h"
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/way_out.h"
+#include "startup/command_line_run.h"
 #include "startup/init_reception.h"
 #include "startup/keys_during_reception.h"
 #include "startup/reserved_start.h"
@@ -41,6 +43,9 @@ int RunProgram(Program& program, const StartupInput& input) {
   Machine& machine = program.machine;
   // SIGTERM, SIGHUP or a fatal error in a call still write what the logs hold.
   const WayOutGuard logsWayOut(WayOut::kLogs, &WriteHeldLines, &program);
+  // It reports from here on, a fatal error on the way included.
+  std::optional<CommandLineRun> run;
+  if (input.run) run.emplace(program, *input.run, input.summary);
   machine.settings = input.machine;
   program.passwordKey = input.passwordKey;
   program.run.writeDigest =
@@ -55,11 +60,15 @@ int RunProgram(Program& program, const StartupInput& input) {
   TakeTimerAndLine(machine, program.config.config.speedIndex[0]);
   ClearScrollBack(program.scrollBack);
   ShowTitle(machine);
-  if (program.config.configFilesCreated == 5) WelcomeScreen(machine);
-  ReservedStart(program, ParseReservation(input.arguments));
-  TerminalLoop(program);
+  if (run) {
+    run->Run();
+  } else {
+    if (program.config.configFilesCreated == 5) WelcomeScreen(machine);
+    ReservedStart(program, ParseReservation(input.arguments));
+  }
+  if (!run || !input.run->headless) TerminalLoop(program);
   GiveBackMachine(machine);
-  return 0;
+  return run ? run->Finish() : 0;
 }
 
 }  // namespace rumo

@@ -1,6 +1,8 @@
 // The program's start-up and shutdown in their fixed order.
 #pragma once
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "platform/utilities/console_output.h"
 #include "platform/utilities/machine_type.h"
 #include "platform/utilities/program_path.h"
+#include "startup/run_options.h"
 
 namespace rumo {
 
@@ -23,6 +26,9 @@ struct StartupInput {
   ScrambleKey passwordKey = BuiltInScrambleKey();
   // The command line after the program's name: a reservation or nothing.
   std::vector<std::string_view> arguments = {};
+  // A run from the command line instead (--run), and where its summary goes.
+  std::optional<RunRequest> run = {};
+  std::FILE* summary = stdout;
 };
 
 // False when the program may not run: the two lines are printed and the
@@ -37,7 +43,8 @@ std::string LockPath(const ProgramPath& program);
 
 // Start-up from the key definitions on, the interactive phase and shutdown,
 // on a machine whose terminal and line seams are in place; returns the exit
-// code.
+// code. A run from the command line comes instead of the welcome screen and
+// the reserved start; headless, the program ends after it.
 int RunProgram(Program& program, const StartupInput& input);
 
 }  // namespace rumo

@@ -26,7 +26,7 @@ TEST(MailAtLogin, ReadWhenAnnouncedAndAutomaticReceptionIsOn) {
     data.users[8].faults = {};  // RUM00009 stays on line
     MailCall world(std::move(data), c.user);
     world.program.config.config.autoMailReceive = c.automatic ? 1 : 0;
-    EXPECT_FALSE(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged)) << "no patrol";
+    EXPECT_EQ(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged), RunEnd::kLoggedIn);
     EXPECT_TRUE(world.program.call.carrierPresent);
     EXPECT_EQ(world.program.call.mailArrived, c.user == std::string("RUM00002"));
     const std::string log = world.FileText("LOG/MAIL");

@@ -4,6 +4,7 @@
 
 #include "config/dos_date_time.h"
 #include "dialogue/host_wait.h"
+#include "line/fee_cap.h"
 #include "patrol/service/board_entry.h"
 #include "patrol/service/service_entry.h"
 #include "patrol/service/structure_capture.h"
@@ -40,7 +41,7 @@ void TakeToday(Program& program, CurrentService& current) {
 
 void RunReaders(Program& program, CurrentService& current, const ServiceKindEntry& kind) {
   for (const ServiceReader reader : kind.readers) {
-    if (reader == nullptr || gAbortRequested) return;
+    if (reader == nullptr || NoMoreRooms(program)) return;
     reader(program, current);
   }
 }

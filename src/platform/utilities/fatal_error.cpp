@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/utilities/way_out.h"
 
@@ -23,7 +24,22 @@ const char* OperationName(IoOperation operation) {
   return "using";
 }
 
+// Process-wide by necessity, as the ways out are: a fatal error reaches it
+// from any depth without a context.
+struct FileErrorEndSlot {
+  FileErrorEnd end = nullptr;
+  void* owner = nullptr;
+};
+FileErrorEndSlot gFileErrorEnd;
+
 }  // namespace
+
+FileErrorEndGuard::FileErrorEndGuard(FileErrorEnd end, void* owner)
+    : previousEnd_(gFileErrorEnd.end), previousOwner_(gFileErrorEnd.owner) {
+  gFileErrorEnd = {end, owner};
+}
+
+FileErrorEndGuard::~FileErrorEndGuard() { gFileErrorEnd = {previousEnd_, previousOwner_}; }
 
 int RunTimeErrorFromErrno(int errnoValue, IoOperation operation) {
   switch (errnoValue) {
@@ -49,10 +65,13 @@ void FatalIoError(IoOperation operation, std::string_view file, int runTimeError
   // report follows this one.
   TakeSignalSafeWaysOut();
   std::fflush(stdout);
-  std::fprintf(stderr, "Runtime error %d: %s %.*s: %.*s\n", runTimeError, OperationName(operation),
-               static_cast<int>(file.size()), file.data(), static_cast<int>(reason.size()), reason.data());
+  const std::string report = "Runtime error " + std::to_string(runTimeError) + ": " +
+                             OperationName(operation) + " " + std::string(file) + ": " + std::string(reason);
+  std::fprintf(stderr, "%s\n", report.c_str());
   TakeWayOut(WayOut::kLogs);
-  std::exit(runTimeError);
+  // Taken once: a second fatal error in the end's own work exits with its number.
+  const FileErrorEndSlot end = std::exchange(gFileErrorEnd, FileErrorEndSlot{});
+  std::exit(end.end != nullptr ? end.end(end.owner, runTimeError, report) : runTimeError);
 }
 
 void InternalError(std::string_view what) {
