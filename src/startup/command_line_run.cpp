@@ -36,15 +36,6 @@ std::string ShownName(std::string_view sjis) {
   return SjisToPlainUtf8(sjis.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
-// The last line the modem or host sent, without its line end: what a failed
-// dial last heard ("BUSY", "NO CARRIER" ...).
-std::string LastLineReceived(const ScrollBack& store) {
-  if (store.lineCount == 0) return {};
-  const std::string_view line = store.line[static_cast<std::uint8_t>(store.nextSlot - 1)].View();
-  const std::size_t end = line.find_last_not_of("\r\n ");
-  return SjisToPlainUtf8(line.substr(0, end == std::string_view::npos ? 0 : end + 1));
-}
-
 }  // namespace
 
 CommandLineRun::CommandLineRun(Program& program, const RunRequest& request, std::FILE* out)
@@ -159,9 +150,9 @@ void CommandLineRun::NoteTheEnd(bool patrolled, bool dialled, std::uint32_t stop
   const bool stopped = gStopsPressed != stopsBefore;
   if (!dialled) {
     if (stopped) return static_cast<void>(report.End(RunOutcome::kStopped, "by STOP while dialling"));
-    const std::string heard = LastLineReceived(program.scrollBack);
+    const std::string number = ShownName(AccessPoint(program.config, request_.accessPoint).phone.View());
     return static_cast<void>(
-        report.End(RunOutcome::kDialFailed, heard.empty() ? "no call" : "no call; the modem said " + heard));
+        report.End(RunOutcome::kDialFailed, "the dial of " + number + " brought no call"));
   }
   switch (program.call.lastEnd) {
     case CallEnd::kLineLost: return static_cast<void>(report.End(RunOutcome::kLineLost, "the carrier went"));

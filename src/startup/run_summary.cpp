@@ -50,8 +50,9 @@ std::string CallLine(const std::optional<CallTally>& call) {
 std::string RoomLine(const RoomTally& room) {
   std::string place = room.service;
   if (!room.room.empty()) place += " " + room.room;
-  return "room: " + place + ": " + std::to_string(room.entries) +
-         (room.titlesOnly ? " titles" : " messages") + "\n";
+  const std::string unit = room.titlesOnly ? " title" : " message";
+  return "room: " + place + ": " + std::to_string(room.entries) + unit + (room.entries == 1 ? "" : "s") +
+         "\n";
 }
 
 }  // namespace
