@@ -35,6 +35,12 @@ String255 CallStartText(const CallState& call) {
          ZeroPad2(t.hour).Str() + ":" + ZeroPad2(t.minute).Str() + ":" + ZeroPad2(t.second).Str();
 }
 
+CallEnd HowTheCallEnded(const CallState& call) {
+  if (call.hostSilent) return CallEnd::kHostSilent;
+  if (call.hungUp == HangUpWay::kNone) return CallEnd::kLineLost;
+  return call.capReached ? CallEnd::kFeeCap : CallEnd::kHungUp;
+}
+
 std::string TelfeeLine(const Program& program, const String255& start, const HostRecord& ap) {
   const OnlineClock& clock = program.machine.timer.onlineClock;
   // The call clock counts the minute when its seconds show 59 and reads -1
@@ -47,14 +53,8 @@ std::string TelfeeLine(const Program& program, const String255& start, const Hos
   line += program.config.config.telfeeSpeed != 0
               ? PadRight(program.call.carrierSpeed.View(), kSpeedWidth).Str()
               : std::string(kSpeedWidth, ' ');
-  if (program.call.capReached) line += Sjis(kFeeCapMarker);
+  if (HowTheCallEnded(program.call) == CallEnd::kFeeCap) line += Sjis(kFeeCapMarker);
   return line + "\r\n";
-}
-
-CallEnd HowTheCallEnded(const CallState& call) {
-  if (call.hostSilent) return CallEnd::kHostSilent;
-  if (call.hungUp == HangUpWay::kNone) return CallEnd::kLineLost;
-  return call.capReached ? CallEnd::kFeeCap : CallEnd::kHungUp;
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ void FetchAndDelete(Program& program, const MailList& list) {
     }
     if (!deleting) continue;
     if (!DeleteMail(program, d)) return;
-    ++program.report.mailsDeleted;
+    if (program.report.active) ++program.report.mailsDeleted;
   }
 }
 

@@ -84,7 +84,7 @@ TEST(EndOfCall, NotesHowTheCallEndedAndMarksTheLineOfACallTheCapEnded) {
     EXPECT_FALSE(world.program.call.capReached) << "cleared for the next call";
     const std::string marked =
         "1995/03/04 09:05:07 00:00:30    10  : PC-VAN          " + S(" [上限]") + "\r\n";
-    EXPECT_EQ(world.FileText("TEL/TELFEE.TEL") == marked, c.capReached);
+    EXPECT_EQ(world.FileText("TEL/TELFEE.TEL") == marked, c.end == CallEnd::kFeeCap);
   }
 }
 
