@@ -1,5 +1,7 @@
-// Bytes as the command line of a reserved start, split at NUL bytes into
-// arguments: every value is in its range or not reserved.
+// Bytes as the command line of a reserved start or a run, split at NUL
+// bytes into arguments: every reserved value is in its range or not
+// reserved, and a run is asked for only within the ranges and rules of its
+// options, or a problem is named.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "startup/reservation.h"
+#include "startup/run_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -24,6 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!within(r.hour, 0, 23) || !within(r.minute, 0, 59) || !within(r.accessPoint, 1, 10) ||
       !within(r.pattern, 1, 20)) {
     std::abort();
+  }
+  const rumo::RunOptions options = rumo::ReadRunOptions(arguments);
+  if (options.request) {
+    const rumo::RunRequest& run = *options.request;
+    if (!options.problem.empty() || run.pattern < 1 || run.pattern > 20 || run.accessPoint < 1 ||
+        run.accessPoint > 10 || (run.headless && !run.logout)) {
+      std::abort();
+    }
   }
   return 0;
 }
