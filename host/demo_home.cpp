@@ -158,6 +158,9 @@ int main(int argc, char** argv) {
   ap.apName = rumo::Sjis("デモホスト");
   ap.phone = argv[2];
   rumo::WriteHostRecords(state);
+  // No fee cap from an earlier demo: the home is prepared afresh.
+  std::error_code ignored;
+  std::filesystem::remove(state.files.hox, ignored);
   RegisterDemoServices(state);
   std::printf("vanhost_demo_home: %s dials %s as %s\n", dir.c_str(), argv[2], argv[3]);
   return 0;

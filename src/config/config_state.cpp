@@ -13,10 +13,15 @@ ConfigFileNames MakeConfigFileNames(const ProgramPath& program) {
                          .sev = stem + ".SEV",
                          .apt = stem + ".APT",
                          .cal = stem + ".CAL",
-                         .mjl = stem + ".MJL"};
+                         .mjl = stem + ".MJL",
+                         .hox = stem + ".HOX"};
 }
 
 HostRecord& AccessPoint(ConfigState& state, int n) { return state.hosts.at(static_cast<std::size_t>(n - 1)); }
+
+const HostExtraRecord& AccessPointExtra(const ConfigState& state, int n) {
+  return state.hostExtras.at(static_cast<std::size_t>(n - 1));
+}
 
 void WriteConfigRecord(const ConfigState& state) { WriteRecordAt(state.files.cfg, 0, state.config); }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "config/create_config_files.h"
+#include "config/host_extras.h"
 #include "config/record_file.h"
 #include "config/record_file_shape.h"
 #include "config/working_directories.h"
@@ -79,6 +80,7 @@ void LoadConfiguration(ConfigState& state, const ProgramPath& program, const Mac
   for (std::size_t i = 0; i < loaded.size(); ++i) loaded[i] = hosts.ReadRecord<HostRecord>(i);
   hosts.Close();
   state.hosts = loaded;
+  LoadHostExtras(state);
 
   OpenCreatingIfMissing(state, state.files.frm, CreateForumFile, console).Close();
   OpenCreatingIfMissing(state, state.files.sev, CreateServiceFile, console).Close();

@@ -2,7 +2,7 @@
 // path, every record file there checked for its kind and size (a bad one
 // ends the program), every missing one created, the line speed limited to
 // what the machine can do, each unusable directory replaced and named,
-// RUMO.CFG and RUMO.HOS read into memory.
+// RUMO.CFG and RUMO.HOS (and RUMO.HOX, when it is there) read into memory.
 #pragma once
 
 #include "config/config_state.h"

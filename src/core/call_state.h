@@ -18,6 +18,15 @@ enum class HangUpWay : std::uint8_t {
   kNoAnswer,      // neither: the modem gave no sign of hanging up
 };
 
+// How the last call ended, for whoever reports on it afterwards.
+enum class CallEnd : std::uint8_t {
+  kNone,        // no call has ended yet
+  kHungUp,      // the program hung up: the log-out, F1, a run's own end
+  kFeeCap,      // the program hung up because the fee cap was reached
+  kLineLost,    // the carrier went without the program hanging up
+  kHostSilent,  // the host fell silent and the line was hung up as lost
+};
+
 struct CallState {
   int accessPointIndex = 1;  // 1..10: the RUMO.HOS record the call uses
   bool carrierPresent = false;
@@ -33,6 +42,10 @@ struct CallState {
   bool mailArrived = false;  // the host's main menu announced mail
   // The call clock's minute that the call journal holds; -1: none is kept.
   int journalMinute = -1;
+  // The next fee unit would pass the access point's cap: the patrol ends and
+  // the call's TELFEE line says why. Cleared at the end of the call.
+  bool capReached = false;
+  CallEnd lastEnd = CallEnd::kNone;
 };
 
 }  // namespace rumo

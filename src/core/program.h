@@ -11,6 +11,7 @@
 #include "core/log_sinks.h"
 #include "core/reception_state.h"
 #include "core/run_ledger.h"
+#include "core/run_report.h"
 #include "core/scramble_key.h"
 #include "core/scroll_back.h"
 #include "platform/machine/machine.h"
@@ -62,6 +63,8 @@ struct Program {
   CallState call;
   ScrollBack scrollBack;
   RunFlags run;
+  // What a run from the command line noted for its summary.
+  RunReport report;
   // The key of the stored passwords: start-up sets it from RUMO_PASSWORD_KEY.
   ScrambleKey passwordKey = BuiltInScrambleKey();
   KeysDuringReceptionHook keysDuringReception = nullptr;

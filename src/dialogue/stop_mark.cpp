@@ -1,5 +1,5 @@
-// The key's flag is taken once; the mark's end moves on while the stop it
-// stands for is still raised.
+// A STOP newer than the last one seen starts the mark; its end moves on
+// while the stop it stands for is still raised.
 #include "dialogue/stop_mark.h"
 
 #include "widgets/status_row.h"
@@ -9,7 +9,8 @@ namespace rumo {
 Micros FollowStopMark(Program& program, bool acting) {
   DialogueState& d = program.dialogue;
   const Micros now = program.machine.clock->Now();
-  if (gStopKeyTaken.exchange(false)) {
+  if (const std::uint32_t stops = gStopsPressed; stops != d.stopsSeen) {
+    d.stopsSeen = stops;
     d.stopKeyPending = gAbortRequested;
     d.stopMarkUntil = now + kStopMarkLinger;
   }

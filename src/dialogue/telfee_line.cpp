@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/config_state.h"
+#include "platform/machine/call_fee.h"
 #include "platform/utilities/number_text.h"
 #include "platform/utilities/string_match.h"
 
@@ -13,11 +14,6 @@ constexpr int kFeeWidth = 5;
 constexpr int kSpeedWidth = 9;
 // The longest a call's seconds are written as.
 constexpr int kMaxSecondsWritten = 55;
-
-std::int64_t CallFee(const OnlineClock& clock, std::uint16_t feePer3Min) {
-  const std::int64_t minutes = std::int64_t{clock.hours} * 60 + clock.minutes + (clock.seconds > 0 ? 1 : 0);
-  return 10 * (minutes * feePer3Min / 30 + 1);
-}
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "core/log_markers.h"
 #include "digest/log_lines.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 namespace {
@@ -15,6 +17,16 @@ constexpr std::size_t kStartBytes = 19;  // "1995/03/04 09:05:07"
 constexpr std::size_t kDurationBytes = 8;
 constexpr std::size_t kFeeBytes = 5;
 constexpr std::string_view kFeeLabel = "  : PC-VAN";
+
+const std::string& CutMarker() {
+  static const std::string marker = Sjis(kCutTransferMarker);
+  return marker;
+}
+
+const std::string& CapMarker() {
+  static const std::string marker = Sjis(kFeeCapMarker);
+  return marker;
+}
 
 std::string WithoutBlanks(std::string_view text) {
   std::string out;
@@ -43,6 +55,7 @@ std::optional<DigestTransfer> ReadTransfer(std::string_view line) {
   t.name = WithoutBlanks(line.substr(close + 2, speed - close - 2));
   if (t.name.ends_with('.')) t.name.pop_back();
   t.speed = TrimBlanks(line.substr(speed + 2, speedEnd - speed - 2));
+  t.completed = !line.ends_with(CutMarker());
   return t;
 }
 
@@ -52,10 +65,14 @@ std::optional<DigestCall> ReadCall(std::string_view line) {
       line.substr(feeAt + kFeeBytes, kFeeLabel.size()) != kFeeLabel) {
     return std::nullopt;
   }
+  std::string_view speed = line.substr(feeAt + kFeeBytes + kFeeLabel.size());
+  const bool capped = speed.ends_with(CapMarker());
+  if (capped) speed.remove_suffix(CapMarker().size());
   return DigestCall{.start = std::string(line.substr(0, kStartBytes)),
                     .duration = std::string(line.substr(kStartBytes + 1, kDurationBytes)),
                     .fee = std::string(TrimBlanks(line.substr(feeAt, kFeeBytes))),
-                    .speed = std::string(TrimBlanks(line.substr(feeAt + kFeeBytes + kFeeLabel.size()))),
+                    .speed = std::string(TrimBlanks(speed)),
+                    .capped = capped,
                     .line = {}};
 }
 

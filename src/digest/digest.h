@@ -48,10 +48,11 @@ struct DigestMail {
 struct DigestTransfer {
   std::string when;  // "95.03.20 21:05:09"
   bool download = false;
-  std::string duration;  // "00:10"
-  std::string name;      // "DATA.BIN"
-  std::string speed;     // "1024.0 b/s"
-  std::string line;      // the whole line, for one that did not read
+  std::string duration;   // "00:10"
+  std::string name;       // "DATA.BIN"
+  std::string speed;      // "1024.0 b/s"
+  bool completed = true;  // the line has no mark of a transfer cut short
+  std::string line;       // the whole line, for one that did not read
 };
 
 // A line of TELFEE.TEL.
@@ -60,7 +61,8 @@ struct DigestCall {
   std::string duration;  // "00:12:34"
   std::string fee;       // yen
   std::string speed;
-  std::string line;  // the whole line, for one that did not read
+  bool capped = false;  // the fee cap ended the call
+  std::string line;     // the whole line, for one that did not read
 };
 
 // A dated record of BILL or NEWS: the date of its header and the lines under it.

@@ -7,22 +7,10 @@
 
 #include "digest/html_text.h"
 #include "digest/page_frame.h"
+#include "digest/room_names.h"
 
 namespace rumo {
 namespace {
-
-std::string_view AreaLabel(RoomArea area) {
-  switch (area) {
-    case RoomArea::kForum: return "フォーラム";
-    case RoomArea::kConference: return "電子会議室";
-    case RoomArea::kOsl: return "ＯＳＬ";
-    case RoomArea::kLibrary: return "ライブラリ";
-    case RoomArea::kBoard: return "掲示板";
-    case RoomArea::kClubLibrary: return "クラブライブラリ";
-    case RoomArea::kText: return "";
-  }
-  return "";
-}
 
 std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
@@ -66,12 +54,7 @@ void AddEntry(std::string& page, const DigestEntry& e, std::string_view label = 
 
 std::string RoomHeading(const DigestService& service, const DigestRoom& room) {
   if (service.file) return "";
-  std::string heading(AreaLabel(room.area));
-  if (room.room != 0) {
-    heading += ' ';
-    if (room.level != 0) heading += std::to_string(room.level) + "-";
-    heading += std::to_string(room.room);
-  }
+  std::string heading = RoomPlace(room);
   if (!room.name.empty()) heading += " " + HostHtml(room.name);
   if (room.titlesOnly) heading += "（タイトル一覧）";
   return heading;
@@ -151,8 +134,8 @@ void AddTransfers(std::string& page, const Digest& d, const DigestPageSetting& s
       } else {
         page += name;
       }
-      page += " <span class=\"meta\">" + Meta(t.download ? "受信" : "送信", {t.when, t.duration, t.speed}) +
-              "</span>";
+      const std::string label = std::string(t.download ? "受信" : "送信") + (t.completed ? "" : "（中断）");
+      page += " <span class=\"meta\">" + Meta(label, {t.when, t.duration, t.speed}) + "</span>";
     }
     page += "</li>\n";
   }
@@ -181,7 +164,8 @@ void AddCalls(std::string& page, const Digest& d) {
       continue;
     }
     page += "<tr><td>" + HostHtml(c.start) + "</td><td>" + HostHtml(c.duration) + "</td><td>" +
-            HostHtml(c.fee) + " 円</td><td>" + HostHtml(c.speed) + "</td></tr>\n";
+            HostHtml(c.fee) + " 円" + (c.capped ? "（上限で終了）" : "") + "</td><td>" + HostHtml(c.speed) +
+            "</td></tr>\n";
   }
   page += "</table>\n</section>\n";
 }

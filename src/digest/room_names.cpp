@@ -29,7 +29,30 @@ std::string RoomName(const StructureList& list, int level, int room) {
   return levelName + " " + roomName;
 }
 
+std::string_view AreaLabel(RoomArea area) {
+  switch (area) {
+    case RoomArea::kForum: return "フォーラム";
+    case RoomArea::kConference: return "電子会議室";
+    case RoomArea::kOsl: return "ＯＳＬ";
+    case RoomArea::kLibrary: return "ライブラリ";
+    case RoomArea::kBoard: return "掲示板";
+    case RoomArea::kClubLibrary: return "クラブライブラリ";
+    case RoomArea::kText: return "";
+  }
+  return "";
+}
+
 }  // namespace
+
+std::string RoomPlace(const DigestRoom& room) {
+  std::string place(AreaLabel(room.area));
+  if (room.room != 0) {
+    place += ' ';
+    if (room.level != 0) place += std::to_string(room.level) + "-";
+    place += std::to_string(room.room);
+  }
+  return place;
+}
 
 void NameFromStructure(DigestService& service, const ServiceStructure& structure) {
   const std::string_view title = structure.title.View();

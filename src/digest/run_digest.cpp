@@ -15,6 +15,7 @@
 #include "digest/digest_page.h"
 #include "digest/log_tail.h"
 #include "digest/page_paths.h"
+#include "digest/run_tally.h"
 #include "patrol/structure/structure_file.h"
 #include "platform/utilities/number_text.h"
 #include "platform/utilities/replace_file.h"
@@ -57,8 +58,25 @@ std::vector<std::string> FilesIn(const std::string& dir) {
 
 }  // namespace
 
+Digest ReadRunDigest(const Program& program) {
+  // A log that can no longer be read has nothing to give.
+  std::vector<LogText> logs;
+  for (const LedgerEntry& entry : program.ledger.Entries()) {
+    std::string error;
+    if (std::optional<LogTail> tail = ReadLogTail(entry.path, entry.offset, error)) {
+      logs.push_back({.path = entry.path, .bytes = std::move(tail->bytes)});
+    }
+  }
+  const std::string wallDir = program.config.config.wallDir.Str();
+  const auto structureOf = [&](std::string_view code) {
+    return LoadStructureFile(StructureFilePath(wallDir, code));
+  };
+  return BuildDigest(logs, structureOf);
+}
+
 RunDigest::RunDigest(Program& program) : program_(program) {
-  if (!program.run.writeDigest || program.ledger.Recording()) return;
+  const bool wanted = program.run.writeDigest || program.report.active;
+  if (!wanted || program.ledger.Recording()) return;
   program.ledger.Begin(ReadDosClock(*program.machine.clock));
   noting_ = true;
 }
@@ -76,20 +94,9 @@ void RunDigest::Write() {
   // What the logs still hold belongs on the page.
   WriteDeferredLines(program_);
   const RtsHold hold(program_.machine.line);
-
-  // A log that can no longer be read has nothing to give the page.
-  std::vector<LogText> logs;
-  for (const LedgerEntry& entry : ledger.Entries()) {
-    std::string error;
-    if (std::optional<LogTail> tail = ReadLogTail(entry.path, entry.offset, error)) {
-      logs.push_back({.path = entry.path, .bytes = std::move(tail->bytes)});
-    }
-  }
-  const std::string wallDir = config.wallDir.Str();
-  const auto structureOf = [&](std::string_view code) {
-    return LoadStructureFile(StructureFilePath(wallDir, code));
-  };
-  const Digest digest = BuildDigest(logs, structureOf);
+  const Digest digest = ReadRunDigest(program_);
+  if (program_.report.active) TallyDigest(digest, program_.report);
+  if (!program_.run.writeDigest) return;
 
   const std::string dir = config.logDir.Str() + "DIGEST/";
   // An existing folder is fine; one that cannot be made fails the page's own write.

@@ -145,6 +145,7 @@ void StartCall(Program& program, HostRecord& ap, const ShortString<80>& carrierM
   machine.timer.onlineClock = OnlineClock{};
   machine.timer.secondTicks = 0;
   machine.timer.clockShown = true;
+  machine.timer.feePer3Min = ap.feePer3Min;
   ++ap.callCount;
   OpenCallLogs(program);
   const DosDateAndTime now = ReadDosClock(*machine.clock);

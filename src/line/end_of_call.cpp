@@ -1,11 +1,13 @@
 // The call's records first (its TELFEE line, then the journal's end), so
 // that a way out of the process taken from the message box finds nothing
-// left to end.
+// left to end. A call the fee cap ended has the cap's marker behind the
+// TELFEE line's fields.
 #include "line/end_of_call.h"
 
 #include <string>
 
 #include "config/config_state.h"
+#include "core/log_markers.h"
 #include "dialogue/call_journal.h"
 #include "dialogue/call_logs.h"
 #include "dialogue/hang_up_call.h"
@@ -19,6 +21,15 @@
 #include "widgets/status_row.h"
 
 namespace rumo {
+namespace {
+
+CallEnd HowTheCallEnded(const CallState& call) {
+  if (call.hostSilent) return CallEnd::kHostSilent;
+  if (call.hungUp == HangUpWay::kNone) return CallEnd::kLineLost;
+  return call.capReached ? CallEnd::kFeeCap : CallEnd::kHungUp;
+}
+
+}  // namespace
 
 void EndOfCall(Program& program) {
   Machine& machine = program.machine;
@@ -26,16 +37,19 @@ void EndOfCall(Program& program) {
   ReleaseCallWayOut(program);
   LogFile telfee(program.ledger);
   OpenTelfeeLog(program.config.config, telfee);
-  telfee.Write(TelfeeLine(CallOnTheLine(program)));
+  const bool capped = HowTheCallEnded(call) == CallEnd::kFeeCap;
+  telfee.Write(TelfeeLine(CallOnTheLine(program), capped ? Sjis(kFeeCapMarker) : std::string()));
   telfee.Close();
   EndCallJournal(program);
   AccessPoint(program.config, call.accessPointIndex).lastAccess =
       CallStartText(call.callStartDate, call.callStartTime);
   WriteHostRecords(program.config);
 
+  call.lastEnd = HowTheCallEnded(call);
   call.carrierPresent = false;
   call.hostSilent = false;
   EndSecretEcho(program);
+  call.capReached = false;
   machine.timer.clockShown = false;
   // A line completed by the call's last byte has had no byte behind it to capture it.
   if (!program.reception.lastLine.Empty()) CapturePendingLine(program, CaptureRule::kGeneral);

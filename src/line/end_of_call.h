@@ -8,6 +8,7 @@
 
 namespace rumo {
 
+// Also notes how the call ended (CallState::lastEnd).
 void EndOfCall(Program& program);
 
 // For the terminal loop: the line-loss handling. When the call is up but the

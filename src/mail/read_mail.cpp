@@ -227,6 +227,7 @@ MailCounts ReadMail(Program& program) {
   WorkThroughBox(program, list, journal, counts);
   ClearStop(program);
   EndReading(program);
+  if (program.report.active) program.report.mailsDeleted += counts.deleted;
   return counts;
 }
 

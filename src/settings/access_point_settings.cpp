@@ -1,5 +1,6 @@
 // The access point list and its field table; the user and modem slots are
-// chosen from the names of the ConfigRecord's slots.
+// chosen from the names of the ConfigRecord's slots, and the fee cap is kept
+// in RUMO.HOX.
 #include "settings/access_point_settings.h"
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "config/config_state.h"
+#include "config/host_extras.h"
 #include "config/record_file.h"
 #include "config/unused_entry.h"
 #include "platform/machine/keyboard.h"
@@ -24,16 +26,22 @@
 namespace rumo {
 namespace {
 
-enum HostRow { kName, kUser, kModem, kPhone, kRedialCount, kRedialInterval, kFee };
+enum HostRow { kName, kUser, kModem, kPhone, kRedialCount, kRedialInterval, kFee, kFeeCap };
 
-constexpr std::array<SettingRow, 7> kRows = {{
-    {.label = "ＡＰ名    :", .editX = 24, .editY = 17, .editWidth = 22},
+constexpr std::array<SettingRow, 8> kRows = {{
+    {.label = "ＡＰ名    :", .editX = 24, .editY = 18, .editWidth = 22},
     {.label = "使用 ID   :", .editor = RowEditor::kAction},
     {.label = "使用モデム:", .editor = RowEditor::kAction},
-    {.label = "Tel       :", .editX = 24, .editY = 17, .editWidth = 22},
-    {.label = "ﾘﾀﾞｲﾔﾙ回数:", .editor = RowEditor::kNumber, .editX = 24, .editY = 17, .editWidth = 22},
-    {.label = "ﾘﾀﾞｲﾔﾙ間隔:", .editor = RowEditor::kNumber, .editX = 24, .editY = 17, .editWidth = 22},
-    {.label = " 3分電話代:", .editor = RowEditor::kNumber, .editX = 24, .editY = 17, .editWidth = 22},
+    {.label = "Tel       :", .editX = 24, .editY = 18, .editWidth = 22},
+    {.label = "ﾘﾀﾞｲﾔﾙ回数:", .editor = RowEditor::kNumber, .editX = 24, .editY = 18, .editWidth = 22},
+    {.label = "ﾘﾀﾞｲﾔﾙ間隔:", .editor = RowEditor::kNumber, .editX = 24, .editY = 18, .editWidth = 22},
+    {.label = " 3分電話代:", .editor = RowEditor::kNumber, .editX = 24, .editY = 18, .editWidth = 22},
+    {.label = "料金上限  :",
+     .editor = RowEditor::kNumber,
+     .editX = 24,
+     .editY = 18,
+     .editWidth = 22,
+     .help = "巡回の電話代の上限 (円)、0 で上限なし"},
 }};
 
 constexpr SettingLayout kLayout{.x = 25, .y = 10, .barWidth = 31, .valueWidth = 20};
@@ -69,9 +77,10 @@ std::vector<std::string> Names(const std::array<ShortString<N>, kSlots>& names) 
 void EditHost(Machine& machine, ConfigState& state, std::size_t index) {
   Screen& screen = machine.screen;
   HostRecord& host = state.hosts[index];
+  HostExtraRecord& extra = state.hostExtras[index];
   const ConfigRecord& config = state.config;
   ShowHelpLine(screen, "");
-  DrawFrame(screen, 24, 9, 8, 32, kFrameColour);
+  DrawFrame(screen, 24, 9, 9, 32, kFrameColour);
   const auto field = [&](int row) -> SettingField {
     switch (row) {
       case kName: return TextField(host.apName);
@@ -79,6 +88,7 @@ void EditHost(Machine& machine, ConfigState& state, std::size_t index) {
       case kRedialCount: return &host.redialCount;
       case kRedialInterval: return &host.redialInterval;
       case kFee: return &host.feePer3Min;
+      case kFeeCap: return &extra.feeCap;
       case kUser: return &host.userSlot;
       default: return &host.modemSlot;
     }
@@ -96,7 +106,13 @@ void EditHost(Machine& machine, ConfigState& state, std::size_t index) {
     }
     return true;
   };
-  const auto changed = [&](int /*row*/) { WriteRecordAt(state.files.hos, index, host); };
+  const auto changed = [&](int row) {
+    if (row == kFeeCap) {
+      WriteHostExtras(state);
+    } else {
+      WriteRecordAt(state.files.hos, index, host);
+    }
+  };
   const auto placeholder = [](int row) -> std::string_view {
     return row == kName ? std::string_view(UnusedEntryName()) : std::string_view();
   };
@@ -106,16 +122,22 @@ void EditHost(Machine& machine, ConfigState& state, std::size_t index) {
                    .action = action,
                    .changed = changed,
                    .placeholder = placeholder});
-  DrawFrame(screen, 24, 9, 8, 32, kEraseColour);
+  DrawFrame(screen, 24, 9, 9, 32, kEraseColour);
 }
 
-// The empty access point; its call counter survives.
+// The empty access point; its call counter survives. Its extra settings go
+// too (RUMO.HOX is written only when it held some).
 void DeleteHost(ConfigState& state, std::size_t index) {
   HostRecord& host = state.hosts[index];
   const std::uint32_t calls = host.callCount;
   host = DefaultHostRecord();
   host.callCount = calls;
   WriteRecordAt(state.files.hos, index, host);
+  HostExtraRecord& extra = state.hostExtras[index];
+  if (Serialize(extra) != Serialize(HostExtraRecord{})) {
+    extra = HostExtraRecord{};
+    WriteHostExtras(state);
+  }
 }
 
 }  // namespace
@@ -128,6 +150,7 @@ bool AccessPointSettings(Machine& machine, ConfigState& state) {
   for (std::size_t i = 0; i < state.hosts.size(); ++i) state.hosts[i] = hos->ReadRecord<HostRecord>(i);
   cfg->Close();
   hos->Close();
+  LoadHostExtras(state);
 
   static const std::string help = Sjis(kSelectHelp);
   static const std::string askDelete = Sjis(" 削除しますか？([Yes]/No) ");

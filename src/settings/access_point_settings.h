@@ -7,8 +7,9 @@ namespace rumo {
 struct ConfigState;
 struct Machine;
 
-// Reads RUMO.CFG and RUMO.HOS into memory and runs the screen until ESC;
-// each change rewrites its access point's record of RUMO.HOS at once.
+// Reads RUMO.CFG, RUMO.HOS and RUMO.HOX into memory and runs the screen
+// until ESC; each change rewrites its access point's record of RUMO.HOS (the
+// fee cap: RUMO.HOX) at once.
 // False, with nothing shown, when either file cannot be opened.
 bool AccessPointSettings(Machine& machine, ConfigState& state);
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: rumo [-Thh:mm -Ann -Lnn] | --help | --version\n"
+    "       rumo --run PATTERN --access-point N [--logout | --stay] [--headless] [--quiet]\n"
     "       rumo --digest [-o FILE] LOGFILE...\n"
     "The terminal and auto-pilot for the online service. RUMO must name the folder\n"
     "of the address list RUMO.USR; the settings live beside the program.\n"
@@ -15,6 +16,10 @@ constexpr const char* kUsage =
     "  -Thh:mm  wait on the main screen until hh:mm (00:00 to 23:59; 07:30, not 7:30),\n"
     "  -Ann     then dial access point nn (1 to 10),\n"
     "  -Lnn     run pattern nn (1 to 20) and log out.\n"
+    "--run starts pattern PATTERN (1 to 20) over access point N (1 to 10) now,\n"
+    "logging out at its end (--stay: staying on line); --headless runs it without\n"
+    "a terminal. It prints a summary (with --quiet only when the run failed), and\n"
+    "the exit code says how it ended (README: \"Exit codes\").\n"
     "  --help     this text\n"
     "  --version  the program's version\n"
     "\n"

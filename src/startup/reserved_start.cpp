@@ -89,7 +89,8 @@ void ReservedStart(Program& program, const Reservation& reservation) {
   plan.pattern =
       ReadRecordAt<AptRecord>(program.config.files.apt, static_cast<std::size_t>(reservation.pattern - 1));
   CheckPadBeforeRun(program, plan, true);
-  if (!RunOverAccessPoint(program, reservation.accessPoint, &plan, RunLabel::kAuto)) return;
+  if (RunOverAccessPoint(program, reservation.accessPoint, &plan, RunLabel::kAuto) != RunEnd::kPatrolled)
+    return;
   ShowF9Idle(machine);
 }
 

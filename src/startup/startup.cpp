@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <string_view>
 
 #include "config/config_record.h"
@@ -15,6 +16,7 @@
 #include "platform/utilities/sjis_text.h"
 #include "platform/utilities/way_out.h"
 #include "quickvan/transfer/received_file.h"
+#include "startup/command_line_run.h"
 #include "startup/init_reception.h"
 #include "startup/keys_during_reception.h"
 #include "startup/open_secret_files.h"
@@ -51,7 +53,11 @@ int RunProgram(Program& program, const StartupInput& input) {
   // SIGTERM, SIGHUP or a fatal error in a call still write what the logs hold.
   const WayOutGuard logsWayOut(WayOut::kLogs, &WriteHeldLines, &program);
   const Reservation& reservation = input.reservation;
-  FatalReportOwner fatalReport{.program = program, .unattended = Complete(reservation)};
+  FatalReportOwner fatalReport{.program = program,
+                               .unattended = Complete(reservation) || input.run.has_value()};
+  // It reports from here on, a fatal error on the way included.
+  std::optional<CommandLineRun> run;
+  if (input.run) run.emplace(program, *input.run, input.summary);
   machine.settings = input.machine;
   program.passwordKey = input.passwordKey;
   program.run.writeDigest =
@@ -75,11 +81,15 @@ int RunProgram(Program& program, const StartupInput& input) {
   ClearScrollBack(program.scrollBack);
   ShowTitle(machine);
   WarnOfOpenSecretFiles(machine, program.config.files);
-  if (program.config.configFilesCreated == 5) WelcomeScreen(machine);
-  ReservedStart(program, reservation);
-  TerminalLoop(program);
+  if (run) {
+    run->Run();
+  } else {
+    if (program.config.configFilesCreated == 5) WelcomeScreen(machine);
+    ReservedStart(program, reservation);
+  }
+  if (!run || !input.run->headless) TerminalLoop(program);
   GiveBackMachine(machine);
-  return 0;
+  return run ? run->Finish() : 0;
 }
 
 }  // namespace rumo

@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/program.h"
@@ -11,6 +13,7 @@
 #include "platform/utilities/machine_type.h"
 #include "platform/utilities/program_path.h"
 #include "startup/reservation.h"
+#include "startup/run_options.h"
 
 namespace rumo {
 
@@ -24,6 +27,9 @@ struct StartupInput {
   ScrambleKey passwordKey = BuiltInScrambleKey();
   // From the command line: complete for a reserved start, else nothing reserved.
   Reservation reservation = {};
+  // A run from the command line instead (--run), and where its summary goes.
+  std::optional<RunRequest> run = {};
+  std::FILE* summary = stdout;
 };
 
 // Every file and folder the program creates from now on is owner-only
@@ -45,7 +51,8 @@ std::string LockPath(const ProgramPath& program);
 // Start-up from the key definitions on, the interactive phase and shutdown,
 // on a machine whose terminal and line seams are in place, the configuration
 // folder locked (a call journal left there is a call of a process that has
-// ended); returns the exit code.
+// ended); returns the exit code. A run from the command line comes instead of
+// the welcome screen and the reserved start; headless, the program ends after it.
 int RunProgram(Program& program, const StartupInput& input);
 
 }  // namespace rumo

@@ -21,11 +21,11 @@ struct DialogueFixture : TestMachine {
   DialogueFixture() {
     OpenLine(machine.line);
     gAbortRequested = false;
-    gStopKeyTaken = false;
+    gStopsPressed = 0;
   }
   ~DialogueFixture() {
     gAbortRequested = false;
-    gStopKeyTaken = false;
+    gStopsPressed = 0;
   }
   DialogueFixture(const DialogueFixture&) = delete;
   DialogueFixture& operator=(const DialogueFixture&) = delete;

@@ -247,12 +247,16 @@ TEST(DatedLogs, BillingAndNewsRecordsUnderTheirDatedHeaders) {
 }
 
 TEST(CallLogs, TransfersAndCallsReadByTheirColumnsAndOddLinesKeptWhole) {
-  const std::vector<DigestTransfer> transfers =
-      ReadUpDownLog(Log({"95.03.20 21:05:09 DL[00:10] DATA    .BIN (1024.0 b/s)[Quick VAN] PC-VAN",
-                         "95.03.20 21:06:00 UP[01:02] README  .    (  10.0 b/s)[Quick VAN] PC-VAN",
-                         "95.03.20 21:07:00 DL[00:01] LONGNAMEOFAFILE.TEXT (   1.0 b/s)[Quick VAN] PC-VAN",
-                         "95.03.20 21:05", "", "garbage ( x )[y"}));
-  ASSERT_EQ(transfers.size(), 5U);
+  const std::vector<DigestTransfer> transfers = ReadUpDownLog(
+      Log({"95.03.20 21:05:09 DL[00:10] DATA    .BIN (1024.0 b/s)[Quick VAN] PC-VAN",
+           "95.03.20 21:06:00 UP[01:02] README  .    (  10.0 b/s)[Quick VAN] PC-VAN",
+           "95.03.20 21:07:00 DL[00:01] LONGNAMEOFAFILE.TEXT (   1.0 b/s)[Quick VAN] PC-VAN",
+           "95.03.20 21:05", "", "garbage ( x )[y",
+           "95.03.20 21:08:00 DL[00:03] CUT     .BIN (  80.0 b/s)[Quick VAN] PC-VAN" + S(" [中断]")}));
+  ASSERT_EQ(transfers.size(), 6U);
+  EXPECT_TRUE(transfers[0].completed);
+  EXPECT_EQ(transfers[5].name, "CUT.BIN");
+  EXPECT_FALSE(transfers[5].completed) << "the mark of a transfer cut short";
   EXPECT_TRUE(transfers[0].download);
   EXPECT_EQ(transfers[0].name, "DATA.BIN");
   EXPECT_EQ(transfers[0].duration, "00:10");
@@ -266,8 +270,12 @@ TEST(CallLogs, TransfersAndCallsReadByTheirColumnsAndOddLinesKeptWhole) {
   EXPECT_EQ(transfers[4].line, "garbage ( x )[y");
 
   const std::vector<DigestCall> calls = ReadTelfeeLog(
-      Log({"1995/03/04 09:05:07 00:12:34    50  : PC-VAN 2400     ", "1995/03/04 09:05:07 00:12:34"}));
-  ASSERT_EQ(calls.size(), 2U);
+      Log({"1995/03/04 09:05:07 00:12:34    50  : PC-VAN 2400     ", "1995/03/04 09:05:07 00:12:34",
+           "1995/03/04 10:00:00 00:03:01    40  : PC-VAN 9600     " + S(" [上限]")}));
+  ASSERT_EQ(calls.size(), 3U);
+  EXPECT_FALSE(calls[0].capped);
+  EXPECT_EQ(calls[2].speed, "9600") << "the cap's mark is no part of the speed";
+  EXPECT_TRUE(calls[2].capped);
   EXPECT_EQ(calls[0].start, "1995/03/04 09:05:07");
   EXPECT_EQ(calls[0].duration, "00:12:34");
   EXPECT_EQ(calls[0].fee, "50");

@@ -108,6 +108,20 @@ TEST(DigestPage, DownloadsLinkIntoTheDownDirectoryAndNoWhereElse) {
   EXPECT_NE(page.find("<li>UP.TXT <span"), std::string::npos) << "an upload is not linked";
 }
 
+TEST(DigestPage, ATransferCutShortAndACallTheCapEndedSaySo) {
+  const std::vector<LogText> logs = {
+      {"UPDOWN.LOG",
+       Log({"95.03.20 21:05:09 DL[00:10] DATA    .BIN (1024.0 b/s)[Quick VAN] PC-VAN",
+            "95.03.20 21:06:09 DL[00:03] CUT     .BIN (  80.0 b/s)[Quick VAN] PC-VAN" + S(" [中断]")})},
+      {"TEL/TELFEE.TEL", Log({"1995/03/04 09:05:07 00:03:01    40  : PC-VAN 9600     " + S(" [上限]")})},
+  };
+  const auto none = [](std::string_view) { return std::optional<ServiceStructure>(); };
+  const std::string page = DigestPage(BuildDigest(logs, none), {.heading = "x", .downloads = ""});
+  EXPECT_NE(page.find("CUT.BIN</a> <span class=\"meta\">受信（中断） · "), std::string::npos) << page;
+  EXPECT_NE(page.find("DATA.BIN</a> <span class=\"meta\">受信 · "), std::string::npos);
+  EXPECT_NE(page.find("<td>40 円（上限で終了）</td><td>9600</td>"), std::string::npos) << page;
+}
+
 TEST(DigestPage, ARunWithNothingNewSaysSo) {
   const std::string page = DigestPage(Digest{}, {.heading = "x", .downloads = ""});
   EXPECT_NE(page.find("新しいメッセージはありません。"), std::string::npos);

@@ -120,7 +120,7 @@ struct CallFixture : TestMachine {
     SetScrollRegion(machine.screen, 2, ScrollBottom(machine.screen) + 1);
     SetCursor(machine.screen, 0, 1);
     gAbortRequested = false;
-    gStopKeyTaken = false;
+    gStopsPressed = 0;
 
     std::filesystem::create_directories(dir.File("LOG"));
     std::filesystem::create_directories(dir.File("TEL"));
@@ -144,7 +144,7 @@ struct CallFixture : TestMachine {
   }
   ~CallFixture() {
     gAbortRequested = false;
-    gStopKeyTaken = false;
+    gStopsPressed = 0;
   }
   CallFixture(const CallFixture&) = delete;
   CallFixture& operator=(const CallFixture&) = delete;

@@ -57,6 +57,37 @@ TEST(EndOfCall, TheTelfeeLineHasTheStartTheDurationTheFeeAndTheSpeed) {
   }
 }
 
+TEST(EndOfCall, NotesHowTheCallEndedAndMarksTheLineOfACallTheCapEnded) {
+  struct Case {
+    const char* name;
+    HangUpWay hungUp;
+    bool hostSilent;
+    bool capReached;
+    CallEnd end;
+  };
+  const std::vector<Case> cases = {
+      {"the log-out's hang-up", HangUpWay::kDtr, false, false, CallEnd::kHungUp},
+      {"the carrier went", HangUpWay::kNone, false, false, CallEnd::kLineLost},
+      {"the host fell silent", HangUpWay::kDtr, true, false, CallEnd::kHostSilent},
+      {"hung up for the cap", HangUpWay::kDtr, false, true, CallEnd::kFeeCap},
+      {"lost after the cap was reached", HangUpWay::kNone, false, true, CallEnd::kLineLost},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CallUp world;
+    world.program.call.hungUp = c.hungUp;
+    world.program.call.hostSilent = c.hostSilent;
+    world.program.call.capReached = c.capReached;
+    world.machine.timer.onlineClock = {0, 0, 30};
+    EndOfCall(world.program);
+    EXPECT_EQ(world.program.call.lastEnd, c.end);
+    EXPECT_FALSE(world.program.call.capReached) << "cleared for the next call";
+    const std::string marked =
+        "1995/03/04 09:05:07 00:00:30    10  : PC-VAN          " + S(" [上限]") + "\r\n";
+    EXPECT_EQ(world.FileText("TEL/TELFEE.TEL") == marked, c.end == CallEnd::kFeeCap);
+  }
+}
+
 TEST(EndOfCall, RecordsTheLastAccessFlushesTheGlobalLogAndSaysTheLineIsDown) {
   CallUp world;
   world.Ap().callCount = 3;

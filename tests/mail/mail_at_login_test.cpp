@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "line/logout.h"
 #include "mail/mail_call.h"
 #include "patrol/run/run_over_access_point.h"
 
@@ -28,7 +29,7 @@ TEST(MailAtLogin, ReadWhenAnnouncedAndAutomaticReceptionIsOn) {
     data.users[8].faults = {};  // RUM00009 stays on line
     MailCall world(std::move(data), c.user);
     world.program.config.config.autoMailReceive = c.automatic ? 1 : 0;
-    EXPECT_FALSE(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged)) << "no patrol";
+    EXPECT_EQ(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged), RunEnd::kLoggedIn);
     EXPECT_TRUE(world.program.call.carrierPresent);
     EXPECT_EQ(world.program.call.mailArrived, c.user == std::string("RUM00002"));
     const std::string log = world.FileText("LOG/MAIL");
@@ -50,10 +51,10 @@ TEST(MailAtLogin, MailAReadingLeftUndoneIsReadThoughNoneIsAnnounced) {
   data.users[1].faults.dropAfterLines = HostLinesOfACleanReadingUpTo("#       2");
   MailCall world(std::move(data));
   world.program.config.config.autoMailReceive = 1;
-  EXPECT_FALSE(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged));
+  EXPECT_EQ(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged), RunEnd::kLoggedIn);
   ASSERT_TRUE(world.TerminalUntilLineLoss());
   world.host.host.Data().users[1].faults = {};
-  EXPECT_FALSE(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged));
+  EXPECT_EQ(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged), RunEnd::kLoggedIn);
   EXPECT_FALSE(world.program.call.mailArrived);
   EXPECT_EQ(world.CallerLinesFrom("J READ", 2).front(), "J READ");
   const std::string log = world.FileText("LOG/MAIL");
@@ -61,8 +62,10 @@ TEST(MailAtLogin, MailAReadingLeftUndoneIsReadThoughNoneIsAnnounced) {
   EXPECT_NE(log.find(second), std::string::npos) << "the mails are read again";
 
   // A home without the journal reads nothing.
+  static_cast<void>(Logout(world.program));
+  ASSERT_TRUE(world.TerminalUntilLineLoss());
   std::filesystem::remove(world.dir.File("RUMO.MJL"));
-  EXPECT_FALSE(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged));
+  EXPECT_EQ(RunOverAccessPoint(world.program, 1, nullptr, RunLabel::kUnchanged), RunEnd::kLoggedIn);
   EXPECT_TRUE(world.CallerLinesFrom("J READ", 3).empty());
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/config_state.h"
+#include "config/host_extras.h"
 #include "config/record_file.h"
 #include "core/program.h"
 #include "line/password_scramble.h"
@@ -87,6 +88,7 @@ class SettingsScreensTest : public ::testing::Test, public WidgetFixture {
     state.files.programDir = home.Dir();
     state.files.cfg = home.File("RUMO.CFG");
     state.files.hos = home.File("RUMO.HOS");
+    state.files.hox = home.File("RUMO.HOX");
     state.config = DefaultConfigRecord(home.Dir());
     for (HostRecord& host : state.hosts) host = DefaultHostRecord();
     RecordFile::Create(state.files.cfg).Close();
@@ -374,6 +376,23 @@ TEST_F(SettingsScreensTest, DeletingAnAccessPointKeepsItsCallCounter) {
   EXPECT_EQ(host.apName.View(), DefaultHostRecord().apName.View());
   EXPECT_TRUE(host.phone.Empty());
   EXPECT_EQ(host.callCount, 7U);
+}
+
+// The cap lives in RUMO.HOX, made when it is first set, and goes with a
+// deleted access point.
+TEST_F(SettingsScreensTest, TheFeeCapIsStoredInTheSideFileAndGoesWithItsAccessPoint) {
+  Run({kR, kD, kR, kD, kD, kD, kD, kD, kD, kD, kR, kClr + "300\r"});
+  EXPECT_TRUE(recording.EverShowed("300"));
+  ConfigState stored;
+  stored.files.hox = program.config.files.hox;
+  LoadHostExtras(stored);
+  EXPECT_EQ(stored.hostExtras[1].feeCap, 300);
+  EXPECT_EQ(stored.hostExtras[0].feeCap, 0);
+  EXPECT_EQ(Host(1).apName.View(), DefaultHostRecord().apName.View()) << "RUMO.HOS as it was";
+
+  Run({kR, kD, "d", kR});
+  LoadHostExtras(stored);
+  EXPECT_EQ(stored.hostExtras[1].feeCap, 0);
 }
 
 }  // namespace

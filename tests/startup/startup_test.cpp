@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -296,6 +297,30 @@ TEST(Startup, InitReceptionLeavesTheRestingForm) {
   EXPECT_EQ(r.route, kStartupRoute);
   EXPECT_FALSE(r.showHostText);
   EXPECT_FALSE(program.run.scrollBackMode || program.run.patrolRunning);
+}
+
+// A headless run from the command line in a folder without a configuration:
+// no welcome screen, no terminal loop (no key would ever come), the files
+// made for the next start, the summary and the configuration error's code.
+TEST_F(StartupRunTest, AHeadlessRunInANewFolderEndsWithItsCodeAndWaitsForNothing) {
+  t.machine.display = nullptr;
+  t.machine.keys = nullptr;
+  std::FILE* out = std::tmpfile();
+  StartupInput input{.rumoVariable = "/tmp", .program = {dir.Dir(), "RUMO"}, .machine = {}};
+  input.run = RunRequest{.pattern = 1, .accessPoint = 1, .headless = true};
+  input.summary = out;
+  Program program(t.machine);
+  EXPECT_EQ(RunProgram(program, input), 15);
+  EXPECT_EQ(program.config.configFilesCreated, 5);
+  EXPECT_LT(t.clock.Now(), kSecond);
+  EXPECT_FALSE(t.machine.line.open) << "given back";
+  std::rewind(out);
+  std::string summary(4096, '\0');
+  summary.resize(std::fread(summary.data(), 1, summary.size(), out));
+  std::fclose(out);
+  EXPECT_NE(summary.find("\nend: configuration error: no configuration in " + dir.Dir()), std::string::npos)
+      << summary;
+  EXPECT_TRUE(summary.ends_with("\nexit: 15\n")) << summary;
 }
 
 }  // namespace

@@ -92,11 +92,11 @@ struct TerminalFixture : TestMachine {
     program.keysDuringReception = &KeysDuringReception;
     program.spawner = &spawner;
     gAbortRequested = false;
-    gStopKeyTaken = false;
+    gStopsPressed = 0;
   }
   ~TerminalFixture() {
     gAbortRequested = false;
-    gStopKeyTaken = false;
+    gStopsPressed = 0;
   }
   TerminalFixture(const TerminalFixture&) = delete;
   TerminalFixture& operator=(const TerminalFixture&) = delete;

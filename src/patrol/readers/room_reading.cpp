@@ -9,6 +9,7 @@
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "dialogue/wait_status.h"
+#include "line/fee_cap.h"
 #include "patrol/readers/reader_steps.h"
 #include "patrol/readers/room_bodies.h"
 #include "patrol/readers/room_selection.h"
@@ -134,8 +135,8 @@ void ReadRooms(Program& program, CurrentService& current, const RoomFamily& fami
   program.dialogue.lastNumber = 0;
   const RoomTables tables = TablesOf(current, family);
   bool endedAtOnce = false;
-  for (int level = 0; level < kLevels && !endedAtOnce && !gAbortRequested; ++level) {
-    for (int room = 1; room <= kRoomsPerLevel && !endedAtOnce && !gAbortRequested; ++room) {
+  for (int level = 0; level < kLevels && !endedAtOnce && !NoMoreRooms(program); ++level) {
+    for (int room = 1; room <= kRoomsPerLevel && !endedAtOnce && !NoMoreRooms(program); ++room) {
       if (!IsDue(At(tables.interval, level, room), current.today, At(tables.lastRead, level, room))) continue;
       endedAtOnce = ReadRoom({program, current, family, level, room}) == RoomEnd::kEnded;
       if (!endedAtOnce && !gAbortRequested) {

@@ -1,6 +1,7 @@
 // A visit clears the stop it ends, so a stop during a visit skips the rest of
 // that service only; a stop during the PAD, MAIL or BILL step, or between
-// steps, is still pending at the step's end and ends the patrol.
+// steps, is still pending at the step's end and ends the patrol. The fee cap
+// ends it too, at a room's end or a step's, and always with the log-out.
 #include "patrol/run/patrol.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/scoped_flag.h"
 #include "dialogue/host_wait.h"
 #include "line/end_of_call.h"
+#include "line/fee_cap.h"
 #include "line/logout.h"
 #include "pad/script/check_pad.h"
 #include "patrol/run/collect_billing.h"
@@ -26,10 +28,13 @@ bool HasStep(const AptRecord& pattern, int slot, int step) {
   return pattern.position[static_cast<std::size_t>(slot - 1)] == step;
 }
 
+// No stop stands and the fee cap is not reached: the next part of a step may begin.
+bool GoesOn(Program& program) { return !gAbortRequested && !FeeCapReached(program); }
+
 // The first service slot with the step is visited; the others with the same
 // step are not.
 void VisitServiceOfStep(Program& program, CurrentService& current, const AptRecord& pattern, int step) {
-  for (int slot = kFirstServiceSlot; slot <= kPatternSlots && !gAbortRequested; ++slot) {
+  for (int slot = kFirstServiceSlot; slot <= kPatternSlots && GoesOn(program); ++slot) {
     if (!HasStep(pattern, slot, step)) continue;
     program.machine.console.Put(kBel);
     ServiceVisit(program, current, slot - kFirstServiceSlot);
@@ -43,8 +48,8 @@ void RunStep(Program& program, PatrolPlan& plan, CurrentService& current, int st
     if (program.padStep != nullptr) program.padStep(program);
     plan.padCheckedOk = false;
   }
-  if (HasStep(pattern, kMailSlot, step) && !gAbortRequested) ReadMailStep(program);
-  if (HasStep(pattern, kBillSlot, step) && !gAbortRequested) CollectBilling(program);
+  if (HasStep(pattern, kMailSlot, step) && GoesOn(program)) ReadMailStep(program);
+  if (HasStep(pattern, kBillSlot, step) && GoesOn(program)) CollectBilling(program);
   VisitServiceOfStep(program, current, pattern, step);
 }
 
@@ -53,16 +58,25 @@ void RunStep(Program& program, PatrolPlan& plan, CurrentService& current, int st
 void Patrol(Program& program, PatrolPlan& plan) {
   static const std::string stopped = Sjis(" 巡回を中断しました ");
   static const std::string ended = Sjis(" 巡回が終了しました ");
+  static const std::string capped = Sjis(" 料金の上限で巡回を終了しました ");
   CurrentService current;
   const int last = LastStep(plan.pattern);
-  for (int step = 1; step <= last; ++step) {
+  for (int step = 1; step <= last && !FeeCapReached(program); ++step) {
     RunStep(program, plan, current, step);
+    if (program.call.capReached) break;
     if (gAbortRequested) {
       ClearStop(program);
       MessageBox(program.machine, stopped, kRed);
       program.run.logoutAfterPatrol = false;
       return;
     }
+  }
+  if (program.call.capReached) {
+    // The call is to end whatever F9 or the run menu chose.
+    ClearStop(program);
+    MessageBox(program.machine, capped, kRed);
+    program.run.logoutAfterPatrol = true;
+    return;
   }
   MessageBox(program.machine, ended, kRed);
 }

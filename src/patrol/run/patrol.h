@@ -11,8 +11,10 @@ namespace rumo {
 // order PAD (when its check passed), MAIL, BILL, then the first service slot
 // with that step (a bell, then its visit). A stop still pending at the end
 // of a step ends the patrol with " 巡回を中断しました ", clears the stop and
-// clears logoutAfterPatrol (the line stays up); otherwise the patrol ends
-// with " 巡回が終了しました ".
+// clears logoutAfterPatrol (the line stays up). The fee cap reached (before
+// a step, or within one at a room's end) ends it with " 料金の上限で巡回を終了
+// しました " and sets logoutAfterPatrol. Otherwise the patrol ends with
+// " 巡回が終了しました ".
 void Patrol(Program& program, PatrolPlan& plan);
 
 // padCheckedOk: the PAD check of the UP directory when the PAD slot has a

@@ -88,7 +88,7 @@ void RunMenu(Program& program) {
   if (n == 0) return;
   if (patrols) CheckPadBeforeRun(program, plan, false);
   if (RunOverAccessPoint(program, n, patrols ? &plan : nullptr,
-                         patrols ? RunLabel::kLogoutChoice : RunLabel::kUnchanged)) {
+                         patrols ? RunLabel::kLogoutChoice : RunLabel::kUnchanged) == RunEnd::kPatrolled) {
     ShowF9Idle(machine);
   }
 }

@@ -39,21 +39,21 @@ void ShowRunLabel(Program& program, RunLabel label) {
 
 }  // namespace
 
-bool RunOverAccessPoint(Program& program, int n, PatrolPlan* plan, RunLabel label) {
+RunEnd RunOverAccessPoint(Program& program, int n, PatrolPlan* plan, RunLabel label) {
   // A patrol's digest holds the news and mail of its log-in too.
   std::optional<RunDigest> digest;
   if (plan != nullptr) digest.emplace(program);
-  if (!Connect(program, n)) return false;
+  if (!Connect(program, n)) return RunEnd::kDialFailed;
   ShowRunLabel(program, label);
   const WaitEnd login = Login(program);
   StatusRight(program.machine, "TOP");
   // A log-in stopped or cut off reached no menu to run from.
-  if (program.call.loginFailed || !Arrived(login)) return false;
+  if (program.call.loginFailed || !Arrived(login)) return RunEnd::kLoginEnded;
   ReceiveMailAtLogin(program);
-  if (plan == nullptr) return false;
+  if (plan == nullptr) return RunEnd::kLoggedIn;
   RunPatrol(program, *plan);
   digest->Write();
-  return true;
+  return RunEnd::kPatrolled;
 }
 
 }  // namespace rumo

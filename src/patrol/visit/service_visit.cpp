@@ -5,6 +5,7 @@
 #include "config/dos_date_time.h"
 #include "config/unused_entry.h"
 #include "dialogue/host_wait.h"
+#include "line/fee_cap.h"
 #include "patrol/service/board_entry.h"
 #include "patrol/service/service_entry.h"
 #include "patrol/service/structure_capture.h"
@@ -62,7 +63,7 @@ void StoreProgressOnWayOut(void* visit) {
 
 void RunReaders(Program& program, CurrentService& current, const ServiceKindEntry& kind) {
   for (const ServiceReader reader : kind.readers) {
-    if (reader == nullptr || gAbortRequested) return;
+    if (reader == nullptr || NoMoreRooms(program)) return;
     reader(program, current);
   }
 }

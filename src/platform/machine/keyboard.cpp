@@ -36,7 +36,7 @@ void Accept(Machine& machine, const KeyEvent& event, Micros now) {
   Keyboard& keyboard = machine.keyboard;
   if (event.stop) {
     gAbortRequested = true;
-    gStopKeyTaken = true;
+    ++gStopsPressed;
     machine.console.Put(kBel);
     return;
   }

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/machine/call_fee.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/pump.h"
 #include "platform/screen/screen.h"
+#include "platform/screen/screen_draw.h"
+#include "platform/utilities/number_text.h"
+#include "platform/utilities/sjis_text.h"
 
 namespace rumo {
 namespace {
@@ -26,7 +30,10 @@ void DrawTwoDigits(Screen& screen, int column, int value) {
 void CountSecond(TimerState& timer, Screen& screen) {
   OnlineClock& clock = timer.onlineClock;
   ++clock.seconds;
-  if (timer.clockShown) DrawOnlineClock(clock, screen);
+  if (timer.clockShown) {
+    DrawOnlineClock(clock, screen);
+    DrawFeeMeter(timer, screen);
+  }
   if (clock.seconds == 59) {
     ++clock.minutes;
     clock.seconds = -1;
@@ -85,6 +92,15 @@ void DrawOnlineClock(const OnlineClock& clock, Screen& screen) {
   DrawTwoDigits(screen, kClockMinutesColumn, clock.minutes);
   DrawTwoDigits(screen, kClockSecondsColumn, clock.seconds);
   MarkChanged(screen);
+}
+
+void DrawFeeMeter(const TimerState& timer, Screen& screen) {
+  if (timer.feePer3Min == 0) return;
+  static const std::string yen = Sjis("円");
+  constexpr std::int64_t kMostShown = 9'999'999;
+  const auto fee =
+      static_cast<std::int32_t>(std::min(CallFee(timer.onlineClock, timer.feePer3Min), kMostShown));
+  WriteText(screen, kFeeMeterColumn, 0, RightAlign(fee, kFeeMeterDigits).Str() + yen, kWhite);
 }
 
 void Delay(Machine& machine, std::uint16_t ticks) {

@@ -17,6 +17,9 @@ inline constexpr std::uint32_t kTicksPerSecond = 100;
 inline constexpr int kClockHoursColumn = 71;
 inline constexpr int kClockMinutesColumn = 74;
 inline constexpr int kClockSecondsColumn = 77;
+// The fee meter's columns on row 0, left of the call clock: seven digits and "円".
+inline constexpr int kFeeMeterColumn = 61;
+inline constexpr int kFeeMeterDigits = 7;
 
 struct OnlineClock {
   std::int16_t hours = 0;
@@ -31,6 +34,9 @@ struct TimerState {
   std::uint32_t secondTicks = 0;
   OnlineClock onlineClock;
   bool clockShown = false;
+  // The access point's fee per three minutes: while the call clock is shown
+  // and it is not 0, the fee so far stands beside the clock.
+  std::uint16_t feePer3Min = 0;
   bool running = false;  // between StartTimer and StopTimer
   Micros lastTick = 0;   // the clock's time of the last tick counted
   // The program's own pauses (every Delay), for measurements: their time,
@@ -56,6 +62,9 @@ void AdvanceTicks(TimerState& timer, Screen& screen, Micros now);
 // hh, mm and ss of the call clock as two digits each into row 0; only the
 // character bytes change.
 void DrawOnlineClock(const OnlineClock& clock, Screen& screen);
+// The fee so far as CallFee gives it, right-aligned before "円"; nothing
+// while the meter is off.
+void DrawFeeMeter(const TimerState& timer, Screen& screen);
 
 // The time the program had spent in its pauses by now.
 [[nodiscard]] inline Micros PausedBy(const TimerState& timer, Micros now) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/utilities/orderly_exit.h"
 #include "platform/utilities/way_out.h"

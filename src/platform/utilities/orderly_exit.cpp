@@ -27,6 +27,8 @@ struct ExitState {
   ExitCause first;
   std::vector<FatalReport> reports;
   ProcessEnd end = &EndTheProcess;
+  FileErrorEnd fileErrorEnd = nullptr;
+  void* fileErrorOwner = nullptr;
 };
 
 ExitState& State() {
@@ -48,12 +50,28 @@ void EndInOrder(ExitCause cause, FatalReport report) {
   // The terminal is the user's again: the reports stay readable after the end.
   std::fflush(stdout);
   for (const FatalReport& each : state.reports) std::fprintf(stderr, "%s\n", each.text.c_str());
+  if (state.first.signal == 0 && !state.reports.empty() && state.fileErrorEnd != nullptr) {
+    // Taken once: a fatal error in the end's own work ends with the code it had.
+    const FileErrorEnd end = std::exchange(state.fileErrorEnd, nullptr);
+    state.first.code = end(state.fileErrorOwner, state.first.code, state.reports.front().text);
+  }
   state.underway = false;
   state.end(state.first);
   std::abort();  // an end that returned
 }
 
 bool ExitUnderway() { return State().underway; }
+
+FileErrorEndGuard::FileErrorEndGuard(FileErrorEnd end, void* owner)
+    : previousEnd_(State().fileErrorEnd), previousOwner_(State().fileErrorOwner) {
+  State().fileErrorEnd = end;
+  State().fileErrorOwner = owner;
+}
+
+FileErrorEndGuard::~FileErrorEndGuard() {
+  State().fileErrorEnd = previousEnd_;
+  State().fileErrorOwner = previousOwner_;
+}
 
 const FatalReport* FirstFatalReport() {
   const ExitState& state = State();

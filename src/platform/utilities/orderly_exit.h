@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace rumo {
 
@@ -30,6 +31,25 @@ struct FatalReport {
 // The first fatal error's report of the exit underway (kept after it for a
 // test to read); null when no fatal error met it.
 [[nodiscard]] const FatalReport* FirstFatalReport();
+
+// A run started from the command line ends a fatal file error its own way:
+// once the ways out are taken and the reports printed, the end gets the
+// first report's text and gives the exit code, so that the run can say so in
+// its summary. Taken once.
+using FileErrorEnd = int (*)(void* owner, int runTimeError, std::string_view report);
+
+// An end in force for the life of a scope; the one before it comes back after.
+class FileErrorEndGuard {
+ public:
+  FileErrorEndGuard(FileErrorEnd end, void* owner);
+  ~FileErrorEndGuard();
+  FileErrorEndGuard(const FileErrorEndGuard&) = delete;
+  FileErrorEndGuard& operator=(const FileErrorEndGuard&) = delete;
+
+ private:
+  FileErrorEnd previousEnd_;
+  void* previousOwner_;
+};
 
 // Ends the process by the signal's default action; async-signal-safe.
 [[noreturn]] void DieBySignal(int signal);

@@ -10,7 +10,7 @@
 namespace rumo {
 
 std::atomic<bool> gAbortRequested{false};
-std::atomic<bool> gStopKeyTaken{false};
+std::atomic<std::uint32_t> gStopsPressed{0};
 std::atomic<int> gExitSignal{0};
 std::atomic<bool> gTerminalResized{false};
 
@@ -18,6 +18,7 @@ namespace {
 
 static_assert(std::atomic<bool>::is_always_lock_free, "handlers store the flags without a lock");
 static_assert(std::atomic<int>::is_always_lock_free, "handlers store the signal without a lock");
+static_assert(std::atomic<std::uint32_t>::is_always_lock_free, "the stop handler counts without a lock");
 
 void SetDefault(int signal) {
   struct sigaction action {};
@@ -40,7 +41,7 @@ void NoteHandler(int signal) {
 void StopHandler(int /*signal*/) {
   const int savedErrno = errno;
   gAbortRequested = true;
-  gStopKeyTaken = true;
+  ++gStopsPressed;
   // The buzzer: a BEL straight to the terminal, which is all a handler may do.
   [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, "\a", 1);
   errno = savedErrno;

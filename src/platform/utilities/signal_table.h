@@ -8,13 +8,16 @@
 #include <atomic>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace rumo {
 
 // What the handlers note: the program's only true globals.
-extern std::atomic<bool> gAbortRequested;   // STOP (Ctrl-C) was pressed
-extern std::atomic<bool> gStopKeyTaken;     // the same, from the keys: for the status row's mark
+extern std::atomic<bool> gAbortRequested;  // STOP (Ctrl-C) was pressed
+// How many STOPs have come: a run tells the user's stops by it from the stops
+// its dialogues raise themselves, and the status row shows a new one.
+extern std::atomic<std::uint32_t> gStopsPressed;
 extern std::atomic<int> gExitSignal;        // SIGTERM or SIGHUP for the pump; 0 for none
 extern std::atomic<bool> gTerminalResized;  // SIGWINCH: the renderer draws everything again
 
@@ -31,7 +34,7 @@ enum class SignalHolder {
 enum class SignalUse {
   kEnd,     // the line and the terminal given back, then the signal's default action
   kNote,    // gExitSignal for the pump, which ends the run; a second one before that: kEnd
-  kStop,    // gAbortRequested and gStopKeyTaken raised and BEL written to standard output
+  kStop,    // gAbortRequested raised, gStopsPressed counted, BEL written to standard output
   kResize,  // gTerminalResized raised
   kIgnore,  // the child's alone
 };

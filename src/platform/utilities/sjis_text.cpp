@@ -27,4 +27,13 @@ std::string SjisToUtf8(std::string_view sjis) {
   });
 }
 
+std::string SjisToPlainUtf8(std::string_view sjis) {
+  std::string text = SjisToUtf8(sjis);
+  for (char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = ' ';
+  }
+  return text;
+}
+
 }  // namespace rumo

@@ -21,4 +21,9 @@ std::optional<std::string> Utf8ToSjis(std::string_view utf8);
 // becomes U+FFFD, so untrusted host text never stops the conversion.
 std::string SjisToUtf8(std::string_view sjis);
 
+// The same for a plain-text report (standard output, a mail of the
+// scheduler's): control characters become blanks, so that host text can
+// move no cursor and ring no bell there.
+std::string SjisToPlainUtf8(std::string_view sjis);
+
 }  // namespace rumo

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/log_file.h"
+#include "core/log_markers.h"
 #include "platform/utilities/number_text.h"
 #include "platform/utilities/sjis_text.h"
 
@@ -58,7 +59,7 @@ std::string UpDownLogLine(const DosDateAndTime& at, TransferDirection direction,
   line += '.';
   line += std::to_string(speed % 10);
   line += " b/s)[Quick VAN] PC-VAN";
-  if (!completed) line += Sjis(" [中断]");
+  if (!completed) line += Sjis(kCutTransferMarker);
   return line;
 }
 
