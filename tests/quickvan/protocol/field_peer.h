@@ -45,7 +45,7 @@ class FieldSender final : public Party {
   enum class State : std::uint8_t { kNak, kRinit, kVrpos, kData, kAck, kDone };
   void OnReply(std::string_view reply, std::string& out);
   void Pump(std::string& out);
-  std::string Block(std::uint32_t n) const;
+  [[nodiscard]] std::string Block(std::uint32_t n) const;
   std::string Give();
 
   std::string name_;
