@@ -1,5 +1,6 @@
 // vanhost_demo_home: prepares a RUMO home folder for the demo, so that its
-// access point 1 dials a running vanhost with a demo user, the demo host's
+// access point 1 dials a running vanhost with a demo user (access point 2
+// with a user whose first call is cut, and one new call allowed), the demo host's
 // services are registered with rooms to read every run, and run pattern 1
 // ("デモ巡回") runs the UP directory's PAD file (a posting to PCSOFT), collects
 // the billing and visits the services; F8's Quick VAN runs the program's own
@@ -17,6 +18,7 @@
 #include "config/apt_record.h"
 #include "config/config_state.h"
 #include "config/forum_record.h"
+#include "config/host_extras.h"
 #include "config/load_configuration.h"
 #include "config/record_file.h"
 #include "config/service_record.h"
@@ -64,6 +66,11 @@ constexpr std::string_view kDemoPad =
 
 // F9's address list (in the folder that RUMO names: the home) and a text to
 // send from the UP directory.
+// The ID of access point 2, "断線デモ", and its redial pause in seconds.
+constexpr const char* kCutUser = "RUM00010";
+constexpr const char* kCutUserPassword = "wakaba";
+constexpr std::uint16_t kCutRedialSeconds = 10;
+
 constexpr std::string_view kDemoAddresses = "RUM00001 山田　一郎\r\nRUM00008 田中　三郎\r\n";
 constexpr std::string_view kDemoMailText = "デモのメールです。\r\nRUMO から送りました。\r\n";
 
@@ -131,6 +138,9 @@ int main(int argc, char** argv) {
   rumo::LoadConfiguration(state, rumo::ProgramPath{dir, "RUMO"}, rumo::MachineSettings{}, quiet);
   state.config.userId[0] = argv[3];
   state.config.password[0] = rumo::ScramblePassword(*key, argv[4]);
+  // The second ID's line drops in its first call's first service (see demo.json).
+  state.config.userId[1] = kCutUser;
+  state.config.password[1] = rumo::ScramblePassword(*key, kCutUserPassword);
   // The demo's downloads go by the program's own Quick VAN into DOWN/.
   const std::string downDir = dir + "DOWN/";
   if (downDir.size() > rumo::ShortString<80>::kCapacity) {
@@ -157,10 +167,17 @@ int main(int argc, char** argv) {
   rumo::HostRecord& ap = rumo::AccessPoint(state, 1);
   ap.apName = rumo::Sjis("デモホスト");
   ap.phone = argv[2];
+  // The same host as that ID, with one new call to go on with a cut patrol.
+  rumo::HostRecord& cut = rumo::AccessPoint(state, 2);
+  cut.apName = rumo::Sjis("断線デモ");
+  cut.phone = argv[2];
+  cut.userSlot = 1;
+  cut.redialInterval = kCutRedialSeconds;
   rumo::WriteHostRecords(state);
   // No fee cap from an earlier demo: the home is prepared afresh.
-  std::error_code ignored;
-  std::filesystem::remove(state.files.hox, ignored);
+  state.hostExtras = {};
+  state.hostExtras[1].resumeCalls = 1;
+  rumo::WriteHostExtras(state);
   RegisterDemoServices(state);
   std::printf("vanhost_demo_home: %s dials %s as %s\n", dir.c_str(), argv[2], argv[3]);
   return 0;

@@ -31,6 +31,8 @@ struct FaultPlan {
   int bytesPerSecond = 0;  // 0: as fast as the connection takes the bytes
   TransferFault transferFault = TransferFault::kNone;
   int transferFaultBlock = kDefaultFaultBlock;
+  // A user's plan plays on that ID's first so many calls only; 0 for every call.
+  int calls = 0;
 
   // Every field that other sets replaces the field of this plan.
   void Override(const FaultPlan& other);

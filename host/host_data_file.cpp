@@ -213,12 +213,21 @@ class SchemaReader {
   const JsonLines& lines_;
 };
 
-FaultPlan ReadFaults(const SchemaReader& reader, const json& value, const std::string& path) {
-  reader.Object(value, path,
-                {"dropAt", "dropAfterLines", "silentAt", "silentAfterLines", "splitPrompts",
-                 "paceBytesPerSecond", "transfer"});
+// A user's faults may say on how many of its calls they play.
+FaultPlan ReadFaults(const SchemaReader& reader, const json& value, const std::string& path, bool user) {
+  if (user) {
+    reader.Object(value, path,
+                  {"dropAt", "dropAfterLines", "silentAt", "silentAfterLines", "splitPrompts",
+                   "paceBytesPerSecond", "transfer", "calls"});
+  } else {
+    reader.Object(value, path,
+                  {"dropAt", "dropAfterLines", "silentAt", "silentAfterLines", "splitPrompts",
+                   "paceBytesPerSecond", "transfer"});
+  }
   constexpr int kMaxLines = 1000000;
   FaultPlan plan;
+  if (value.contains("calls"))
+    plan.calls = reader.Integer(value["calls"], PointerTo(path, "calls"), 1, kMaxLines);
   if (value.contains("dropAt")) plan.dropAt = reader.Point(value["dropAt"], PointerTo(path, "dropAt"));
   if (value.contains("dropAfterLines")) {
     plan.dropAfterLines =
@@ -270,7 +279,7 @@ HostSettings ReadHost(const SchemaReader& reader, const json& value, const std::
     settings.bodyBatch = reader.Integer(value["bodyBatch"], PointerTo(path, "bodyBatch"), 1, kMaxNumber);
   }
   if (value.contains("faults"))
-    settings.faults = ReadFaults(reader, value["faults"], PointerTo(path, "faults"));
+    settings.faults = ReadFaults(reader, value["faults"], PointerTo(path, "faults"), false);
   return settings;
 }
 
@@ -338,7 +347,8 @@ UserRecord ReadUser(const SchemaReader& reader, const json& value, const std::st
                                kMaxPasswordBytes, true);
   if (value.contains("refusal"))
     user.refusal = reader.Choice(value["refusal"], PointerTo(path, "refusal"), kRefusalNames, "refusal");
-  if (value.contains("faults")) user.faults = ReadFaults(reader, value["faults"], PointerTo(path, "faults"));
+  if (value.contains("faults"))
+    user.faults = ReadFaults(reader, value["faults"], PointerTo(path, "faults"), true);
   if (value.contains("name")) user.name = reader.Name(value["name"], PointerTo(path, "name"));
   if (value.contains("mails")) {
     user.mailbox = reader.Each(

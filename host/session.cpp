@@ -129,7 +129,10 @@ void Session::SetFaults(const FaultPlan& faults) {
 void Session::SetUser(const UserRecord* user) {
   user_ = user;
   faults_ = hostFaults_;
-  if (user != nullptr) faults_.Override(user->faults);
+  // Calls are counted only for faults that play on the first ones.
+  if (user != nullptr && (user->faults.calls == 0 || ++stores_.callsById[user->id] <= user->faults.calls)) {
+    faults_.Override(user->faults);
+  }
   output_.SetRate(faults_.bytesPerSecond);
 }
 

@@ -9,6 +9,7 @@
 #include "core/call_state.h"
 #include "core/dialogue_state.h"
 #include "core/log_sinks.h"
+#include "core/patrol_progress.h"
 #include "core/reception_state.h"
 #include "core/run_ledger.h"
 #include "core/run_report.h"
@@ -32,6 +33,7 @@ struct RunFlags {
   bool logoutAfterPatrol = false;
   std::uint16_t latestCount = 0;  // newest messages to read where no pointer is set
   bool writeDigest = true;        // a digest page after each patrol (RUMO_DIGEST=off clears it)
+  PatrolProgress progress;        // of the run's patrol, for a resume after a lost line
 };
 
 // Where reception reaches up into the terminal: the scroll keys and the F9

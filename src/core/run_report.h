@@ -53,8 +53,9 @@ struct RunReport {
   int mailsDeleted = 0;
   int downloads = 0;
   int uploads = 0;
-  int transfersCut = 0;  // transfers that did not complete
-  std::optional<CallTally> call;
+  int transfersCut = 0;             // transfers that did not complete
+  std::vector<CallTally> cutCalls;  // calls a lost line ended and a new call followed
+  std::optional<CallTally> call;    // the last call
 
   // The first end noted stands: what came after it followed from it.
   void End(RunOutcome how, std::string reason);

@@ -1,6 +1,6 @@
 // The access point list and its field table; the user and modem slots are
-// chosen from the names of the ConfigRecord's slots, and the fee cap is kept
-// in RUMO.HOX.
+// chosen from the names of the ConfigRecord's slots, and the fee cap and the
+// resume calls are kept in RUMO.HOX.
 #include "settings/access_point_settings.h"
 
 #include <array>
@@ -26,22 +26,32 @@
 namespace rumo {
 namespace {
 
-enum HostRow { kName, kUser, kModem, kPhone, kRedialCount, kRedialInterval, kFee, kFeeCap };
+enum HostRow { kName, kUser, kModem, kPhone, kRedialCount, kRedialInterval, kFee, kFeeCap, kResumeCalls };
 
-constexpr std::array<SettingRow, 8> kRows = {{
-    {.label = "ＡＰ名    :", .editX = 24, .editY = 18, .editWidth = 22},
+// The editor opens on the frame's bottom row.
+constexpr int kEditY = 19;
+
+constexpr std::array<SettingRow, 9> kRows = {{
+    {.label = "ＡＰ名    :", .editX = 24, .editY = kEditY, .editWidth = 22},
     {.label = "使用 ID   :", .editor = RowEditor::kAction},
     {.label = "使用モデム:", .editor = RowEditor::kAction},
-    {.label = "Tel       :", .editX = 24, .editY = 18, .editWidth = 22},
-    {.label = "ﾘﾀﾞｲﾔﾙ回数:", .editor = RowEditor::kNumber, .editX = 24, .editY = 18, .editWidth = 22},
-    {.label = "ﾘﾀﾞｲﾔﾙ間隔:", .editor = RowEditor::kNumber, .editX = 24, .editY = 18, .editWidth = 22},
-    {.label = " 3分電話代:", .editor = RowEditor::kNumber, .editX = 24, .editY = 18, .editWidth = 22},
+    {.label = "Tel       :", .editX = 24, .editY = kEditY, .editWidth = 22},
+    {.label = "ﾘﾀﾞｲﾔﾙ回数:", .editor = RowEditor::kNumber, .editX = 24, .editY = kEditY, .editWidth = 22},
+    {.label = "ﾘﾀﾞｲﾔﾙ間隔:", .editor = RowEditor::kNumber, .editX = 24, .editY = kEditY, .editWidth = 22},
+    {.label = " 3分電話代:", .editor = RowEditor::kNumber, .editX = 24, .editY = kEditY, .editWidth = 22},
     {.label = "料金上限  :",
      .editor = RowEditor::kNumber,
      .editX = 24,
-     .editY = 18,
+     .editY = kEditY,
      .editWidth = 22,
      .help = "巡回の電話代の上限 (円)、0 で上限なし"},
+    {.label = "再接続回数:",
+     .editor = RowEditor::kNumber,
+     .editX = 24,
+     .editY = kEditY,
+     .editWidth = 22,
+     .help = "回線が切れた巡回を呼び直して続ける回数、0 で続けない",
+     .max = 9},
 }};
 
 constexpr SettingLayout kLayout{.x = 25, .y = 10, .barWidth = 31, .valueWidth = 20};
@@ -80,7 +90,7 @@ void EditHost(Machine& machine, ConfigState& state, std::size_t index) {
   HostExtraRecord& extra = state.hostExtras[index];
   const ConfigRecord& config = state.config;
   ShowHelpLine(screen, "");
-  DrawFrame(screen, 24, 9, 9, 32, kFrameColour);
+  DrawFrame(screen, 24, 9, 10, 32, kFrameColour);
   const auto field = [&](int row) -> SettingField {
     switch (row) {
       case kName: return TextField(host.apName);
@@ -89,6 +99,7 @@ void EditHost(Machine& machine, ConfigState& state, std::size_t index) {
       case kRedialInterval: return &host.redialInterval;
       case kFee: return &host.feePer3Min;
       case kFeeCap: return &extra.feeCap;
+      case kResumeCalls: return &extra.resumeCalls;
       case kUser: return &host.userSlot;
       default: return &host.modemSlot;
     }
@@ -107,7 +118,7 @@ void EditHost(Machine& machine, ConfigState& state, std::size_t index) {
     return true;
   };
   const auto changed = [&](int row) {
-    if (row == kFeeCap) {
+    if (row == kFeeCap || row == kResumeCalls) {
       WriteHostExtras(state);
     } else {
       WriteRecordAt(state.files.hos, index, host);
@@ -122,7 +133,7 @@ void EditHost(Machine& machine, ConfigState& state, std::size_t index) {
                    .action = action,
                    .changed = changed,
                    .placeholder = placeholder});
-  DrawFrame(screen, 24, 9, 9, 32, kEraseColour);
+  DrawFrame(screen, 24, 9, 10, 32, kEraseColour);
 }
 
 // The empty access point; its call counter survives. Its extra settings go

@@ -11,13 +11,13 @@
 #include "digest/run_digest.h"
 #include "digest/run_tally.h"
 #include "line/access_point_slots.h"
+#include "line/call_tally.h"
 #include "line/end_of_call.h"
 #include "line/logout.h"
 #include "patrol/run/f9_label.h"
 #include "patrol/run/free_space.h"
 #include "patrol/run/patrol.h"
 #include "patrol/run/run_over_access_point.h"
-#include "platform/machine/call_fee.h"
 #include "platform/utilities/control_bytes.h"
 #include "platform/utilities/signal_table.h"
 #include "platform/utilities/sjis_text.h"
@@ -172,13 +172,7 @@ void CommandLineRun::NoteTheEnd(bool patrolled, bool dialled, std::uint32_t stop
   }
 }
 
-void CommandLineRun::TakeCall() {
-  Program& program = program_;
-  const OnlineClock& length = program.machine.timer.onlineClock;
-  const std::uint16_t feePer3Min = AccessPoint(program.config, request_.accessPoint).feePer3Min;
-  program.report.call =
-      CallTally{.length = length, .fee = CallFee(length, feePer3Min), .stillUp = program.call.carrierPresent};
-}
+void CommandLineRun::TakeCall() { program_.report.call = TallyTheCall(program_); }
 
 int CommandLineRun::Finish() {
   PrintRunSummary(out_, program_.report, heading_, request_.quiet);

@@ -36,15 +36,16 @@ std::string Named(std::string_view what, int number, const std::string& name) {
   return text;
 }
 
-std::string CallLine(const std::optional<CallTally>& call) {
-  if (!call) return "call: none\n";
+std::string CallLine(std::string_view label, const std::optional<CallTally>& call) {
+  const std::string head(label);
+  if (!call) return head + ": none\n";
   // The clock reads -1 seconds at the turn of a minute, as TELFEE writes it: 00.
   const OnlineClock& c = call->length;
   const std::string length = ZeroPad2(c.hours).Str() + ":" + ZeroPad2(c.minutes).Str() + ":" +
                              ZeroPad2(std::max<int>(c.seconds, 0)).Str();
   const std::string fee = std::to_string(call->fee) + " yen";
-  if (call->stillUp) return "call: " + length + " so far, " + fee + " so far, still on line\n";
-  return "call: " + length + ", " + fee + "\n";
+  if (call->stillUp) return head + ": " + length + " so far, " + fee + " so far, still on line\n";
+  return head + ": " + length + ", " + fee + "\n";
 }
 
 std::string RoomLine(const RoomTally& room) {
@@ -62,7 +63,8 @@ int RunExitCode(RunOutcome outcome) { return RowOf(outcome).exitCode; }
 std::string RunSummary(const RunReport& report, const RunHeading& heading) {
   std::string text = "run: " + Named("pattern", heading.pattern, heading.patternName) + " over " +
                      Named("access point", heading.accessPoint, heading.accessPointName) + "\n";
-  text += CallLine(report.call);
+  for (const CallTally& cut : report.cutCalls) text += CallLine("call cut by a lost line", cut);
+  text += CallLine("call", report.call);
   for (const RoomTally& room : report.rooms) text += RoomLine(room);
   text += "mail: " + std::to_string(report.mailsRead) + " read, " + std::to_string(report.mailsSent) +
           " sent, " + std::to_string(report.mailsDeleted) + " deleted\n";

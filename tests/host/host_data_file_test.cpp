@@ -33,7 +33,7 @@ TEST(HostDataFile, ReadsEverySection) {
                      "attachment": { "name": "A.TXT", "lines": ["x"] } },
                    { "from": "XYZ00001", "date": "95/03/17", "time": "08:00:00", "title": "t" } ],
         "faults": { "dropAt": "news", "dropAfterLines": 7, "silentAt": "page", "silentAfterLines": 9,
-                    "paceBytesPerSecond": 240 } },
+                    "paceBytesPerSecond": 240, "calls": 2 } },
       { "id": "XYZ00001", "password": "" }
     ],
     "news": [ { "date": "95/03/20", "title": "保守のお知らせ", "body": ["一行目", "二行目"] } ],
@@ -64,6 +64,7 @@ TEST(HostDataFile, ReadsEverySection) {
   EXPECT_EQ(user.faults.silentAt, "page");
   EXPECT_EQ(user.faults.silentAfterLines, 9);
   EXPECT_EQ(user.faults.bytesPerSecond, 240);
+  EXPECT_EQ(user.faults.calls, 2);
   EXPECT_EQ(data.users[1].refusal, Refusal::kNone);
   EXPECT_TRUE(data.users[1].mailbox.empty());
   EXPECT_EQ(data.FindUser("xyz00001"), &data.users[1]);
@@ -107,6 +108,8 @@ TEST(HostDataFile, NamesTheFileLineAndPathOfEachFault) {
        "bad.json:1: /host/pageLines: out of range 2..1000"},
       {"{\"users\": [{\"id\": \"A\", \"password\": \"x\",\n \"faults\": {\"dropAt\": \"newz\"}}]}",
        "bad.json:2: /users/0/faults/dropAt: unknown fault point \"newz\"; expected one of banner,"},
+      {"{\"host\": {\"faults\": {\n \"calls\": 1}}, \"users\": []}",
+       "bad.json:2: /host/faults/calls: unknown key \"calls\""},
       {"{\"host\": {\"faults\": {\n \"splitPrompts\": {\"gapMs\": 10}}}, \"users\": []}",
        "bad.json:2: /host/faults/splitPrompts: missing \"pieces\""},
       {"{\"host\": {\"faults\": {\"transfer\":\n {\"fault\": \"loseAll\"}}}, \"users\": []}",

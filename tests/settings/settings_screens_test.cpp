@@ -395,5 +395,19 @@ TEST_F(SettingsScreensTest, TheFeeCapIsStoredInTheSideFileAndGoesWithItsAccessPo
   EXPECT_EQ(stored.hostExtras[1].feeCap, 0);
 }
 
+// The calls that go on with a cut patrol share the side file; more than 9
+// is refused and the old value stays.
+TEST_F(SettingsScreensTest, TheResumeCallsAreStoredInTheSideFile) {
+  Keys script = {kR, kR};
+  for (int row = 0; row < 8; ++row) script.push_back(kD);
+  for (const std::string& key : {kR, kClr + "2\r", kR, kClr + "10\r"}) script.push_back(key);
+  Run(script);
+  ConfigState stored;
+  stored.files.hox = program.config.files.hox;
+  LoadHostExtras(stored);
+  EXPECT_EQ(stored.hostExtras[0].resumeCalls, 2);
+  EXPECT_EQ(stored.hostExtras[0].feeCap, 0);
+}
+
 }  // namespace
 }  // namespace rumo

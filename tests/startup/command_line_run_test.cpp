@@ -42,11 +42,14 @@ class BusyLine final : public ModemConnection {
 
 constexpr std::string_view kNumber = "0399990000";
 
-// The demo host's data, with the line of one user dropped at a named point.
-host::HostData DemoData(const std::string& user, std::string_view dropAt) {
+// The demo host's data, with the line of one user dropped at a named point
+// (on its first `calls` calls; 0 for every call).
+host::HostData DemoData(const std::string& user, std::string_view dropAt, int calls) {
   host::HostData data = host::LoadHostData(RUMO_DEMO_DATA);
   for (host::UserRecord& u : data.users) {
-    if (u.id == user) u.faults.dropAt = dropAt;
+    if (u.id != user) continue;
+    u.faults.dropAt = dropAt;
+    u.faults.calls = calls;
   }
   return data;
 }
@@ -56,8 +59,9 @@ host::HostData DemoData(const std::string& user, std::string_view dropAt) {
 // line instead, when asked), pattern 1 is the demo patrol. Headless: no
 // display and no keys.
 struct RunWorld : CallFixture {
-  explicit RunWorld(const std::string& user = "RUM00002", std::string_view dropAt = "", bool busy = false)
-      : host(DemoData(user, dropAt), kNumber) {
+  explicit RunWorld(const std::string& user = "RUM00002", std::string_view dropAt = "", bool busy = false,
+                    int dropCalls = 0)
+      : host(DemoData(user, dropAt, dropCalls), kNumber) {
     std::filesystem::create_directories(home);
     const std::string command = "env -u RUMO_PASSWORD_KEY " + std::string(RUMO_DEMO_HOME) + " " + home + " " +
                                 std::string(kNumber) + " " + user + " wakaba >/dev/null";
@@ -95,8 +99,8 @@ struct RunWorld : CallFixture {
   [[nodiscard]] bool SummaryMatches(const std::string& pattern) const {
     return std::regex_search(summary, std::regex(pattern));
   }
-  [[nodiscard]] bool CallerSent(const std::string& line) const {
-    const std::vector<std::string> lines = CallerLines(host.FindTranscript(1));
+  [[nodiscard]] bool CallerSent(const std::string& line, int call = 1) const {
+    const std::vector<std::string> lines = CallerLines(host.FindTranscript(call));
     return std::ranges::find(lines, line) != lines.end();
   }
   [[nodiscard]] std::string HomeText(const std::string& name) const {
@@ -186,6 +190,24 @@ TEST(CommandLineRun, ALostLineKeepsTheCountsOfWhatCameBeforeIt) {
   EXPECT_EQ(world.Run(), 12);
   EXPECT_TRUE(world.SummaryHas("mail: 3 read, 0 sent, 3 deleted")) << world.summary;
   EXPECT_FALSE(world.CallerSent("Q")) << "no log-out over a lost line";
+}
+
+// With a new call allowed, a patrol cut in a service goes on over it after
+// the redial pause: the run ends done, the summary shows both calls, and
+// TELFEE.TEL has a line for each.
+TEST(CommandLineRun, APatrolCutByALostLineGoesOnOverANewCall) {
+  RunWorld world("RUM00002", "service_menu", false, 1);
+  world.program.config.hostExtras[0].resumeCalls = 1;
+  AccessPoint(world.program.config, 1).redialInterval = 30;
+  const Micros began = world.clock.Now();
+  EXPECT_EQ(world.Run(), 0) << world.summary;
+  EXPECT_GE(world.clock.Now() - began, 30 * kSecond) << "the redial pause";
+  EXPECT_TRUE(world.SummaryMatches("\ncall cut by a lost line: 00:0\\d:\\d\\d, \\d+ yen\\ncall: "))
+      << world.summary;
+  EXPECT_TRUE(world.SummaryHas("end: done")) << world.summary;
+  EXPECT_EQ(std::ranges::count(world.HomeText("TELFEE.TEL"), '\n'), 2) << world.HomeText("TELFEE.TEL");
+  EXPECT_FALSE(world.CallerSent("Q", 1));
+  EXPECT_TRUE(world.CallerSent("Q", 2)) << "the resumed call logged out";
 }
 
 // Whether a line received so far (the scroll-back's) holds text.

@@ -10,6 +10,7 @@
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "dialogue/wait_status.h"
+#include "patrol/readers/places_read.h"
 #include "patrol/readers/reader_steps.h"
 #include "patrol/readers/title_listing.h"
 #include "patrol/service/current_service.h"
@@ -120,7 +121,8 @@ void ReadBoard(Program& program, CurrentService& current, Board board) {
   if (board == Board::kBbs) d.firstNumber = d.lastNumber = 0;
   ServiceRecord& service = current.service;
   ForumRecord& forum = current.forum;
-  if (!IsDue(service.boardInterval, current.today, forum.boardLastRead)) return;
+  if (!DueInPatrol(program, current, ReadingTable::kBoard, 0, 0, service.boardInterval, forum.boardLastRead))
+    return;
   if (gAbortRequested) return;
   if (board == Board::kClub) {
     static_cast<void>(SendAndWaitPrompt(program, "1"));
@@ -147,6 +149,7 @@ void ReadBoard(Program& program, CurrentService& current, Board board) {
   }
   forum.boardLastRead = ReadStamp(current.today);
   StoreProgress(program, current);
+  NotePlaceRead(program, current, ReadingTable::kBoard, 0, 0);
   StatusLeft(program.machine, "");
   if (board == Board::kClub && At(service.libraryInterval, 0, 1) != 0) {
     static_cast<void>(SendAndWaitPrompt(program, "F"));

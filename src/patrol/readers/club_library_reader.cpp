@@ -9,6 +9,7 @@
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "patrol/readers/board_readers.h"
+#include "patrol/readers/places_read.h"
 #include "patrol/readers/reader_steps.h"
 #include "patrol/service/current_service.h"
 #include "patrol/service/prompt_lines.h"
@@ -117,7 +118,10 @@ bool ClubLibraryLineKept(std::string_view line, bool capturing, std::uint16_t la
 void ReadClubLibrary(Program& program, CurrentService& current) {
   std::uint16_t& pointer = At(current.forum.libraryPointer, 0, 1);
   DosDateTime& lastRead = At(current.forum.libraryLastRead, 0, 1);
-  if (!IsDue(At(current.service.libraryInterval, 0, 1), current.today, lastRead)) return;
+  if (!DueInPatrol(program, current, ReadingTable::kLibrary, 0, 1, At(current.service.libraryInterval, 0, 1),
+                   lastRead)) {
+    return;
+  }
   if (gAbortRequested) return;
   StatusLeft(program.machine, Texts().status);
   static_cast<void>(SendCommand(program, "2"));
@@ -153,6 +157,7 @@ void ReadClubLibrary(Program& program, CurrentService& current) {
   CloseServiceLog(program);
   lastRead = ReadStamp(current.today);
   StoreProgress(program, current);
+  NotePlaceRead(program, current, ReadingTable::kLibrary, 0, 1);
   StatusLeft(program.machine, "");
 }
 

@@ -11,6 +11,7 @@
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "line/fee_cap.h"
+#include "patrol/readers/places_read.h"
 #include "patrol/readers/reader_steps.h"
 #include "patrol/readers/title_listing.h"
 #include "patrol/service/current_service.h"
@@ -160,14 +161,16 @@ void ReadLibraryEntry(Program& program, CurrentService& current, int level, int 
 // Every due entry of the tables in order, while no stop stands and the fee
 // cap is not reached.
 template <typename ReadEntry>
-void ForEachDueEntry(Program& program, const RoomArray<std::uint8_t>& intervals,
+void ForEachDueEntry(Program& program, ReadingTable table, const RoomArray<std::uint8_t>& intervals,
                      const RoomArray<DosDateTime>& lastRead, const CurrentService& current,
                      ReadEntry&& read) {
   for (int level = 0; level < kLevels; ++level) {
     for (int entry = 1; entry <= kRoomsPerLevel; ++entry) {
       if (NoMoreRooms(program)) return;
-      if (IsDue(At(intervals, level, entry), current.today, At(lastRead, level, entry))) {
+      if (DueInPatrol(program, current, table, level, entry, At(intervals, level, entry),
+                      At(lastRead, level, entry))) {
         read(level, entry);
+        NotePlaceRead(program, current, table, level, entry);
       }
     }
   }
@@ -188,7 +191,7 @@ void ReadOsl(Program& program, CurrentService& current) {
   const std::uint8_t menuNumber = current.structure.MenuNumber(SubService::kOsl);
   if (menuNumber == 0 || !AnyInterval(service.oslInterval)) return;
   static_cast<void>(SendAndWaitPrompt(program, std::to_string(menuNumber)));
-  ForEachDueEntry(program, service.oslInterval, current.forum.oslLastRead, current,
+  ForEachDueEntry(program, ReadingTable::kOsl, service.oslInterval, current.forum.oslLastRead, current,
                   [&](int level, int entry) {
                     if (At(service.oslAction, level, entry) == 0)
                       ReadOslEntry(program, current, level, entry);
@@ -207,8 +210,8 @@ void ReadSigLibrary(Program& program, CurrentService& current) {
   if (menuNumber == 0 || !AnyInterval(service.libraryInterval)) return;
   static_cast<void>(SendAndWaitPrompt(program, std::to_string(menuNumber)));
   StatusLeft(program.machine, Texts().libraryStatus);
-  ForEachDueEntry(program, service.libraryInterval, current.forum.libraryLastRead, current,
-                  [&](int level, int entry) { ReadLibraryEntry(program, current, level, entry); });
+  ForEachDueEntry(program, ReadingTable::kLibrary, service.libraryInterval, current.forum.libraryLastRead,
+                  current, [&](int level, int entry) { ReadLibraryEntry(program, current, level, entry); });
   if (gAbortRequested) return;
   if (service.boardInterval != 0) static_cast<void>(SendAndWaitPrompt(program, "M"));
 }

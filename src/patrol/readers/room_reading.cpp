@@ -10,6 +10,7 @@
 #include "dialogue/wait_prompt.h"
 #include "dialogue/wait_status.h"
 #include "line/fee_cap.h"
+#include "patrol/readers/places_read.h"
 #include "patrol/readers/reader_steps.h"
 #include "patrol/readers/room_bodies.h"
 #include "patrol/readers/room_selection.h"
@@ -134,14 +135,20 @@ void ReadRooms(Program& program, CurrentService& current, const RoomFamily& fami
   program.dialogue.firstNumber = 0;
   program.dialogue.lastNumber = 0;
   const RoomTables tables = TablesOf(current, family);
+  const ReadingTable table =
+      family.sub == SubService::kConference ? ReadingTable::kConference : ReadingTable::kForum;
   bool endedAtOnce = false;
   for (int level = 0; level < kLevels && !endedAtOnce && !NoMoreRooms(program); ++level) {
     for (int room = 1; room <= kRoomsPerLevel && !endedAtOnce && !NoMoreRooms(program); ++room) {
-      if (!IsDue(At(tables.interval, level, room), current.today, At(tables.lastRead, level, room))) continue;
+      if (!DueInPatrol(program, current, table, level, room, At(tables.interval, level, room),
+                       At(tables.lastRead, level, room))) {
+        continue;
+      }
       endedAtOnce = ReadRoom({program, current, family, level, room}) == RoomEnd::kEnded;
       if (!endedAtOnce && !gAbortRequested) {
         At(tables.lastRead, level, room) = ReadStamp(current.today);
         StoreProgress(program, current);
+        NotePlaceRead(program, current, table, level, room);
       }
     }
   }

@@ -42,15 +42,48 @@ void VisitServiceOfStep(Program& program, CurrentService& current, const AptReco
   }
 }
 
+bool LineUp(Program& program) { return program.call.carrierPresent && !CarrierLost(program); }
+
+// A part that ended with the line up is done: a resumed patrol passes over
+// it. One that the line cut runs again.
+template <typename Run>
+void RunPart(Program& program, StepPart part, Run&& run) {
+  PatrolProgress& progress = program.run.progress;
+  if (progress.PartDone(part)) return;
+  run();
+  if (LineUp(program)) progress.NotePart(part);
+}
+
 void RunStep(Program& program, PatrolPlan& plan, CurrentService& current, int step) {
   const AptRecord& pattern = plan.pattern;
   if (HasStep(pattern, kPadSlot, step) && plan.padCheckedOk) {
     if (program.padStep != nullptr) program.padStep(program);
-    plan.padCheckedOk = false;
+    // A PAD the line cut runs again on a resumed call; its journal passes
+    // over the postings and mails it sent.
+    plan.padCheckedOk = !LineUp(program);
   }
-  if (HasStep(pattern, kMailSlot, step) && GoesOn(program)) ReadMailStep(program);
-  if (HasStep(pattern, kBillSlot, step) && GoesOn(program)) CollectBilling(program);
-  VisitServiceOfStep(program, current, pattern, step);
+  if (HasStep(pattern, kMailSlot, step) && GoesOn(program)) {
+    RunPart(program, StepPart::kMail, [&] { ReadMailStep(program); });
+  }
+  if (HasStep(pattern, kBillSlot, step) && GoesOn(program)) {
+    RunPart(program, StepPart::kBill, [&] { CollectBilling(program); });
+  }
+  RunPart(program, StepPart::kService, [&] { VisitServiceOfStep(program, current, pattern, step); });
+}
+
+void GoOnWithPatrol(Program& program, PatrolPlan& plan) {
+  {
+    const ScopedFlag running(program.run.patrolRunning, true);
+    Patrol(program, plan);
+  }
+  if (program.run.logoutAfterPatrol) {
+    static_cast<void>(Logout(program));
+    // Whatever the last step left, the next call starts from start-up's route.
+    program.reception.route = kStartupRoute;
+  }
+  // A hang-up or a lost line ends the call within the run, so that the
+  // call's TELFEE line is part of what the run wrote.
+  static_cast<void>(CheckLineLoss(program));
 }
 
 }  // namespace
@@ -61,16 +94,23 @@ void Patrol(Program& program, PatrolPlan& plan) {
   static const std::string capped = Sjis(" 料金の上限で巡回を終了しました ");
   CurrentService current;
   const int last = LastStep(plan.pattern);
-  for (int step = 1; step <= last && !FeeCapReached(program); ++step) {
+  PatrolProgress& progress = program.run.progress;
+  for (int step = progress.FirstStep(); step <= last && !FeeCapReached(program); ++step) {
     RunStep(program, plan, current, step);
     if (program.call.capReached) break;
-    if (gAbortRequested) {
+    // A stop with the line up is the user's (or a dialogue's): the patrol is
+    // over. A step the line cut is not done: it is left to a resume.
+    const bool lineUp = LineUp(program);
+    if (gAbortRequested || !lineUp) {
+      if (lineUp) progress.End();
       ClearStop(program);
       MessageBox(program.machine, stopped, kRed);
       program.run.logoutAfterPatrol = false;
       return;
     }
+    progress.StepDone(step);
   }
+  progress.End();
   if (program.call.capReached) {
     // The call is to end whatever F9 or the run menu chose.
     ClearStop(program);
@@ -87,18 +127,13 @@ void CheckPadBeforeRun(Program& program, PatrolPlan& plan, bool unattended) {
 }
 
 void RunPatrol(Program& program, PatrolPlan& plan) {
-  {
-    const ScopedFlag running(program.run.patrolRunning, true);
-    Patrol(program, plan);
-  }
-  if (program.run.logoutAfterPatrol) {
-    static_cast<void>(Logout(program));
-    // Whatever the last step left, the next call starts from start-up's route.
-    program.reception.route = kStartupRoute;
-  }
-  // A hang-up or a lost line ends the call within the run, so that the
-  // call's TELFEE line is part of what the run wrote.
-  static_cast<void>(CheckLineLoss(program));
+  program.run.progress.Begin();
+  GoOnWithPatrol(program, plan);
+}
+
+void ResumePatrol(Program& program, PatrolPlan& plan) {
+  program.run.progress.Resume();
+  GoOnWithPatrol(program, plan);
 }
 
 }  // namespace rumo
