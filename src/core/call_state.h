@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/dos_clock.h"
+#include "platform/machine/timer.h"
 #include "platform/utilities/short_string.h"
 
 namespace rumo {
@@ -46,6 +47,8 @@ struct CallState {
   // the call's TELFEE line says why. Cleared at the end of the call.
   bool capReached = false;
   CallEnd lastEnd = CallEnd::kNone;
+  // The last call's length as its TELFEE line has it; the call clock runs on.
+  OnlineClock lastLength;
 };
 
 }  // namespace rumo

@@ -5,9 +5,10 @@
 namespace rumo {
 
 CallTally TallyTheCall(Program& program) {
-  const OnlineClock& length = program.machine.timer.onlineClock;
+  const bool up = program.call.carrierPresent;
+  const OnlineClock& length = up ? program.machine.timer.onlineClock : program.call.lastLength;
   const std::uint16_t feePer3Min = AccessPoint(program.config, program.call.accessPointIndex).feePer3Min;
-  return {.length = length, .fee = CallFee(length, feePer3Min), .stillUp = program.call.carrierPresent};
+  return {.length = length, .fee = CallFee(length, feePer3Min), .stillUp = up};
 }
 
 }  // namespace rumo

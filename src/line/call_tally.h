@@ -6,8 +6,9 @@
 
 namespace rumo {
 
-// The call clock and the fee of the access point in use; stillUp while the
-// carrier is.
+// While the carrier is up, the call clock so far (stillUp); after the call,
+// the length its TELFEE line has (the clock runs on). The fee is the access
+// point's in use.
 [[nodiscard]] CallTally TallyTheCall(Program& program);
 
 }  // namespace rumo

@@ -46,6 +46,7 @@ void EndOfCall(Program& program) {
   WriteHostRecords(program.config);
 
   call.lastEnd = HowTheCallEnded(call);
+  call.lastLength = machine.timer.onlineClock;
   call.carrierPresent = false;
   call.hostSilent = false;
   EndSecretEcho(program);

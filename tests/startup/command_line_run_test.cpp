@@ -202,10 +202,17 @@ TEST(CommandLineRun, APatrolCutByALostLineGoesOnOverANewCall) {
   const Micros began = world.clock.Now();
   EXPECT_EQ(world.Run(), 0) << world.summary;
   EXPECT_GE(world.clock.Now() - began, 30 * kSecond) << "the redial pause";
-  EXPECT_TRUE(world.SummaryMatches("\ncall cut by a lost line: 00:0\\d:\\d\\d, \\d+ yen\\ncall: "))
-      << world.summary;
   EXPECT_TRUE(world.SummaryHas("end: done")) << world.summary;
-  EXPECT_EQ(std::ranges::count(world.HomeText("TELFEE.TEL"), '\n'), 2) << world.HomeText("TELFEE.TEL");
+  // Each call with the length its TELFEE line has (the call clock runs on after a call).
+  const std::string telfee = world.HomeText("TELFEE.TEL");
+  const std::regex length(R"(\d\d:\d\d:\d\d (\d\d:\d\d:\d\d) )");
+  std::vector<std::string> lengths;
+  for (auto it = std::sregex_iterator(telfee.begin(), telfee.end(), length); it != std::sregex_iterator();
+       ++it)
+    lengths.push_back((*it)[1]);
+  ASSERT_EQ(lengths.size(), 2U) << telfee;
+  EXPECT_TRUE(world.SummaryHas("call cut by a lost line: " + lengths[0] + ", 10 yen")) << world.summary;
+  EXPECT_TRUE(world.SummaryHas("call: " + lengths[1] + ", 10 yen")) << world.summary;
   EXPECT_FALSE(world.CallerSent("Q", 1));
   EXPECT_TRUE(world.CallerSent("Q", 2)) << "the resumed call logged out";
 }
