@@ -3,10 +3,10 @@
 // passes over the parts of it and the rooms already done in the run.
 #pragma once
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <tuple>
 
 namespace rumo {
 
@@ -21,7 +21,9 @@ struct ReadingPlace {
   ReadingTable table = ReadingTable::kForum;
   int level = 0;
   int entry = 0;
-  auto operator<=>(const ReadingPlace&) const = default;
+  friend bool operator<(const ReadingPlace& a, const ReadingPlace& b) {
+    return std::tie(a.service, a.table, a.level, a.entry) < std::tie(b.service, b.table, b.level, b.entry);
+  }
 };
 
 class PatrolProgress {

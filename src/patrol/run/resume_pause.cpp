@@ -18,7 +18,11 @@ bool WaitToResume(Program& program, std::uint16_t seconds, int call, int calls) 
   const std::string count = std::to_string(call) + " / " + std::to_string(calls) + ") ";
   for (Micros now = clock.Now(); now < end; now = clock.Now()) {
     const Micros left = (end - now + kSecondMicros - 1) / kSecondMicros;
-    ShowHelpLine(program.machine.screen, lost + std::to_string(left) + redial + count);
+    std::string text = lost;
+    text += std::to_string(left);
+    text += redial;
+    text += count;
+    ShowHelpLine(program.machine.screen, text);
     const WaitEnd pause =
         WaitHost(program, {.deadline = end - (left - 1) * kSecondMicros, .silenceLimit = kForever});
     if (pause != WaitEnd::kDeadline) {
