@@ -161,7 +161,8 @@ void CommandLineRun::NoteTheEnd(bool patrolled, bool dialled, std::uint32_t stop
       return static_cast<void>(report.End(RunOutcome::kLineLost, "the host fell silent"));
     default: break;
   }
-  if (!patrolled && program.call.loginFailed) {
+  // A resumed call's log-in refused leaves the patrol unfinished too.
+  if ((!patrolled || !program.run.progress.Ended()) && program.call.loginFailed) {
     return static_cast<void>(report.End(RunOutcome::kLoginRefused, "the host refused the log-in"));
   }
   if (stopped) return static_cast<void>(report.End(RunOutcome::kStopped, "by STOP (SIGINT)"));
