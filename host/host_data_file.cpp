@@ -215,19 +215,15 @@ class SchemaReader {
 
 // A user's faults may say on how many of its calls they play.
 FaultPlan ReadFaults(const SchemaReader& reader, const json& value, const std::string& path, bool user) {
-  if (user) {
-    reader.Object(value, path,
-                  {"dropAt", "dropAfterLines", "silentAt", "silentAfterLines", "splitPrompts",
-                   "paceBytesPerSecond", "transfer", "calls"});
-  } else {
-    reader.Object(value, path,
-                  {"dropAt", "dropAfterLines", "silentAt", "silentAfterLines", "splitPrompts",
-                   "paceBytesPerSecond", "transfer"});
-  }
+  reader.Object(value, path,
+                {"dropAt", "dropAfterLines", "silentAt", "silentAfterLines", "splitPrompts",
+                 "paceBytesPerSecond", "transfer", "calls"});
   constexpr int kMaxLines = 1000000;
   FaultPlan plan;
-  if (value.contains("calls"))
+  if (value.contains("calls")) {
+    if (!user) reader.Fail(PointerTo(path, "calls"), "unknown key \"calls\"");
     plan.calls = reader.Integer(value["calls"], PointerTo(path, "calls"), 1, kMaxLines);
+  }
   if (value.contains("dropAt")) plan.dropAt = reader.Point(value["dropAt"], PointerTo(path, "dropAt"));
   if (value.contains("dropAfterLines")) {
     plan.dropAfterLines =

@@ -13,6 +13,7 @@
 #include "core/scoped_flag.h"
 #include "dialogue/call_journal.h"
 #include "dialogue/call_logs.h"
+#include "dialogue/count_down.h"
 #include "dialogue/hang_up_call.h"
 #include "dialogue/host_wait.h"
 #include "dialogue/line_loss.h"
@@ -106,21 +107,13 @@ void ShowResult(Screen& screen, std::string_view text) {
 // The pause after a busy signal, its seconds counting down behind the result
 // when a redial follows: kDeadline when it ran out, else what ended it early.
 WaitEnd WaitRedialInterval(Program& program, std::uint16_t seconds, bool redialFollows) {
-  constexpr Micros kSecondMicros = Micros{kTicksPerSecond} * kMicrosPerTick;
-  Clock& clock = *program.machine.clock;
-  const Micros end = clock.Now() + seconds * kSecondMicros;
   const std::string busy(ModemWordText(ModemWord::kBusy));
   ShowResult(program.machine.screen, busy);
-  for (Micros now = clock.Now(); now < end; now = clock.Now()) {
-    const Micros left = (end - now + kSecondMicros - 1) / kSecondMicros;
+  return CountDown(program, seconds, [&](std::int64_t left) {
     if (redialFollows) {
       ShowResult(program.machine.screen, busy + Texts().redialIn + std::to_string(left) + Texts().seconds);
     }
-    const WaitEnd pause =
-        WaitHost(program, {.deadline = end - (left - 1) * kSecondMicros, .silenceLimit = kForever});
-    if (pause != WaitEnd::kDeadline) return pause;
-  }
-  return WaitEnd::kDeadline;
+  });
 }
 
 // A result that ends the dial, shown in the window and in a red box.
