@@ -6,6 +6,8 @@
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
 #include "platform/machine/line_send.h"
+#include "platform/utilities/string_match.h"
+#include "widgets/status_row.h"
 
 namespace rumo {
 
@@ -18,6 +20,25 @@ bool ReadHeader(PadRun& run, std::string_view endPrefix, PadHeaderLine onLine) {
 }
 
 bool IsBodyEnd(std::string_view line) { return line.starts_with("#END") || line == ".."; }
+
+void SendStep(Program& program, std::string_view text) {
+  static_cast<void>(SendAndWaitPrompt(program, text));
+}
+
+void ForgetPlace(PadRunState& state) {
+  state.currentService.Clear();
+  state.menuItem.Clear();
+  state.roomA.Clear();
+  state.roomB.Clear();
+}
+
+void GoToMenuItem(PadRun& run) {
+  Program& program = run.program;
+  const PadRunState& state = run.state;
+  StatusRight(program.machine, state.currentService.View());
+  SendStep(program, "J " + RemoveBlanks(state.currentService.View()).Str());
+  SendStep(program, RemoveBlanks(state.menuItem.View()).View());
+}
 
 void SendBody(PadRun& run) {
   while (const std::optional<String255> line = run.NextLine()) {

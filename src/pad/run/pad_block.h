@@ -23,6 +23,18 @@ using PadHeaderLine = FunctionRef<void(std::string_view)>;
 // and a block cut off there is not carried out).
 [[nodiscard]] bool ReadHeader(PadRun& run, std::string_view endPrefix, PadHeaderLine onLine);
 
+// A line of a block's dialogue, and the host's prompt after it awaited
+// whatever ends that wait: a stop or a lost line ends the block at the
+// next wait, which returns at once.
+void SendStep(Program& program, std::string_view text);
+
+// A block that names its place anew: the service, menu item and rooms of
+// the one before are forgotten.
+void ForgetPlace(PadRunState& state);
+// "J" into the block's service and its menu item, the service shown on the
+// status row.
+void GoToMenuItem(PadRun& run);
+
 // A body ends at a line that begins with "#END" or is exactly "..".
 [[nodiscard]] bool IsBodyEnd(std::string_view line);
 

@@ -30,15 +30,13 @@ constexpr std::size_t kDownMesFileLength = 128;
 constexpr std::size_t kRangeTestLength = 10;
 constexpr int kReadGroup = 5;
 
-void Send(Program& program, std::string_view text) { static_cast<void>(SendAndWaitPrompt(program, text)); }
-
 // The room, then the command that opens it: "W" to write, "SC" to read.
 void OpenRoom(Program& program, const PadRunState& state, std::string_view command) {
   if (!state.roomB.Empty()) {
-    Send(program, RemoveBlanks(state.roomA.View()).View());
-    Send(program, std::string(command) + RemoveBlanks(state.roomB.View()).Str());
+    SendStep(program, RemoveBlanks(state.roomA.View()).View());
+    SendStep(program, std::string(command) + RemoveBlanks(state.roomB.View()).Str());
   } else {
-    Send(program, std::string(command) + RemoveBlanks(state.roomA.View()).Str());
+    SendStep(program, std::string(command) + RemoveBlanks(state.roomA.View()).Str());
   }
 }
 
@@ -71,7 +69,7 @@ bool EnterJumpTarget(Program& program, std::string_view code, const std::optiona
 // "RB" + the pending numbers without their last comma.
 void SendPending(Program& program, std::string& pending) {
   pending.pop_back();
-  Send(program, "RB" + pending);
+  SendStep(program, "RB" + pending);
   pending.clear();
 }
 
@@ -109,19 +107,16 @@ void PostCommand(PadRun& run, std::string_view /*line*/) {
     }
     state.currentService = state.jumpTarget;
   }
-  Send(program, RemoveBlanks(state.menuItem.View()).View());
+  SendStep(program, RemoveBlanks(state.menuItem.View()).View());
   OpenRoom(program, state, "W");
   SendPosting(run, state.title);
-  Send(program, "M");
+  SendStep(program, "M");
 }
 
 void DownMesCommand(PadRun& run, std::string_view /*line*/) {
   Program& program = run.program;
   PadRunState& state = run.state;
-  state.currentService.Clear();
-  state.menuItem.Clear();
-  state.roomA.Clear();
-  state.roomB.Clear();
+  ForgetPlace(state);
   PadSplitPath file;
   const auto header = [&](std::string_view text) {
     if (text.starts_with(kJumpLine)) {
@@ -135,9 +130,7 @@ void DownMesCommand(PadRun& run, std::string_view /*line*/) {
     }
   };
   if (!ReadHeader(run, kNoLine, header)) return;
-  StatusRight(program.machine, state.currentService.View());
-  Send(program, "J " + RemoveBlanks(state.currentService.View()).Str());
-  Send(program, RemoveBlanks(state.menuItem.View()).View());
+  GoToMenuItem(run);
   OpenRoom(program, state, "SC");
   std::string path = JoinPadPath(file, program.config.config.logDir.View());
   path.resize(std::min(path.size(), kDownMesFileLength));
@@ -163,7 +156,7 @@ void SendReadRequests(Program& program, const CommaList& list, int count) {
     if (item.substr(0, kRangeTestLength).find('-') != std::string_view::npos) {
       if (grouped > 0) SendPending(program, pending);
       grouped = 0;
-      Send(program, "RB" + std::string(item));
+      SendStep(program, "RB" + std::string(item));
       continue;
     }
     if (grouped == kReadGroup) {

@@ -30,8 +30,6 @@ struct GroupDialogue {
 constexpr GroupDialogue kCircleDialogue{"J CIRCLE", "2", false};
 constexpr GroupDialogue kClubDialogue{"J CLUB", "4", true};
 
-void Send(Program& program, std::string_view text) { static_cast<void>(SendAndWaitPrompt(program, text)); }
-
 // The run ends here: the stop taken away, nothing more done.
 bool EndAtOnce(PadRun& run) {
   ClearStop(run.program);
@@ -47,8 +45,8 @@ bool EnterGroup(PadRun& run, const GroupDialogue& group) {
   PadRunState& state = run.state;
   StatusRight(program.machine, state.jumpTarget.View());
   state.currentService = state.jumpTarget;
-  Send(program, group.menuCommand);
-  Send(program, group.menuChoice);
+  SendStep(program, group.menuCommand);
+  SendStep(program, group.menuChoice);
   if (gAbortRequested) return EndAtOnce(run);
   static_cast<void>(SendCommand(program, state.currentService));
   const std::optional<ServiceRecord> record = FindServiceRecord(program, state.currentService.View());
@@ -73,12 +71,12 @@ bool EnterGroup(PadRun& run, const GroupDialogue& group) {
   EndSecretEcho(program);  // the group's prompt has come
   if (gAbortRequested) return EndAtOnce(run);
   if (group.extraMenuFirst) {
-    if (extraMenu) Send(program, "?");
-    Send(program, "1");
+    if (extraMenu) SendStep(program, "?");
+    SendStep(program, "1");
   } else if (extraMenu) {
-    Send(program, "1");
+    SendStep(program, "1");
   }
-  Send(program, "4");
+  SendStep(program, "4");
   return true;
 }
 
@@ -96,7 +94,7 @@ void GroupPost(PadRun& run, const GroupDialogue& group) {
   if (state.jumpTarget != state.currentService) {
     if (!EnterGroup(run, group)) return;
   } else {
-    Send(program, "W");
+    SendStep(program, "W");
   }
   SendPosting(run, state.title);
 }

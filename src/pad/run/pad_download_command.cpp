@@ -30,8 +30,6 @@ constexpr std::size_t kMenuNumberAt = 2;
 constexpr std::size_t kQuickVanNameAt = 6;
 constexpr std::uint8_t kUsualQuickVanEntry = 2;
 
-void Send(Program& program, std::string_view text) { static_cast<void>(SendAndWaitPrompt(program, text)); }
-
 // Until currentLine begins with prompt, looked at once the ring is drained.
 WaitEnd WaitForPrompt(Program& program, const std::string& prompt) {
   const auto seen = [&](Program& p) -> std::optional<WaitEnd> {
@@ -101,10 +99,7 @@ void DownloadCommand(PadRun& run, std::string_view /*line*/) {
   static const std::string afterTransfer = Sjis("リターンキーを押して下さい=");
   Program& program = run.program;
   PadRunState& state = run.state;
-  state.currentService.Clear();
-  state.menuItem.Clear();
-  state.roomA.Clear();
-  state.roomB.Clear();
+  ForgetPlace(state);
   const auto header = [&](std::string_view text) {
     if (text.starts_with(kJumpLine)) {
       TakeTwoItems(text.substr(kJumpLine.size()), state.currentService, state.menuItem);
@@ -115,18 +110,16 @@ void DownloadCommand(PadRun& run, std::string_view /*line*/) {
     }
   };
   if (!ReadHeader(run, kNoLine, header)) return;
-  StatusRight(program.machine, state.currentService.View());
-  Send(program, "J " + RemoveBlanks(state.currentService.View()).Str());
-  Send(program, RemoveBlanks(state.menuItem.View()).View());
-  Send(program, RemoveBlanks(state.roomA.View()).View());
-  if (!state.roomB.Empty()) Send(program, RemoveBlanks(state.roomB.View()).View());
+  GoToMenuItem(run);
+  SendStep(program, RemoveBlanks(state.roomA.View()).View());
+  if (!state.roomB.Empty()) SendStep(program, RemoveBlanks(state.roomB.View()).View());
   static_cast<void>(SendCommand(program, "3"));
   static_cast<void>(WaitPrompt(program));
-  Send(program, state.entryA.View());
+  SendStep(program, state.entryA.View());
   static_cast<void>(SendCommand(program, state.entryB));
   const Question question = WaitForQuestion(program);
   if (question.end != WaitEnd::kMatched) return;
-  if (!question.asked) return Send(program, "M");
+  if (!question.asked) return SendStep(program, "M");
   static_cast<void>(SendCommand(program, "Y"));
   const ProtocolChoice protocol = WaitForProtocolMenu(program);
   if (protocol.end != WaitEnd::kMatched) return;
@@ -136,8 +129,8 @@ void DownloadCommand(PadRun& run, std::string_view /*line*/) {
   // Not the paging prompt it begins like: answered here, once, and awaited
   // so the engine does not answer it.
   if (WaitForPrompt(program, afterTransfer) != WaitEnd::kMatched) return;
-  Send(program, "");
-  Send(program, "M");
+  SendStep(program, "");
+  SendStep(program, "M");
 }
 
 }  // namespace rumo

@@ -12,6 +12,7 @@
 #include "dialogue/log_headers.h"
 #include "dialogue/send_command.h"
 #include "dialogue/wait_prompt.h"
+#include "pad/run/pad_block.h"
 #include "pad/run/pad_log_target.h"
 #include "pad/script/pad_command_table.h"
 #include "pad/script/pad_recipients.h"
@@ -24,12 +25,10 @@ namespace {
 constexpr std::string_view kProfileService = "PROFILE";
 const std::string_view kIdLine = BlockLinePrefix(PadBlockLine::kId);
 
-void Send(Program& program, std::string_view text) { static_cast<void>(SendAndWaitPrompt(program, text)); }
-
 void EnterProfiles(PadRun& run) {
   run.state.currentService = kProfileService;
   StatusRight(run.program.machine, kProfileService);
-  Send(run.program, "J USERS");
+  SendStep(run.program, "J USERS");
 }
 
 }  // namespace
@@ -37,9 +36,9 @@ void EnterProfiles(PadRun& run) {
 void ProfSetCommand(PadRun& run, std::string_view /*line*/) {
   Program& program = run.program;
   EnterProfiles(run);
-  Send(program, "1");
-  Send(program, "4");
-  Send(program, "1");
+  SendStep(program, "1");
+  SendStep(program, "4");
+  SendStep(program, "1");
   {
     CaptureRoute& route = program.reception.route;
     const ScopedRoute notInGlobalLog(route);
@@ -48,8 +47,8 @@ void ProfSetCommand(PadRun& run, std::string_view /*line*/) {
       if (text->View() == "#END" || text->View() == "..") break;
       static_cast<void>(SendCommand(program, *text));
     }
-    Send(program, "..");
-    Send(program, "G");
+    SendStep(program, "..");
+    SendStep(program, "G");
   }
   StatusRight(program.machine, "");
 }
@@ -62,7 +61,7 @@ void ProfCommand(PadRun& run, std::string_view /*line*/) {
     if (text->View().starts_with(kIdLine)) ids.Add(text->View().substr(kIdLine.size()));
   }
   EnterProfiles(run);
-  Send(program, "2");
+  SendStep(program, "2");
   {
     const RtsHold held(program.machine.line);
     OpenProfLog(program.config.config, program.logs.prof);
@@ -77,12 +76,12 @@ void ProfCommand(PadRun& run, std::string_view /*line*/) {
       const String255 id = UpperCase(asked.View());
       WriteProfHeader(program, id.View());
       route.profile = true;
-      Send(program, "RB" + id.Str());
+      SendStep(program, "RB" + id.Str());
     }
   }
   CloseLogTarget(program, program.logs.prof);
   StatusRight(program.machine, "");
-  Send(program, "M");
+  SendStep(program, "M");
 }
 
 }  // namespace rumo
