@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/in_process_host.h"
@@ -28,13 +29,15 @@ class FaultyLine final : public ModemConnection {
   explicit FaultyLine(host::InProcessHost& host) : host_(host) {}
 
   // The fault of the next call; every call after it is clean.
-  void Arm(const LineFault& fault) { armed_ = fault; }
+  void Arm(const LineFault& fault) { armed_ = {fault}; }
+  // The faults of the next calls in turn; every call after them is clean.
+  void Arm(std::vector<LineFault> faults) { armed_ = std::move(faults); }
   // The host's bytes of the last call, as far as they were passed on.
   [[nodiscard]] const std::string& Received() const { return received_; }
 
   Status Dial(std::string_view number, Micros now) override {
-    fault_ = armed_;
-    armed_ = {};
+    fault_ = armed_.empty() ? LineFault{} : armed_.front();
+    if (!armed_.empty()) armed_.erase(armed_.begin());
     received_.clear();
     cut_ = false;
     closed_ = false;
@@ -71,7 +74,7 @@ class FaultyLine final : public ModemConnection {
 
  private:
   host::InProcessHost& host_;
-  LineFault armed_;
+  std::vector<LineFault> armed_;
   LineFault fault_;
   std::string received_;
   bool cut_ = false;     // the host's last byte has been passed on

@@ -198,8 +198,10 @@ IntegrityWorld::IntegrityWorld(bool capturedBefore) : host(SweepHostData(), Ap()
   }
 }
 
-bool IntegrityWorld::Patrol(const LineFault& fault) {
-  line.Arm(fault);
+bool IntegrityWorld::Patrol(const LineFault& fault) { return PatrolWithFaults({fault}); }
+
+bool IntegrityWorld::PatrolWithFaults(std::vector<LineFault> faults) {
+  line.Arm(std::move(faults));
   RunStoredPattern(program, keys, clock.Now());
   // The run ends the call it logs out of or loses.
   return !program.call.carrierPresent;

@@ -49,6 +49,9 @@ struct IntegrityWorld : CallFixture {
   // One run of the stored pattern with the fault on its call, which ends
   // the call; false when the call did not end.
   bool Patrol(const LineFault& fault = {});
+  // The same with a fault on each of the run's first calls in turn (a
+  // patrol that resumes makes more than one).
+  bool PatrolWithFaults(std::vector<LineFault> faults);
   // Every room of the pattern's services against its log.
   [[nodiscard]] Tally Count() const;
 

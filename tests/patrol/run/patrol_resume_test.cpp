@@ -91,6 +91,33 @@ TEST(PatrolResume, ACutPatrolGoesOnOverANewCallAndLogsEveryMessageOnce) {
   }
 }
 
+// A resumed call cut too: with a second call allowed the patrol goes on
+// once more; with none, the run ends with the lost line and the next
+// patrol brings the rest. Either way every message is logged once.
+TEST(PatrolResume, AResumedCallCutAgainLosesNothing) {
+  const Survey survey = TakeSurvey();
+  ASSERT_GE(survey.cuts.size(), 2U);
+  const std::size_t first = survey.cuts.front().at;
+  // How long the resumed call of a cut there is, to cut it halfway.
+  IntegrityWorld measure;
+  measure.program.config.hostExtras[0].resumeCalls = 1;
+  ASSERT_TRUE(measure.Patrol({.cutAfter = static_cast<std::int64_t>(first)}));
+  const auto half = static_cast<std::int64_t>(measure.line.Received().size() / 2);
+  for (const int calls : {1, 2}) {
+    SCOPED_TRACE(std::to_string(calls) + " new calls allowed");
+    IntegrityWorld world;
+    world.program.config.hostExtras[0].resumeCalls = static_cast<std::uint8_t>(calls);
+    ASSERT_TRUE(world.PatrolWithFaults({{.cutAfter = static_cast<std::int64_t>(first)}, {.cutAfter = half}}));
+    const bool resumedTwice = calls == 2;
+    EXPECT_EQ(world.program.call.lastEnd, resumedTwice ? CallEnd::kHungUp : CallEnd::kLineLost);
+    EXPECT_EQ(std::ranges::count(world.FileText("TEL/TELFEE.TEL"), '\n'), resumedTwice ? 3 : 2);
+    if (!resumedTwice) {
+      ASSERT_TRUE(world.Patrol());
+    }
+    EXPECT_EQ(world.Count().notes, std::vector<std::string>{});
+  }
+}
+
 // Without the setting the run ends with the lost line, as it always has.
 TEST(PatrolResume, NoNewCallWhenTheAccessPointAllowsNone) {
   const Survey survey = TakeSurvey();
